@@ -1,0 +1,50 @@
+# Helpers shared by the folders of the project.
+
+# A shared library of the program folder exporting only its extern "C" routines.
+function(kv_bibliothek name)
+  file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT quellen)
+    return()
+  endif()
+  add_library(${name} SHARED ${quellen})
+  set_target_properties(${name} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+endfunction()
+
+# One GoogleTest executable from every *.cpp of the calling tests folder.
+function(kv_gtest name)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT quellen)
+    return()
+  endif()
+  add_executable(${name} ${quellen})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    KV_PROGRAMMORDNER="${PROGRAMMORDNER}"
+    KV_QUELLORDNER="${CMAKE_SOURCE_DIR}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# One Qt Test executable per *.cpp of the calling tests folder (windows).
+function(kv_qtests prefix)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(q ${quellen})
+    get_filename_component(stamm ${q} NAME_WE)
+    set(name ${prefix}_${stamm})
+    add_executable(${name} ${q})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${A_LIBS} Qt6::Test Qt6::Widgets)
+    target_compile_definitions(${name} PRIVATE
+      KV_PROGRAMMORDNER="${PROGRAMMORDNER}"
+      KV_QUELLORDNER="${CMAKE_SOURCE_DIR}")
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  endforeach()
+endfunction()
