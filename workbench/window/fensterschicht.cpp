@@ -1,0 +1,114 @@
+#include "workbench/window/fensterschicht.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
+#include <cmath>
+
+namespace fenster {
+
+namespace {
+
+QPointer<QWidget>& gesetzteshauptfenster()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+
+QScreen* schirm() { return QGuiApplication::primaryScreen(); }
+
+}  // namespace
+
+double twipsjepixelx()
+{
+    QScreen* s = schirm();
+    return s ? 1440.0 / s->logicalDotsPerInchX() : 15.0;
+}
+
+double twipsjepixely()
+{
+    QScreen* s = schirm();
+    return s ? 1440.0 / s->logicalDotsPerInchY() : 15.0;
+}
+
+int pixelx(double twips) { return int(std::lround(twips / twipsjepixelx())); }
+int pixely(double twips) { return int(std::lround(twips / twipsjepixely())); }
+double twipsx(int pixel) { return pixel * twipsjepixelx(); }
+double twipsy(int pixel) { return pixel * twipsjepixely(); }
+
+void setzetwips(QWidget* w, double links, double oben, double breite, double hoehe)
+{
+    w->setGeometry(pixelx(links), pixely(oben), pixelx(breite), pixely(hoehe));
+}
+
+void festerrahmen(QDialog* d, double breite, double hoehe)
+{
+    d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                      Qt::MSWindowsFixedSizeDialogHint);
+    d->setFixedSize(pixelx(breite), pixely(hoehe));
+    d->setModal(true);
+}
+
+void setzehauptfenster(QWidget* w) { gesetzteshauptfenster() = w; }
+
+QWidget* hauptfenster()
+{
+    if (QWidget* w = gesetzteshauptfenster())
+        return w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w))
+            return w;
+    return nullptr;
+}
+
+void zentriereueber(QWidget* w, const QWidget* haupt)
+{
+    if (!haupt) {
+        zentriereaufschirm(w);
+        return;
+    }
+    // In twips as the windows are laid out, then back to pixels.
+    const QRect h = haupt->frameGeometry();
+    const QRect e = w->frameGeometry();
+    const double oben = twipsy(h.top()) + twipsy(h.height()) * 0.5 - twipsy(e.height()) * 0.5;
+    const double links = twipsx(h.left()) + twipsx(h.width()) * 0.5 - twipsx(e.width()) * 0.5;
+    w->move(pixelx(links), pixely(oben));
+}
+
+void zentriereaufschirm(QWidget* w)
+{
+    QScreen* s = schirm();
+    if (!s)
+        return;
+    const QRect g = s->geometry();
+    const QRect e = w->frameGeometry();
+    const double links = (twipsx(g.width()) - twipsx(e.width())) / 2;
+    const double oben = (twipsy(g.height()) - twipsy(e.height())) / 2;
+    w->move(g.left() + pixelx(links), g.top() + pixely(oben));
+}
+
+QMessageBox::Icon symbolicon(Symbol s)
+{
+    switch (s) {
+    case Symbol::information: return QMessageBox::Information;
+    case Symbol::frage: return QMessageBox::Question;
+    case Symbol::warnung: return QMessageBox::Warning;
+    case Symbol::kritisch: return QMessageBox::Critical;
+    case Symbol::keins: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void meldungzeigen(QWidget* owner, const std::string& text, const std::string& titel, Symbol s)
+{
+    QMessageBox box(symbolicon(s), qtext(titel), qtext(text), QMessageBox::Ok, owner);
+    box.exec();
+}
+
+QString qtext(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+std::string stdtext(const QString& s) { return s.toUtf8().toStdString(); }
+
+}  // namespace fenster

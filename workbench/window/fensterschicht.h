@@ -1,0 +1,56 @@
+#pragma once
+// The window layer every window of the program uses: lengths in twips
+// (1/1440 inch) converted through the screen's logical DPI, the centring rules
+// of the windows, fixed-frame modal dialogs and message boxes.
+#include <QMessageBox>
+#include <QRect>
+
+#include "workbench/model/oberflaeche.h"
+
+class QDialog;
+class QWidget;
+
+namespace fenster {
+
+// Twips one pixel covers on the primary screen (15 at 96 DPI).
+double twipsjepixelx();
+double twipsjepixely();
+
+// Twips to whole pixels (rounded) and back.
+int pixelx(double twips);
+int pixely(double twips);
+double twipsx(int pixel);
+double twipsy(int pixel);
+
+// Places a control: left, top, width, height in twips.
+void setzetwips(QWidget* w, double links, double oben, double breite, double hoehe);
+
+// A fixed dialog frame (no minimise or maximise button) with a client area of
+// breite x hoehe twips.
+void festerrahmen(QDialog* d, double breite, double hoehe);
+
+// The main window that dialogs centre over and are owned by: the one set here,
+// else the first top-level QMainWindow, else none.
+void setzehauptfenster(QWidget* w);
+QWidget* hauptfenster();
+
+// Centres w over haupt: Top := haupt.Top + haupt.Height * 0.5 - Height * 0.5,
+// Left likewise with the widths (outer frames). Without a main window w is
+// centred on the screen.
+void zentriereueber(QWidget* w, const QWidget* haupt);
+
+// Centres w on the screen: Left := (screen width - Width) / 2, Top likewise.
+// A window larger than the screen gets negative edges; nothing is clamped.
+void zentriereaufschirm(QWidget* w);
+
+// The message box icon of a Symbol.
+QMessageBox::Icon symbolicon(Symbol s);
+
+// Modal message box with exactly the given text, title and icon.
+void meldungzeigen(QWidget* owner, const std::string& text, const std::string& titel, Symbol s);
+
+// std::string (UTF-8) to QString and back.
+QString qtext(const std::string& s);
+std::string stdtext(const QString& s);
+
+}  // namespace fenster
