@@ -1,0 +1,25 @@
+#pragma once
+// undokopie: the single-level snapshot of both tables (geometry only).
+#include "workbench/model/spalte.h"
+
+#include <cstdint>
+
+extern DynSpalte<double> undox1, undoy1, undox2, undoy2;
+extern DynSpalte<double> undocx, undocy, undor, undoa1, undoa2;
+extern DynSpalte<std::int16_t> undovergeben;  // -1 free, 1 taken by a grid cell
+extern std::int32_t undolinien, undoboegen;
+extern std::int16_t undoda;                   // 1 = a snapshot exists
+
+// State of the menu item "Undo" (undos). Every change goes through
+// undosmenue, which also tells the window; the long-run lock uses it too.
+extern bool undosan;
+void undosmenue(bool an);
+
+// Takes the snapshot; replaces an earlier one. Out of memory is a run-time
+// error of the caller, and no snapshot is left (a rollback then changes
+// nothing).
+void undosichern();
+
+// Restores the snapshot (order list lines first, selection and markers
+// cleared) and discards it.
+void undoholen();

@@ -1,0 +1,117 @@
+#include "workbench/model/vorgaben.h"
+
+#include "common/programmordner.h"
+#include "common/zahltext.h"
+#include "workbench/model/oberflaeche.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+double tglaett = 0, tbogen = 0, treduz = 0;
+double maxradius = 0, minradius = 0, minbogen = 0;
+
+namespace {
+
+struct Schliesser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using Datei = std::unique_ptr<std::FILE, Schliesser>;
+
+// Reads up to three values; returns how many lines were there. A value that
+// is not finite (an overflowing number) counts as no number: 0.
+int dreilesen(const std::string& pfad, double* werte[3])
+{
+    Datei f(std::fopen(pfad.c_str(), "rb"));
+    if (!f)
+        return 0;
+    std::string zeile;
+    int n = 0;
+    while (n < 3 && zeilelesen(f.get(), zeile)) {
+        const double w = zahllesen(zeile);
+        *werte[n++] = std::isfinite(w) ? w : 0.0;
+    }
+    return n;
+}
+
+bool dreischreiben(const std::string& pfad, double a, double b, double c)
+{
+    std::FILE* f = std::fopen(pfad.c_str(), "wb");
+    if (!f)
+        return false;
+    bool gut = zeileschreiben(f, zahlschreiben(a)) && zeileschreiben(f, zahlschreiben(b)) &&
+               zeileschreiben(f, zahlschreiben(c));
+    gut = (std::fclose(f) == 0) && gut;
+    return gut;
+}
+
+}  // namespace
+
+bool lesepro(const std::string& pfad)
+{
+    double* werte[3] = {&tglaett, &tbogen, &treduz};
+    return dreilesen(pfad, werte) == 3;
+}
+
+bool schreibepro(const std::string& pfad) { return dreischreiben(pfad, tglaett, tbogen, treduz); }
+
+void leseoptionen()
+{
+    double a = 0, b = 0, c = 0;
+    double* werte[3] = {&a, &b, &c};
+    if (dreilesen(programmpfad("work\\dxfver.dat"), werte) == 3) {
+        maxradius = a;
+        minradius = b;
+        minbogen = c;
+    } else {
+        maxradius = 9999;
+        minradius = 0.02;
+        minbogen = 0.02;
+    }
+}
+
+bool schreibeoptionen()
+{
+    return dreischreiben(programmpfad("work\\dxfver.dat"), maxradius, minradius, minbogen);
+}
+
+void apppfad(std::string& pfad) { pfad = programmordner(); }
+
+void setappdir()
+{
+    std::error_code f;
+    const std::string ziel = programmordner();
+    std::string hier = std::filesystem::current_path(f).string();
+    if (!f && (hier.empty() || hier.back() != '/'))
+        hier.push_back('/');
+    if (!f && hier == ziel)
+        return;
+    std::filesystem::current_path(ziel, f);
+    if (f)
+        oberflaeche::meldung("LW - File access error !", "Error", Symbol::kritisch);
+}
+
+void laufwerk(std::string& lw, const std::string& pfad)
+{
+    const auto p = pfad.find(':');
+    lw = p == std::string::npos ? std::string() : pfad.substr(0, p) + ":";
+}
+
+void pfadteil(const std::string& pfad, std::string& ordner)
+{
+    ordner.clear();
+    if (pfad.size() < 2)
+        return;
+    const auto p = pfad.find_last_of("/\\", pfad.size() - 2);
+    if (p != std::string::npos)
+        ordner = pfad.substr(0, p + 1);
+}
+
+void stringnull(std::string& text)
+{
+    const auto p = text.find('\0');
+    if (p != std::string::npos)
+        text.resize(p);
+}
