@@ -1,0 +1,65 @@
+#pragma once
+// Plane helpers shared by the intersection routines (internal to the library).
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace tosvarkern {
+
+struct Punkt {
+    double x, y;
+};
+
+inline Punkt operator+(Punkt a, Punkt b) { return {a.x + b.x, a.y + b.y}; }
+inline Punkt operator-(Punkt a, Punkt b) { return {a.x - b.x, a.y - b.y}; }
+inline Punkt operator*(double f, Punkt a) { return {f * a.x, f * a.y}; }
+inline double skalar(Punkt a, Punkt b) { return a.x * b.x + a.y * b.y; }
+// z of a × b: positive when b lies counter-clockwise of a.
+inline double kreuz(Punkt a, Punkt b) { return a.x * b.y - a.y * b.x; }
+inline double abstand(Punkt a, Punkt b) { return std::hypot(a.x - b.x, a.y - b.y); }
+inline bool endlich(Punkt p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+inline bool alleendlich(std::initializer_list<double> werte)
+{
+    return std::all_of(werte.begin(), werte.end(), [](double w) { return std::isfinite(w); });
+}
+
+// Rounding in the formulas below grows with the size of the numbers, so the
+// closeness tolerance of a call does too: a fixed share of its largest value.
+inline constexpr double relativetoleranz = 1e-10;
+
+inline double toleranz(std::initializer_list<double> werte)
+{
+    double groesste = 0;
+    for (double w : werte)
+        groesste = std::max(groesste, std::fabs(w));
+    return relativetoleranz * groesste;
+}
+
+// Distance of p from the segment a-b; a zero-length segment is the point a.
+inline double abstandzurstrecke(Punkt p, Punkt a, Punkt b)
+{
+    const Punkt d = b - a;
+    const double l2 = skalar(d, d);
+    if (l2 == 0)
+        return abstand(p, a);
+    const double t = skalar(p - a, d) / l2;
+    if (t <= 0)
+        return abstand(p, a);
+    if (t >= 1)
+        return abstand(p, b);
+    // Through the cross product rather than the foot point: exact when the
+    // segment is axis-parallel and p lies on its line.
+    return std::fabs(kreuz(d, p - a)) / std::sqrt(l2);
+}
+
+// Moves p into the bounding box of the segment a-b, coordinate by coordinate.
+// A point found on the segment lies in that box up to rounding; pulling it in
+// keeps the fixed coordinate of an axis-parallel segment exact.
+inline Punkt inkasten(Punkt p, Punkt a, Punkt b)
+{
+    return {std::clamp(p.x, std::min(a.x, b.x), std::max(a.x, b.x)),
+            std::clamp(p.y, std::min(a.y, b.y), std::max(a.y, b.y))};
+}
+
+}  // namespace tosvarkern

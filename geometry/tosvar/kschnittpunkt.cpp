@@ -1,0 +1,73 @@
+// Arc and arc.
+#include "bogen.h"
+#include "ebene.h"
+#include "tosvar.h"
+
+#include <cmath>
+
+namespace tosvarkern {
+namespace {
+
+// The points where the circles of b1 and b2 meet: A right of the line from
+// centre 1 to centre 2, B left of it; a contact point in both. False when
+// the circles do not meet or are concentric.
+bool kreispunkte(const Bogen& b1, const Bogen& b2, double tol, Punkt& a, Punkt& b)
+{
+    const Punkt dm = b2.mitte - b1.mitte;
+    const double d = std::hypot(dm.x, dm.y);
+    if (!(d > tol) || !std::isfinite(d))
+        return false;  // concentric: equal circles share no single point
+    const double aussen = b1.r + b2.r, innen = std::fabs(b1.r - b2.r);
+    if (d > aussen + tol || d < innen - tol)
+        return false;
+    const Punkt u = (1 / d) * dm;
+    if (std::fabs(d - aussen) <= tol) {
+        // Touching from outside: midway between the two circles' points.
+        a = b = 0.5 * ((b1.mitte + b1.r * u) + (b2.mitte - b2.r * u));
+        return true;
+    }
+    if (std::fabs(d - innen) <= tol) {
+        // Touching from inside: the contact lies beyond the smaller circle.
+        const double seite = b1.r >= b2.r ? 1 : -1;
+        a = b = 0.5 * ((b1.mitte + seite * b1.r * u) + (b2.mitte + seite * b2.r * u));
+        return true;
+    }
+    // Foot on the line of centres, as distance from centre 1, and half chord.
+    const double fuss = 0.5 * (d + (b1.r - b2.r) * (b1.r + b2.r) / d);
+    const double halb = std::sqrt(std::fmax(0.0, (b1.r - fuss) * (b1.r + fuss)));
+    const Punkt m = b1.mitte + fuss * u;
+    const Punkt links{-u.y, u.x};
+    a = m - halb * links;
+    b = m + halb * links;
+    return true;
+}
+
+}  // namespace
+}  // namespace tosvarkern
+
+extern "C" void kschnittpunkt(double* cx1, double* cy1, double* r1, double* s1, double* e1,
+                              double* cx2, double* cy2, double* r2, double* s2, double* e2,
+                              double* xa, double* ya, std::int16_t* fa,
+                              double* xb, double* yb, std::int16_t* fb)
+{
+    using namespace tosvarkern;
+    Punkt a{0, 0}, b{0, 0};
+    bool jaa = false, jab = false;
+    if (alleendlich({*cx1, *cy1, *r1, *s1, *e1, *cx2, *cy2, *r2, *s2, *e2}) && *r1 > 0 &&
+        *r2 > 0) {
+        const double tol = toleranz({*cx1, *cy1, *r1, *cx2, *cy2, *r2});
+        const Bogen b1 = bogen(*cx1, *cy1, *r1, *s1, *e1);
+        const Bogen b2 = bogen(*cx2, *cy2, *r2, *s2, *e2);
+        if (kreispunkte(b1, b2, tol, a, b)) {
+            auto auf = [&](Punkt p) { return endlich(p) && aufbogen(b1, p, tol) && aufbogen(b2, p, tol); };
+            jaa = auf(a);
+            jab = auf(b);
+        }
+    }
+    *xa = jaa ? a.x : 0;
+    *ya = jaa ? a.y : 0;
+    *fa = jaa ? 1 : 0;
+    *xb = jab ? b.x : 0;
+    *yb = jab ? b.y : 0;
+    *fb = jab ? 1 : 0;
+}
