@@ -1,0 +1,19 @@
+#pragma once
+// "DXF speichern": the drawing of the tables written as an ASCII DXF file
+// (R2000) with lines and arcs on layer "0", in the order list's order and in
+// the coordinates of the file as loaded (offsetx, offsety added back).
+#include <string>
+
+enum class Dxfergebnis { geschrieben, dateifehler, ungueltig };
+
+// Writes the live lines and arcs to the file at pfad (replaced when it
+// exists). Every element is written once: in the order list's order, then
+// any element the list misses. dateifehler when the file could not be
+// written completely, ungueltig when a value is not finite (nothing is
+// written then); no partial file is left in either case.
+Dxfergebnis dxfschreiben(const std::string& pfad);
+
+// The menu command: "Keine Elemente vorhanden !" on an empty drawing, else
+// the save dialog (starting in startordner; overwriting is asked there),
+// then dxfschreiben, with a message when that fails.
+void savedxfm(const std::string& startordner);
