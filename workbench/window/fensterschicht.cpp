@@ -1,7 +1,10 @@
 #include "workbench/window/fensterschicht.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
@@ -18,6 +21,18 @@ QPointer<QWidget>& gesetzteshauptfenster()
 }
 
 QScreen* schirm() { return QGuiApplication::primaryScreen(); }
+
+// The outer size of w with its frame. A window not shown yet has no frame;
+// it will get one like that of the shown window vorbild.
+QSize aussengroesse(const QWidget* w, const QWidget* vorbild)
+{
+    if (w->isVisible())
+        return w->frameGeometry().size();
+    QSize rahmen(0, 0);
+    if (vorbild && vorbild != w && vorbild->isVisible())
+        rahmen = vorbild->frameGeometry().size() - vorbild->size();
+    return w->size() + rahmen;
+}
 
 }  // namespace
 
@@ -52,6 +67,28 @@ void festerrahmen(QDialog* d, double breite, double hoehe)
     d->setModal(true);
 }
 
+void schriftanpassen(QWidget* w, double punkt)
+{
+    QFont schrift = w->font();
+    for (;; punkt -= 0.5) {
+        schrift.setPointSizeF(punkt);
+        const QFontMetrics m(schrift);
+        bool passt = true;
+        for (const QLabel* l : w->findChildren<QLabel*>())
+            if (!l->wordWrap() && m.horizontalAdvance(l->text()) > l->width())
+                passt = false;
+        for (const QGroupBox* g : w->findChildren<QGroupBox*>())
+            if (m.horizontalAdvance(g->title()) + 16 > g->width())
+                passt = false;
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (m.horizontalAdvance(b->text()) + 8 > b->width())
+                passt = false;
+        if (passt || punkt <= 6)
+            break;
+    }
+    w->setFont(schrift);
+}
+
 void setzehauptfenster(QWidget* w) { gesetzteshauptfenster() = w; }
 
 QWidget* hauptfenster()
@@ -72,7 +109,7 @@ void zentriereueber(QWidget* w, const QWidget* haupt)
     }
     // In twips as the windows are laid out, then back to pixels.
     const QRect h = haupt->frameGeometry();
-    const QRect e = w->frameGeometry();
+    const QSize e = aussengroesse(w, haupt);
     const double oben = twipsy(h.top()) + twipsy(h.height()) * 0.5 - twipsy(e.height()) * 0.5;
     const double links = twipsx(h.left()) + twipsx(h.width()) * 0.5 - twipsx(e.width()) * 0.5;
     w->move(pixelx(links), pixely(oben));
@@ -84,7 +121,7 @@ void zentriereaufschirm(QWidget* w)
     if (!s)
         return;
     const QRect g = s->geometry();
-    const QRect e = w->frameGeometry();
+    const QSize e = aussengroesse(w, hauptfenster());
     const double links = (twipsx(g.width()) - twipsx(e.width())) / 2;
     const double oben = (twipsy(g.height()) - twipsy(e.height())) / 2;
     w->move(g.left() + pixelx(links), g.top() + pixely(oben));

@@ -29,6 +29,11 @@ void setzetwips(QWidget* w, double links, double oben, double breite, double hoe
 // breite x hoehe twips.
 void festerrahmen(QDialog* d, double breite, double hoehe);
 
+// Gives w the system font at punkt points, or smaller (down to 6 points)
+// until every one-line text of its labels, frames and buttons fits the width
+// the twips layout gives it.
+void schriftanpassen(QWidget* w, double punkt);
+
 // The main window that dialogs centre over and are owned by: the one set here,
 // else the first top-level QMainWindow, else none.
 void setzehauptfenster(QWidget* w);

@@ -19,12 +19,13 @@ Form100::Form100(QWidget* haupt) : QDialog(haupt)
     label1 = new QLabel(this);
     label1->setWordWrap(true);
     label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    fenster::setzetwips(label1, 1080, 120, 2865, 690);
+    fenster::setzetwips(label1, 1080, 60, 2865, 840);
 
     command1 = new QPushButton("Ja", this);
-    fenster::setzetwips(command1, 1080, 900, 1215, 360);
+    fenster::setzetwips(command1, 1080, 945, 1215, 345);
     command3 = new QPushButton("Nein", this);
-    fenster::setzetwips(command3, 2520, 900, 1215, 360);
+    fenster::setzetwips(command3, 2520, 945, 1215, 345);
+    fenster::schriftanpassen(this, 8);
     connect(command1, &QPushButton::clicked, this, &Form100::command1click);
     connect(command3, &QPushButton::clicked, this, &Form100::command3click);
 

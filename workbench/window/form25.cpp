@@ -16,15 +16,6 @@ QImage bannerbild(int breite, int hoehe)
     verlauf.setColorAt(0, QColor(0, 40, 120));
     verlauf.setColorAt(1, QColor(60, 130, 210));
     p.fillRect(bild.rect(), verlauf);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    // A contour of lines turned into one smooth arc, as the program does.
-    p.setPen(QPen(QColor(255, 255, 255, 90), 1.5));
-    const double r = hoehe * 0.9;
-    p.drawArc(QRectF(breite - r * 1.4, hoehe * 0.25, r, r), 20 * 16, 140 * 16);
-    p.setPen(QPen(QColor(255, 200, 60), 1.5, Qt::DashLine));
-    p.drawLine(QPointF(breite - r * 1.45, hoehe * 0.85), QPointF(breite - r * 1.1, hoehe * 0.38));
-
     QFont titel("DejaVu Sans");
     titel.setPixelSize(hoehe * 2 / 5);
     titel.setBold(true);
@@ -55,6 +46,7 @@ Form25::Form25(QWidget* haupt) : QDialog(haupt)
 
     command1 = new QPushButton("Exit", this);
     fenster::setzetwips(command1, 0, 1080, 975, 360);
+    fenster::schriftanpassen(this, 8);
     connect(command1, &QPushButton::clicked, this, &QDialog::accept);
 
     // Load: centred over the main window; the frame centred under the banner

@@ -1,0 +1,110 @@
+// The yes/no box form100 behind frage: its texts, answers and placement.
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include "modalhilfe.h"
+#include "workbench/model/oberflaeche.h"
+#include "workbench/window/fensterschicht.h"
+#include "workbench/window/form100.h"
+#include "workbench/window/oberflaeche_qt.h"
+
+class JaNeinBox : public QObject {
+    Q_OBJECT
+    QMainWindow haupt;
+
+    struct Gesehen {
+        QString titel, text;
+        QPoint mitte;
+        QSize groesse;
+        bool festerrahmen = false;
+    };
+
+    // Asks one question and answers it with the given action on the box.
+    Gesehen fragen(const std::string& titel, const std::string& text,
+                   std::function<void(Form100*)> antwort)
+    {
+        Gesehen g;
+        jntitel = titel;
+        jntext = text;
+        beimodal([&](QWidget* w) {
+            auto* box = qobject_cast<Form100*>(w);
+            QVERIFY(box);
+            g.titel = box->windowTitle();
+            g.text = box->label1->text();
+            g.mitte = box->frameGeometry().center();
+            g.groesse = box->size();
+            const auto f = box->windowFlags();
+            g.festerrahmen = !(f & Qt::WindowMinimizeButtonHint) &&
+                             !(f & Qt::WindowMaximizeButtonHint) &&
+                             box->minimumSize() == box->maximumSize();
+            antwort(box);
+        });
+        frage(jntitel, jntext, jnantwort);
+        return g;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        installiereoberflaeche();
+        haupt.setGeometry(40, 30, 700, 500);
+        haupt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+        fenster::setzehauptfenster(&haupt);
+    }
+
+    void jaundnein()
+    {
+        jnantwort = "N";
+        auto g = fragen("Tarvello", "Undo ?", [](Form100* b) {
+            QCOMPARE(b->command1->text(), QString("Ja"));
+            b->command1->click();
+        });
+        QCOMPARE(jnantwort, std::string("J"));
+        QCOMPARE(g.titel, QString("Tarvello"));
+        QCOMPARE(g.text, QString("Undo ?"));
+
+        fragen("Tarvello", "Exit ?", [](Form100* b) {
+            QCOMPARE(b->command3->text(), QString("Nein"));
+            b->command3->click();
+        });
+        QCOMPARE(jnantwort, std::string("N"));
+    }
+
+    // The second box shows the second question, and closing it after a "Ja"
+    // answers "N", not the previous answer.
+    void zweifragenhintereinander()
+    {
+        fragen("Tarvello", "Undo ?", [](Form100* b) { b->command1->click(); });
+        QCOMPARE(jnantwort, std::string("J"));
+        auto g = fragen("Datei", "DXF-Datei erneut laden ?", [](Form100* b) { b->close(); });
+        QCOMPARE(g.titel, QString("Datei"));
+        QCOMPARE(g.text, QString("DXF-Datei erneut laden ?"));
+        QCOMPARE(jnantwort, std::string("N"));
+
+        fragen("Tarvello", "Undo ?", [](Form100* b) { b->command1->click(); });
+        fragen("Längere Berechnungszeit", "Kontrolle fortsetzen ? Anzahl Elemente>10000",
+               [](Form100* b) { QTest::keyClick(b, Qt::Key_Escape); });
+        QCOMPARE(jnantwort, std::string("N"));
+    }
+
+    void festerrahmenzentriertueberhauptfenster()
+    {
+        auto g = fragen("Alles glätten",
+                        "Auswahl für die Funktionen >Auswahl glätten< oder >Auswahl löschen< "
+                        "wird gelöscht. Weiter ?",
+                        [](Form100* b) { b->command3->click(); });
+        QCOMPARE(g.titel, QString::fromUtf8("Alles glätten"));
+        QVERIFY(g.festerrahmen);
+        QCOMPARE(g.groesse, QSize(fenster::pixelx(4065), fenster::pixely(1365)));
+        const QPoint h = haupt.frameGeometry().center();
+        QVERIFY2(qAbs(g.mitte.x() - h.x()) <= 1 && qAbs(g.mitte.y() - h.y()) <= 1,
+                 qPrintable(QString("box %1,%2 main %3,%4")
+                                .arg(g.mitte.x()).arg(g.mitte.y()).arg(h.x()).arg(h.y())));
+    }
+};
+
+QTEST_MAIN(JaNeinBox)
+#include "janeinbox_test.moc"
