@@ -50,13 +50,13 @@ private:
 template <class T>
 class DynSpalte {
 public:
-    // Re-creates the column with `slots` zero-filled slots. The old storage is
+    // Re-creates the column with `anzahl` zero-filled slots. The old storage is
     // released first, so a smaller column really gives memory back and a large
     // one never needs old and new at once. Out of memory throws std::bad_alloc.
-    void neu(std::int64_t slots)
+    void neu(std::int64_t anzahl)
     {
         std::vector<T>().swap(v_);
-        v_.resize(static_cast<std::size_t>(slots < 0 ? 0 : slots));
+        v_.resize(static_cast<std::size_t>(anzahl < 0 ? 0 : anzahl));
     }
     std::int64_t groesse() const { return static_cast<std::int64_t>(v_.size()); }
 
