@@ -1,11 +1,14 @@
+// kelvadra: the workbench. The main window Form16 is the program.
+#include "workbench/window/form16.h"
+#include "workbench/window/oberflaeche_qt.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow form16;
-    form16.setWindowTitle("Tarvello");
+    installiereoberflaeche();
+    Form16 form16;
     form16.show();
     return app.exec();
 }

@@ -1,0 +1,76 @@
+#pragma once
+// The drawing box Bild1: a picture box with a user scale of 639 x 479 units
+// (y down) whatever its size in pixels. It owns a persistent image that keeps
+// what was drawn; drawing goes into the image, and the widget's paint event
+// only copies the image to the screen. Lines are collected and handed to the
+// painter in runs of one colour.
+//
+// Exclusive-or figures (the dashed rubber band, the dimension arrow) are kept
+// as an overlay drawn on top of the image with an XOR look: drawing the same
+// stroke twice removes it, and clearing the box forgets every one of them, as
+// a cleared picture box wipes what was XOR-drawn on it.
+#include <QImage>
+#include <QLineF>
+#include <QRgb>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+// Colour n (0 ... 15) of the standard 16-colour VGA palette.
+QRgb palettenfarbe(int n);
+
+class Bild1 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double skalabreite = 639;
+    static constexpr double skalahoehe = 479;
+
+    explicit Bild1(QWidget* eltern = nullptr);
+
+    // Clears the box to its background colour (15) and forgets the XOR figures.
+    void loeschen();
+    // One solid line in picture units, colour 0 ... 15.
+    void linie(double x1, double y1, double x2, double y2, int farbe);
+    // The outline of the rectangle between two picture points.
+    void rahmen(double x1, double y1, double x2, double y2, int farbe);
+    // One XOR stroke in picture units; the same stroke again removes it.
+    void xorlinie(double x1, double y1, double x2, double y2, int farbe, bool gestrichelt);
+    bool hatxorfiguren() const { return !xorstriche_.empty(); }
+
+    // Hands the collected lines to the image and asks for a screen update.
+    void zeigen();
+    // The kept picture (with every collected line drawn).
+    const QImage& bild();
+
+    // Picture units of a point of the widget (x right, y down).
+    double einheitx(double pixel) const { return pixel * skalabreite / width(); }
+    double einheity(double pixel) const { return pixel * skalahoehe / height(); }
+
+    // Mouse and wheel events of the box, in picture units; Button 1 left,
+    // 2 right, 4 middle; Shift 1 shift, 2 control, 4 alt.
+    std::function<void(int button, int shift, double x, double y)> mausgedrueckt;
+    std::function<void(int button, int shift, double x, double y)> mausbewegt;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+
+private:
+    struct Xorstrich {
+        QLineF strecke;
+        int farbe;
+        bool gestrichelt;
+        bool operator==(const Xorstrich&) const = default;
+    };
+    void ablegen();   // draws the collected lines into the image
+    QLineF pixelstrecke(double x1, double y1, double x2, double y2) const;
+
+    QImage bild_;
+    std::vector<QLineF> lauf_;   // collected lines of colour lauffarbe_
+    int lauffarbe_ = 0;
+    std::vector<Xorstrich> xorstriche_;
+    double sx_ = 1, sy_ = 1;     // pixels per picture unit
+};

@@ -1,0 +1,155 @@
+#pragma once
+// Form16, the main window: menu bar, tool bar Frame1, the frame `elements`
+// with the option boxes, counters and size read-outs, the drawing box Bild1
+// and the status line Label20. Its procedures keep their program names; the
+// files form16_*.cpp hold them by role (menus, tool buttons and lock, layout
+// and lifecycle, view and paint, wheel, mouse).
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+class Bild1;
+class Bildknopf;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QWheelEvent;
+
+class Form16 : public QMainWindow {
+    Q_OBJECT
+public:
+    Form16();
+    ~Form16() override;
+
+    // --- controls ---------------------------------------------------------
+    // Menu bar (captions as the user sees them).
+    QMenu *dateien, *einstellungen, *nepglatt, *bearbeiten, *machglatt, *loesch, *demos;
+    QAction *oefnen2, *savedxfm, *reload, *ladeein, *savel, *info;
+    QAction *allewa, *abwahl, *auswahl, *abwahlaus;
+    QAction *llreduce, *plltoarc, *allglatt, *auswahlglatt, *killauswahl, *konaus, *konab;
+    QAction *undos, *pruefen, *messeab, *optinoen, *hinweis, *help, *video, *liz;
+    QAction *leer1, *leer2;
+    QAction *dekodxf, *deko22, *werkstueck, *textdxf, *curves, *intersec, *spiral, *animal;
+    QAction *cdekodxf, *deko2, *cwerkstueck, *ctextdxf, *ccurves, *cintersec, *cspiral,
+        *canimal;
+
+    Bild1* bild1;
+    QFrame *Frame1, *elements, *Frame2, *Linie1;
+    Bildknopf *Picture9, *Picture17, *Picture11, *Picture8, *Picture18, *Picture15, *Picture13,
+        *Picture19, *Picture2, *Picture1;
+    QLabel* Picture10;   // stop picture "Vorgang abbrechen"
+    QLabel* Picture3;
+    QCheckBox *Check1, *Check2, *Check3, *Check8;
+    QLabel *Label1, *Label7, *Label6, *Label5, *Label9, *Label10, *Label15, *Label18;
+    QLabel *wert1, *wert2, *xwerta, *ywerta, *Label2, *Label3, *Label4, *Label20;
+    QLineEdit *Text2, *Text3;
+
+    // --- lifecycle and layout ---------------------------------------------
+    void programmstart();
+    void hauptfenstermalen();
+    void hauptfenstergroesse();
+    void programmende();
+    void info_Click();
+    void getworkarea(std::int32_t& links, std::int32_t& oben, std::int32_t& breite,
+                     std::int32_t& hoehe);
+    void initscreen();
+    void initlayout();
+    void fitlayout();
+    void Picture1_Click();
+    static void loesche();
+
+    // Layout state (twips).
+    std::int16_t layoutstand = 0, einpassen = 0, layoutlaeuft = 0;
+    double arbeitbreite = 0, arbeithoehe = 0, entwurfbreite = 0, entwurfhoehe = 0;
+    double bildlinks = 0, bildbreite = 0, bildhoehe = 0, statusunten = 0, randunten = 0;
+
+    // --- tool buttons, side panel and long-run lock -----------------------
+    void Picture9_Click();
+    void Picture17_Click();
+    void Picture11_Click();
+    void Picture2_Click();
+    void Picture10_Click();
+    void formrefresh();
+    void bildmitte();
+    void menusperren();
+    void menuentsperren();
+    bool gesperrt() const { return gesperrt_; }
+
+    // --- view, zoom and paint ---------------------------------------------
+    void paint(std::int16_t flag);
+    void kreis(double px, double py, double rpx, double a1, double a2, int farbe);
+    void zeichnelinie(double x1, double y1, double x2, double y2, int farbe);
+    void maledatei();
+    void pic1();
+    void pic9();
+    void pic17();
+    void pic11();
+    void getzoom();
+    void getzoom2();
+    void getmima(double& breite, double& hoehe);
+    void trunder();
+    void Check8_Click();
+    void breitegeaendert();
+    void hoehegeaendert();
+
+    // --- mouse wheel ------------------------------------------------------
+    void mausanr();
+    void mausaus();
+    void mausrad(std::int32_t& MouseKeys, std::int32_t& Rotation, std::int32_t& Xpos,
+                 std::int32_t& Ypos);
+    std::int16_t radaktiv = 0;
+
+    // --- mouse tools of the drawing box -----------------------------------
+    void mausklick(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    void mausbewegung(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    void zoommodus();
+    void rechteck(std::int16_t flag);
+    void massanzeige(double x1, double y1, double x2, double y2, std::int16_t modus);
+    void breaks();
+
+    // The status line Label20.
+    void status(const std::string& text);
+
+protected:
+    void showEvent(QShowEvent*) override;
+    void changeEvent(QEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void menueserstellen();
+    void steuerelementeerstellen();
+    void modellhakensetzen();
+    void malenanstossen();
+    void punktzeichnen(double x, double y);
+    void strich(double x1, double y1, double x2, double y2, int farbe);
+    bool sichtbreiteok() const;
+    bool radereignis(QObject* o, QWheelEvent* e);
+    void nachzoom();
+    void mauszoom(double faktor, bool hinein);
+    void unterbild();
+    void zliner(double x1, double y1, double x2, double y2);
+    void masspfeil(double x1, double y1, double x2, double y2);
+
+    bool gesperrt_ = false;
+    bool gestartet_ = false;      // start-up done (first activation)
+    bool zentriert_ = false;      // centred at the first paint
+    bool malenbestellt_ = false;  // a paint event is pending
+    bool beendet_ = false;        // shutdown ran
+    int radrest_ = 0;             // wheel distance short of a whole notch
+    QString statusvormeldung_;    // status text before the view-width notice
+    // Drawing mode of zeichnelinie: exclusive-or (the overlay) and dashed.
+    bool xormodus_ = false, gestrichelt_ = false;
+    // Rubber band last drawn on the surface and the view it was drawn in.
+    double altrechteck_[4] = {0, 0, 0, 0}, altsicht_[4] = {0, 0, 0, 0};
+    std::int16_t rechteckgezeigt_ = 0;
+};
+
+// The one main window of the program (null before it exists).
+Form16* hauptform();
