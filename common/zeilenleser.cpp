@@ -53,7 +53,9 @@ bool Zeilenleser::naechste(std::string_view& zeile)
             std::size_t l = static_cast<std::size_t>(static_cast<const char*>(nl) - a);
             anfang_ += l + 1;
             geprueft_ = 0;
-            if (l > 0 && a[l - 1] == '\r')
+            if (l > maxlaenge_)
+                l = maxlaenge_;
+            else if (l > 0 && a[l - 1] == '\r')
                 --l;
             zeile = std::string_view(a, l);
             return true;
