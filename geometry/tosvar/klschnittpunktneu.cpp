@@ -26,8 +26,8 @@ void streckeundbogen(Punkt p1, Punkt p2, const Bogen& b, double tol, Treffer& ta
         ta.ja = std::fabs(abstand(p1, b.mitte) - b.r) <= tol && aufbogen(b, p1, tol);
         return;
     }
-    // The line as p1 + t·u, t the length along it. The unit vector of an
-    // axis-parallel segment is exact, and so is the fixed coordinate below.
+    // The line as p1 + t·u, t the length along it. The zero component of an
+    // axis-parallel segment's u keeps its fixed coordinate exact.
     const Punkt u = (1 / l) * d;
     const Punkt w = b.mitte - p1;
     const double fuss = skalar(w, u);           // t of the foot of the centre
@@ -40,6 +40,8 @@ void streckeundbogen(Punkt p1, Punkt p2, const Bogen& b, double tol, Treffer& ta
         ta_t = fuss - halb;
         tb_t = fuss + halb;
     }
+    // A point up to tol beyond an end is pulled into the segment's box, which
+    // puts it on that end point.
     for (auto [t, treffer] : {std::pair{ta_t, &ta}, std::pair{tb_t, &tb}}) {
         treffer->p = inkasten(p1 + t * u, p1, p2);
         treffer->ja = t >= -tol && t <= l + tol && endlich(treffer->p) &&
