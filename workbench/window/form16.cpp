@@ -5,6 +5,7 @@
 #include "workbench/model/oberflaeche.h"
 #include "workbench/window/bild1.h"
 #include "workbench/window/bildknopf.h"
+#include "workbench/window/dxfladen.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/werkzeugbilder.h"
 
@@ -176,6 +177,23 @@ void Form16::modellhakensetzen()
         Label3->setText("");
         Label2->hide();
     };
+
+    ladefenster::zoommodus = [this] { zoommodus(); };
+    ladefenster::check8 = [this](bool an) { Check8->setChecked(an); };
+    ladefenster::mausaus = [this] { mausaus(); };
+    ladefenster::mausanr = [this] { mausanr(); };
+    ladefenster::titel = [this](const std::string& t) { setWindowTitle(fenster::qtext(t)); };
+    ladefenster::formrefresh = [this] { formrefresh(); };
+    ladefenster::reloadmenue = [this](bool an) { reload->setEnabled(an); };
+    ladefenster::getmima = [this] {
+        double b = 0, h = 0;
+        getmima(b, h);
+    };
+    ladefenster::zaehler = [this](const std::string& z1, const std::string& z2) {
+        wert1->setText(fenster::qtext(z1));
+        wert2->setText(fenster::qtext(z2));
+    };
+    ladefenster::pic9 = [this] { pic9(); };
 }
 
 void Form16::status(const std::string& text)

@@ -5,12 +5,17 @@
 #include "workbench/model/dxfspeichern.h"
 #include "workbench/model/oberflaeche.h"
 #include "workbench/model/tabellen.h"
+#include "workbench/window/fensterzustand.h"
 #include "workbench/model/undo.h"
+#include "workbench/model/vorgaben.h"
 #include "workbench/window/dxfladen.h"
+#include "workbench/window/einstellungen.h"
+#include "workbench/window/form136.h"
 #include "workbench/window/form111.h"
 #include "workbench/window/form25.h"
 
 #include <QLabel>
+#include <QCheckBox>
 #include <QMenuBar>
 
 namespace {
@@ -119,6 +124,28 @@ void Form16::menueserstellen()
     });
     connect(reload, &QAction::triggered, this, [] { reload_Click(); });
     connect(info, &QAction::triggered, this, &Form16::info_Click);
+
+    // "Einstellungen" > "Laden" and "Speichern", and "Optionen".
+    connect(ladeein, &QAction::triggered, this, [this] {
+        dxfverz = "";
+        const std::string pfad = ladeeinwahl();
+        if (!pfad.empty()) {
+            lesepro(pfad);
+            Check8->setChecked(origbackground == 1);
+        }
+        formrefresh();
+    });
+    connect(savel, &QAction::triggered, this, [this] {
+        const std::string pfad = savelwahl();
+        if (!pfad.empty())
+            schreibepro(pfad);
+        formrefresh();
+    });
+    connect(optinoen, &QAction::triggered, this, [this] {
+        zoommodus();
+        Form136 f(this);
+        f.exec();
+    });
 
     // "Undo".
     connect(undos, &QAction::triggered, this, [this] {
