@@ -28,9 +28,7 @@ class JaNeinBox : public QObject {
         Gesehen g;
         jntitel = titel;
         jntext = text;
-        beimodal([&](QWidget* w) {
-            auto* box = qobject_cast<Form100*>(w);
-            QVERIFY(box);
+        beimodal<Form100>([&](Form100* box) {
             g.titel = box->windowTitle();
             g.text = box->label1->text();
             g.mitte = box->frameGeometry().center();

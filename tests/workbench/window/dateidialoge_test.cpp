@@ -1,0 +1,145 @@
+// The file dialogs: filters of both letter cases, the chosen full path or ""
+// on cancel, and the question before overwriting.
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "modalhilfe.h"
+#include "workbench/model/oberflaeche.h"
+#include "workbench/window/dateidialoge.h"
+#include "workbench/window/oberflaeche_qt.h"
+
+class Dateidialoge : public QObject {
+    Q_OBJECT
+    QTemporaryDir ordner;
+
+    std::string pfad(const char* name) const { return ordner.filePath(name).toStdString(); }
+
+    // The names the dialog lists in its folder.
+    static QStringList liste(QFileDialog* d)
+    {
+        auto* modell = d->findChild<QFileSystemModel*>();
+        if (!modell)
+            return {"<kein Modell>"};
+        const QModelIndex wurzel = modell->index(d->directory().absolutePath());
+        QTest::qWaitFor([&] { return modell->rowCount(wurzel) > 0; }, 2000);
+        QStringList namen;
+        for (int i = 0; i < modell->rowCount(wurzel); ++i)
+            namen << modell->index(i, 0, wurzel).data().toString();
+        namen.sort();
+        return namen;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ordner.isValid());
+        for (const char* n : {"a.PRO", "b.pro", "c.txt", "d.dxf", "e.DXF"}) {
+            QFile f(ordner.filePath(n));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        installiereoberflaeche();
+    }
+
+    void namensfilter_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("qt");
+        QTest::newRow("Laden") << "Einstellungen |*.PRO" << QStringList{"Einstellungen (*.PRO *.pro)"};
+        QTest::newRow("Speichern") << "Einstellungen (*.PRO)|*.PRO"
+                                   << QStringList{"Einstellungen (*.PRO *.pro)"};
+        QTest::newRow("DXF") << "DXF-File (DXF)|*.dxf" << QStringList{"DXF-File (*.dxf *.DXF)"};
+        QTest::newRow("zwei Muster, zwei Einträge")
+            << "Zeichnung|*.dxf;*.DXF|Alle|*.*|"
+            << QStringList{"Zeichnung (*.dxf *.DXF)", "Alle (*.*)"};
+        QTest::newRow("NUL getrennt") << QString::fromLatin1("Einstellungen \0*.PRO\0\0", 22)
+                                      << QStringList{"Einstellungen (*.PRO *.pro)"};
+        QTest::newRow("leer") << "" << QStringList{};
+    }
+    void namensfilter()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, qt);
+        const QByteArray b = filter.toUtf8();
+        QCOMPARE(::namensfilter(std::string(b.constData(), size_t(b.size()))), qt);
+    }
+
+    void oeffnenzeigtbeidegrossschreibungen()
+    {
+        QStringList gezeigt;
+        QString titel;
+        beimodal<QFileDialog>([&](QFileDialog* d) {
+            titel = d->windowTitle();
+            gezeigt = liste(d);
+            d->selectFile("b.pro");
+            static_cast<QDialog*>(d)->accept();
+        });
+        const std::string p =
+            oberflaeche::oeffnen("Öffnen...", ordner.path().toStdString(), "", "Einstellungen |*.PRO");
+        QCOMPARE(titel, QString::fromUtf8("Öffnen..."));
+        QCOMPARE(gezeigt, (QStringList{"a.PRO", "b.pro"}));
+        QCOMPARE(p, pfad("b.pro"));
+
+        beimodal<QFileDialog>([&](QFileDialog* d) {
+            gezeigt = liste(d);
+            d->reject();
+        });
+        QCOMPARE(oberflaeche::oeffnen("Öffnen...", ordner.path().toStdString(), "",
+                                      "DXF-File (DXF)|*.dxf"),
+                 std::string());
+        QCOMPARE(gezeigt, (QStringList{"d.dxf", "e.DXF"}));
+    }
+
+    void speichernneuerdatei()
+    {
+        QString titel;
+        beimodal<QFileDialog>([&](QFileDialog* d) {
+            titel = d->windowTitle();
+            d->selectFile("neu");
+            static_cast<QDialog*>(d)->accept();
+        });
+        std::string name;
+        QCOMPARE(speicherdialog(nullptr, "Einstellungen (*.PRO)|*.PRO", "Speichern...",
+                                ordner.path().toStdString(), name),
+                 pfad("neu"));
+        QCOMPARE(name, pfad("neu"));
+        QCOMPARE(titel, QString::fromUtf8("Speichern..."));
+    }
+
+    // An existing name is only returned after the user agreed to replace it.
+    void speichernfragtvordemueberschreiben()
+    {
+        bool gefragt = false;
+        beimodal<QFileDialog>([&](QFileDialog* d) {
+            beimodal<QMessageBox>([&](QMessageBox* m) {
+                gefragt = true;
+                m->button(QMessageBox::No)->click();
+            });
+            d->selectFile("a.PRO");
+            static_cast<QDialog*>(d)->accept();
+            QVERIFY(d->isVisible());
+            d->reject();
+        });
+        std::string name = "a.PRO";
+        QCOMPARE(speicherdialog(nullptr, "Einstellungen (*.PRO)|*.PRO", "Speichern...",
+                                ordner.path().toStdString(), name),
+                 std::string());
+        QVERIFY(gefragt);
+
+        beimodal<QFileDialog>([&](QFileDialog* d) {
+            beimodal<QMessageBox>([](QMessageBox* m) { m->button(QMessageBox::Yes)->click(); });
+            d->selectFile("a.PRO");
+            static_cast<QDialog*>(d)->accept();
+        });
+        QCOMPARE(oberflaeche::speichern("Speichern...", ordner.path().toStdString(), "",
+                                        "Einstellungen (*.PRO)|*.PRO"),
+                 pfad("a.PRO"));
+    }
+};
+
+QTEST_MAIN(Dateidialoge)
+#include "dateidialoge_test.moc"
