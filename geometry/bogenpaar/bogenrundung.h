@@ -6,6 +6,7 @@
 #include "geometry/bogenpaar/bogenrechnung.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 
 namespace kreisbogen {

@@ -2,6 +2,7 @@
 #include "pelmor.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 using namespace kreisbogen;
 

@@ -1,0 +1,203 @@
+#include "quenda.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+
+struct Bogen {
+    double cx, cy, r, s, e;
+};
+
+// The sixteen slots of one call.
+struct Aufruf {
+    Bogen a, b;
+    double fcx = -7.25, fcy = 3.5, rf = 1, fs = 0.125, fe = -0.5;
+    std::int16_t code = 0;
+};
+
+void rufe(Aufruf& x)
+{
+    sround22x(&x.a.cx, &x.a.cy, &x.a.r, &x.a.s, &x.a.e, &x.b.cx, &x.b.cy, &x.b.r, &x.b.s, &x.b.e,
+              &x.fcx, &x.fcy, &x.rf, &x.fs, &x.fe, &x.code);
+}
+
+struct Punkt {
+    double x, y;
+};
+
+Punkt punkt(double cx, double cy, double r, double w)
+{
+    return {cx + r * std::cos(w), cy + r * std::sin(w)};
+}
+
+double abstand(Punkt p, Punkt q)
+{
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+// Arc A ends at (0, 10) running towards -x; the partners meet it there.
+const Bogen a0{0, 0, 10, 0, pi / 2};
+const Bogen a0start{0, 0, 10, pi / 2, pi};  // starts at (0, 10)
+const Bogen links{5, 10, 5, pi, 1.5 * pi};  // starts at (0, 10), turns left
+const Bogen rechts{-5, 10, 5, 0, pi / 2};   // starts at (0, 10), turns right
+const Bogen endelinks{5, 10, 5, pi / 2, pi};
+const Bogen endenull{-5, 10, 5, 1.5 * pi, 0};  // ends at (0, 10), passes 0
+
+// One case per code: which ends meet and how the fillet must sit.
+struct Fall {
+    const char* name;
+    Bogen a, b;
+    std::int16_t code;
+    bool aende, bende;       // trimmed end (else start) of A, B
+    bool aaussen, baussen;   // fillet outside A's, B's circle
+    bool vonA;               // fillet runs from A to B (else from B to A)
+};
+
+const Fall faelle[] = {
+    {"-1 Ende/Anfang links", a0, links, -1, true, false, false, false, true},
+    {"1 Ende/Anfang rechts", a0, rechts, 1, true, false, true, true, false},
+    {"-2 Anfang/Ende links", links, a0, -2, false, true, false, false, false},
+    {"2 Anfang/Ende rechts", rechts, a0, 2, false, true, true, true, true},
+    {"-3 Anfaenge", a0start, links, -3, false, false, false, true, false},
+    {"3 Anfaenge", a0start, rechts, 3, false, false, true, false, true},
+    {"4 Enden", a0, endelinks, 4, true, true, true, false, false},
+    {"-4 Enden ueber 0", a0, endenull, -4, true, true, false, true, true},
+};
+
+TEST(Sround22x, RundetJedeVerbindungsartTangential)
+{
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Aufruf x{f.a, f.b};
+        x.code = f.code;
+        const double rf = x.rf;
+        rufe(x);
+        ASSERT_EQ(x.code, 0);
+        EXPECT_EQ(std::memcmp(&x.rf, &rf, sizeof rf), 0);
+
+        // Centre and radius stay; the far end stays; the joint end moves.
+        EXPECT_EQ(x.a.cx, f.a.cx);
+        EXPECT_EQ(x.a.r, f.a.r);
+        EXPECT_EQ(x.b.cy, f.b.cy);
+        EXPECT_EQ(f.aende ? x.a.s : x.a.e, f.aende ? f.a.s : f.a.e);
+        EXPECT_EQ(f.bende ? x.b.s : x.b.e, f.bende ? f.b.s : f.b.e);
+        const double wa = f.aende ? x.a.e : x.a.s, wb = f.bende ? x.b.e : x.b.s;
+        for (double w : {wa, wb, x.fs, x.fe}) {
+            EXPECT_GE(w, 0);
+            EXPECT_LE(w, 2 * pi);
+        }
+
+        // The fillet centre sits on the offset circles ...
+        const Punkt fc{x.fcx, x.fcy};
+        EXPECT_NEAR(abstand(fc, {f.a.cx, f.a.cy}), f.aaussen ? f.a.r + rf : f.a.r - rf, 1e-9);
+        EXPECT_NEAR(abstand(fc, {f.b.cx, f.b.cy}), f.baussen ? f.b.r + rf : f.b.r - rf, 1e-9);
+        // ... and the arcs join the fillet end to end.
+        const Punkt ta = punkt(x.a.cx, x.a.cy, x.a.r, wa), tb = punkt(x.b.cx, x.b.cy, x.b.r, wb);
+        const Punkt fs = punkt(x.fcx, x.fcy, rf, x.fs), fe = punkt(x.fcx, x.fcy, rf, x.fe);
+        EXPECT_LT(abstand(f.vonA ? ta : tb, fs), 1e-7);
+        EXPECT_LT(abstand(f.vonA ? tb : ta, fe), 1e-7);
+        // A small fillet at a corner lies close to the joint (0, 10).
+        EXPECT_LT(abstand(fc, {0, 10}), 3 * rf);
+    }
+}
+
+std::int16_t spiegel(std::int16_t code)
+{
+    switch (code) {
+    case -1: return -2;
+    case -2: return -1;
+    case 1: return 2;
+    case 2: return 1;
+    default: return static_cast<std::int16_t>(-code);  // +-3, +-4
+    }
+}
+
+TEST(Sround22x, GespiegelteCodesGebenDasselbeBitFuerBit)
+{
+    for (const Fall& f : faelle)
+        for (double rf : {1.0, 3.0, 0.25}) {
+            SCOPED_TRACE(testing::Message() << f.name << " rf " << rf);
+            Aufruf x{f.a, f.b};
+            x.rf = rf;
+            x.code = f.code;
+            Aufruf y{f.b, f.a};
+            y.rf = rf;
+            y.code = spiegel(f.code);
+            rufe(x);
+            rufe(y);
+            EXPECT_EQ(x.code, y.code);
+            std::swap(y.a, y.b);
+            EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0);
+        }
+}
+
+TEST(Sround22x, FehlschlagLaesstJedenWertBitgleich)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        Bogen a, b;
+        double rf;
+        std::int16_t code;
+    } faelle[] = {
+        {"Radius zu gross fuer den kurzen Bogen", a0, links, 3, -1},
+        {"Innen groesser als der Bogenkreis", a0, links, 6, -1},
+        {"Innen viel groesser als beide Kreise", links, a0, 40, -2},
+        {"Boegen weit auseinander", a0, {50, 50, 5, 0, 1}, 1, -1},
+        {"Radius NaN", a0, endelinks, nan, 4},
+        {"Mittelpunkt unendlich", a0, {std::numeric_limits<double>::infinity(), 10, 5, 0, 1}, 1, -4},
+        {"Bogen ohne Spanne", a0, {5, 10, 5, pi, pi}, 1, -1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Aufruf x{f.a, f.b};
+        x.rf = f.rf;
+        x.code = f.code;
+        Aufruf vorher = x;
+        rufe(x);
+        EXPECT_EQ(x.code, 1);
+        vorher.code = 1;
+        EXPECT_EQ(std::memcmp(&x, &vorher, sizeof x), 0);
+    }
+}
+
+TEST(Sround22x, UnbekannterCodeRechnetNichts)
+{
+    for (std::int16_t code : {0, 5, -5, 9, -32768, 32767}) {
+        Aufruf x{a0, links};
+        x.code = code;
+        Aufruf vorher = x;
+        rufe(x);
+        EXPECT_EQ(x.code, 0) << code;
+        vorher.code = 0;
+        EXPECT_EQ(std::memcmp(&x, &vorher, sizeof x), 0) << code;
+    }
+}
+
+TEST(Sround22x, VonZweiMittelpunktenGewinntDerNaeherAmGelenk)
+{
+    // With B reaching round to 5.3 rad both offset circle crossings lie in
+    // both spans; the one near the joint (0, 10) must win, as it does when
+    // only that one is in the spans.
+    Aufruf eng{a0, links}, weit{a0, {5, 10, 5, pi, 5.3}};
+    eng.code = weit.code = -1;
+    rufe(eng);
+    rufe(weit);
+    ASSERT_EQ(eng.code, 0);
+    ASSERT_EQ(weit.code, 0);
+    EXPECT_EQ(weit.fcx, eng.fcx);
+    EXPECT_EQ(weit.fcy, eng.fcy);
+    EXPECT_EQ(weit.fs, eng.fs);
+    EXPECT_EQ(weit.fe, eng.fe);
+    EXPECT_EQ(weit.a.e, eng.a.e);
+    EXPECT_EQ(weit.b.s, eng.b.s);
+}
+
+}  // namespace
