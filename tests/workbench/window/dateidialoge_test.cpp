@@ -26,7 +26,8 @@ class Dateidialoge : public QObject {
         if (!modell)
             return {"<kein Modell>"};
         const QModelIndex wurzel = modell->index(d->directory().absolutePath());
-        QTest::qWaitFor([&] { return modell->rowCount(wurzel) > 0; }, 2000);
+        if (!QTest::qWaitFor([&] { return modell->rowCount(wurzel) > 0; }, 2000))
+            return {"<leer>"};
         QStringList namen;
         for (int i = 0; i < modell->rowCount(wurzel); ++i)
             namen << modell->index(i, 0, wurzel).data().toString();
