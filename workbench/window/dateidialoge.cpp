@@ -12,14 +12,8 @@ QStringList namensfilter(const std::string& filter)
     const QStringList teile = text.split('|');
     QStringList ergebnis;
     for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
-        QString beschreibung = teile[i];
-        // A description that names its patterns already, "Einstellungen (*.PRO)",
-        // gets them replaced by the patterns of both letter cases.
-        const qsizetype klammer = beschreibung.lastIndexOf('(');
-        if (klammer >= 0 && beschreibung.trimmed().endsWith(')'))
-            beschreibung.truncate(klammer);
-        beschreibung = beschreibung.trimmed();
-
+        // The dialogs hide the appended patterns and show the description as written.
+        const QString beschreibung = teile[i].trimmed();
         QStringList muster;
         for (const QString& m : teile[i + 1].split(';', Qt::SkipEmptyParts))
             for (const QString& v : {m.trimmed(), m.trimmed().toUpper(), m.trimmed().toLower()})
@@ -39,8 +33,10 @@ std::string zeigen(QFileDialog& d, const std::string& startordner, std::string& 
     if (!startordner.empty())
         d.setDirectory(QFile::decodeName(QByteArray::fromStdString(startordner)));
     const QStringList filterliste = namensfilter(filter);
-    if (!filterliste.isEmpty())
+    if (!filterliste.isEmpty()) {
+        d.setOption(QFileDialog::HideNameFilterDetails);
         d.setNameFilters(filterliste);
+    }
     if (!dateiname.empty())
         d.selectFile(QFile::decodeName(QByteArray::fromStdString(dateiname)));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())

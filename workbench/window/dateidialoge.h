@@ -8,8 +8,9 @@
 
 class QWidget;
 
-// The Qt name filters of a "|"-separated filter: "Einstellungen |*.PRO"
-// gives "Einstellungen (*.PRO *.pro)".
+// The Qt name filters of a "|"-separated filter: "Einstellungen (*.PRO)|*.PRO"
+// gives "Einstellungen (*.PRO) (*.PRO *.pro)"; the dialogs show only the
+// description, "Einstellungen (*.PRO)".
 QStringList namensfilter(const std::string& filter);
 
 // File-open dialog; the file must exist. Returns the chosen full path (also

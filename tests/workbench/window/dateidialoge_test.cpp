@@ -1,5 +1,6 @@
 // The file dialogs: filters of both letter cases, the chosen full path or ""
 // on cancel, and the question before overwriting.
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -52,8 +53,9 @@ private slots:
         QTest::addColumn<QStringList>("qt");
         QTest::newRow("Laden") << "Einstellungen |*.PRO" << QStringList{"Einstellungen (*.PRO *.pro)"};
         QTest::newRow("Speichern") << "Einstellungen (*.PRO)|*.PRO"
-                                   << QStringList{"Einstellungen (*.PRO *.pro)"};
-        QTest::newRow("DXF") << "DXF-File (DXF)|*.dxf" << QStringList{"DXF-File (*.dxf *.DXF)"};
+                                   << QStringList{"Einstellungen (*.PRO) (*.PRO *.pro)"};
+        QTest::newRow("DXF") << "DXF-File (DXF)|*.dxf"
+                             << QStringList{"DXF-File (DXF) (*.dxf *.DXF)"};
         QTest::newRow("zwei Muster, zwei Einträge")
             << "Zeichnung|*.dxf;*.DXF|Alle|*.*|"
             << QStringList{"Zeichnung (*.dxf *.DXF)", "Alle (*.*)"};
@@ -97,9 +99,11 @@ private slots:
 
     void speichernneuerdatei()
     {
-        QString titel;
+        QString titel, filteranzeige;
         beimodal<QFileDialog>([&](QFileDialog* d) {
             titel = d->windowTitle();
+            if (auto* c = d->findChild<QComboBox*>("fileTypeCombo"))
+                filteranzeige = c->currentText();
             d->selectFile("neu");
             static_cast<QDialog*>(d)->accept();
         });
@@ -109,6 +113,7 @@ private slots:
                  pfad("neu"));
         QCOMPARE(name, pfad("neu"));
         QCOMPARE(titel, QString::fromUtf8("Speichern..."));
+        QCOMPARE(filteranzeige, QString("Einstellungen (*.PRO)"));
     }
 
     // An existing name is only returned after the user agreed to replace it.
