@@ -26,8 +26,8 @@ Bogen bogen(double cx, double cy, double r, double a1, double a2)
     // once, so it spans no more than a1 = a2 does.
     b.voll = a2 - a1 >= zweipi;
     b.spanne = b.voll ? zweipi : reduziert(a2 - a1);
-    b.anfang = {cx + r * std::cos(a1), cy + r * std::sin(a1)};
-    b.ende = {cx + r * std::cos(a2), cy + r * std::sin(a2)};
+    b.a1 = a1;
+    b.a2 = a2;
     return b;
 }
 
@@ -35,12 +35,13 @@ bool aufbogen(const Bogen& b, Punkt p, double tol)
 {
     if (b.voll)
         return true;
-    // The ends by distance: an angle alone would miss a point that rounding
-    // has put just before the start or just after the end.
-    if (abstand(p, b.anfang) <= tol || abstand(p, b.ende) <= tol)
-        return true;
     const double v = std::atan2(p.y - b.mitte.y, p.x - b.mitte.x);
-    return reduziert(v - b.anfangswinkel) <= b.spanne;
+    if (reduziert(v - b.anfangswinkel) <= b.spanne)
+        return true;
+    // The ends by distance: the angle alone misses a point that rounding has
+    // put just before the start or just after the end.
+    auto ende = [&](double w) { return Punkt{b.mitte.x + b.r * std::cos(w), b.mitte.y + b.r * std::sin(w)}; };
+    return abstand(p, ende(b.a1)) <= tol || abstand(p, ende(b.a2)) <= tol;
 }
 
 }  // namespace tosvarkern

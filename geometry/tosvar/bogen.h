@@ -12,7 +12,7 @@ struct Bogen {
     double anfangswinkel;  // start reduced into [0, 2π)
     double spanne;         // counter-clockwise sweep from the start, [0, 2π)
     bool voll;             // the whole circle
-    Punkt anfang, ende;    // the arc's end points
+    double a1, a2;         // as given, for the end points
 };
 
 // The arc (cx, cy, r) from a1 counter-clockwise to a2 (radians).

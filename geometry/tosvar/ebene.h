@@ -2,7 +2,6 @@
 // Plane helpers shared by the intersection routines (internal to the library).
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 namespace tosvarkern {
 
@@ -19,21 +18,29 @@ inline double kreuz(Punkt a, Punkt b) { return a.x * b.y - a.y * b.x; }
 inline double abstand(Punkt a, Punkt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 inline bool endlich(Punkt p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-inline bool alleendlich(std::initializer_list<double> werte)
+template <class... W>
+bool alleendlich(W... werte)
 {
-    return std::all_of(werte.begin(), werte.end(), [](double w) { return std::isfinite(w); });
+    return (std::isfinite(werte) && ...);
 }
 
 // Rounding in the formulas below grows with the size of the numbers, so the
 // closeness tolerance of a call does too: a fixed share of its largest value.
 inline constexpr double relativetoleranz = 1e-10;
 
-inline double toleranz(std::initializer_list<double> werte)
+template <class... W>
+double toleranz(W... werte)
 {
     double groesste = 0;
-    for (double w : werte)
-        groesste = std::max(groesste, std::fabs(w));
+    ((groesste = std::max(groesste, std::fabs(werte))), ...);
     return relativetoleranz * groesste;
+}
+
+// Whether the boxes [min, max] of two spans, the first widened by tol, are
+// apart: the quick rejection before any square root.
+inline bool getrennt(double u1, double u2, double v1, double v2, double tol)
+{
+    return std::max(u1, u2) + tol < std::min(v1, v2) || std::min(u1, u2) - tol > std::max(v1, v2);
 }
 
 // Distance of p from the segment a-b; a zero-length segment is the point a.

@@ -20,11 +20,13 @@ Punkt inbeidekaesten(Punkt p, Punkt a1, Punkt a2, Punkt b1, Punkt b2)
 }
 
 // A common point of the segments a1-a2 and b1-b2, if they have one.
-bool gemeinsamerpunkt(Punkt a1, Punkt a2, Punkt b1, Punkt b2, Punkt& s)
+bool gemeinsamerpunkt(const Punkt& a1, const Punkt& a2, const Punkt& b1, const Punkt& b2, Punkt& s)
 {
-    if (!alleendlich({a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y}))
+    if (!alleendlich(a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y))
         return false;
-    const double tol = toleranz({a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y});
+    const double tol = toleranz(a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y);
+    if (getrennt(a1.x, a2.x, b1.x, b2.x, tol) || getrennt(a1.y, a2.y, b1.y, b2.y, tol))
+        return false;
 
     // An end point on the other segment: touches, ends that meet, collinear
     // overlaps and zero-length segments all end here, with an input point.
@@ -32,7 +34,9 @@ bool gemeinsamerpunkt(Punkt a1, Punkt a2, Punkt b1, Punkt b2, Punkt& s)
         Punkt p, von, bis;
     } enden[] = {{a1, b1, b2}, {a2, b1, b2}, {b1, a1, a2}, {b2, a1, a2}};
     for (const auto& e : enden)
-        if (abstandzurstrecke(e.p, e.von, e.bis) <= tol) {
+        if (!getrennt(e.p.x, e.p.x, e.von.x, e.bis.x, tol) &&
+            !getrennt(e.p.y, e.p.y, e.von.y, e.bis.y, tol) &&
+            abstandzurstrecke(e.p, e.von, e.bis) <= tol) {
             s = inbeidekaesten(e.p, a1, a2, b1, b2);
             return true;
         }
@@ -59,8 +63,9 @@ extern "C" void lschnittpunktn(double* ax1, double* ay1, double* ax2, double* ay
                                double* xs, double* ys, std::int16_t* found)
 {
     using namespace tosvarkern;
+    const Punkt a1{*ax1, *ay1}, a2{*ax2, *ay2}, b1{*bx1, *by1}, b2{*bx2, *by2};
     Punkt s{0, 0};
-    const bool ja = gemeinsamerpunkt({*ax1, *ay1}, {*ax2, *ay2}, {*bx1, *by1}, {*bx2, *by2}, s);
+    const bool ja = gemeinsamerpunkt(a1, a2, b1, b2, s);
     *xs = ja ? s.x : 0;
     *ys = ja ? s.y : 0;
     *found = ja ? 1 : 0;
