@@ -103,6 +103,49 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Strecken, testing::ValuesIn(faelle),
                              return n;
                          });
 
+// Every pair of segments with end points on a 4 × 4 grid, against an exact
+// integer test: the grid is dense in touches, overlaps and collinear pairs.
+TEST(Strecken, AllPairsOnASmallGrid)
+{
+    using P = std::array<long, 2>;
+    auto orient = [](P a, P b, P c) {
+        const long o = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+        return (o > 0) - (o < 0);
+    };
+    auto imkasten = [](P a, P b, P c) {
+        return std::min(a[0], b[0]) <= c[0] && c[0] <= std::max(a[0], b[0]) &&
+               std::min(a[1], b[1]) <= c[1] && c[1] <= std::max(a[1], b[1]);
+    };
+    auto schneiden = [&](P a1, P a2, P b1, P b2) {
+        const int o1 = orient(a1, a2, b1), o2 = orient(a1, a2, b2);
+        const int o3 = orient(b1, b2, a1), o4 = orient(b1, b2, a2);
+        if (o1 * o2 < 0 && o3 * o4 < 0)
+            return true;
+        return (o1 == 0 && imkasten(a1, a2, b1)) || (o2 == 0 && imkasten(a1, a2, b2)) ||
+               (o3 == 0 && imkasten(b1, b2, a1)) || (o4 == 0 && imkasten(b1, b2, a2));
+    };
+    int fehler = 0;
+    for (int k = 0; k < 1 << 16 && fehler < 5; ++k) {
+        std::array<long, 8> q;
+        for (int i = 0; i < 8; ++i)
+            q[i] = (k >> (2 * i)) & 3;
+        const P a1{q[0], q[1]}, a2{q[2], q[3]}, b1{q[4], q[5]}, b2{q[6], q[7]};
+        const Einer e = strecken({double(q[0]), double(q[1]), double(q[2]), double(q[3]),
+                                  double(q[4]), double(q[5]), double(q[6]), double(q[7])});
+        const bool soll = schneiden(a1, a2, b1, b2);
+        const bool auf = e.ja && abstandzurstrecke(e.p, {double(q[0]), double(q[1])},
+                                                   {double(q[2]), double(q[3])}) <= 1e-14 &&
+                         abstandzurstrecke(e.p, {double(q[4]), double(q[5])},
+                                           {double(q[6]), double(q[7])}) <= 1e-14;
+        if (e.ja != soll || (e.ja && !auf)) {
+            ++fehler;
+            ADD_FAILURE() << "(" << q[0] << "," << q[1] << ")-(" << q[2] << "," << q[3] << ") and ("
+                          << q[4] << "," << q[5] << ")-(" << q[6] << "," << q[7]
+                          << "): found " << e.ja << ", expected " << soll;
+        }
+    }
+}
+
 // Overlaps report an end point that lies on the other segment, the first in
 // the order A start, A end, B start, B end: a point the caller already knows.
 TEST(Strecken, OverlapReportsTheFirstEndOnTheOther)
