@@ -174,8 +174,15 @@ void extract(const std::string& name)
         return;
     }
 
+    const auto unbrauchbar = [] {
+        leeren();
+        oberflaeche::meldung(lesefehler, "Read error", Symbol::kritisch);
+    };
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     fitfenster(xmin, ymin, xmax, ymax, 1);
+    // Finite values whose spread overflows cannot be moved or shown.
+    if (!std::isfinite(xmax - xmin) || !std::isfinite(ymax - ymin))
+        return unbrauchbar();
     for (std::int32_t i = 0; i < anzlinien; ++i) {
         linx1[i] = linx1[i] - xmin;
         linx2[i] = linx2[i] - xmin;
@@ -192,14 +199,21 @@ void extract(const std::string& name)
     try {
         kopieren();
     } catch (const std::exception&) {
-        leeren();
-        oberflaeche::meldung(lesefehler, "Read error", Symbol::kritisch);
-        return;
+        return unbrauchbar();
     }
 
     // An empty drawing leaves the view as it was.
-    double vxmin = viewxmin, vymin = viewymin, vxmax = viewxmax, vymax = viewymax;
+    const double alt[4] = {viewxmin, viewymin, viewxmax, viewymax};
+    double vxmin = alt[0], vymin = alt[1], vxmax = alt[2], vymax = alt[3];
     fitfenster(vxmin, vymin, vxmax, vymax, 0);
+    if (!std::isfinite(vxmin) || !std::isfinite(vymin) || !std::isfinite(vxmax) ||
+        !std::isfinite(vymax)) {
+        viewxmin = alt[0];  // the view stays as it was
+        viewymin = alt[1];
+        viewxmax = alt[2];
+        viewymax = alt[3];
+        return unbrauchbar();
+    }
     viewxmin = vxmin;
     viewymin = vymin;
     viewxmax = vxmax;

@@ -198,6 +198,8 @@ TEST_F(Lesen, KaputteDateien)
         {"Inf", "1\r\n-Inf\r\n 0\r\n 1\r\n 1\r\ne\r\n"},
         {"Windows-Unendlich", "1\r\n 0\r\n 1.#INF\r\n 1\r\n 1\r\ne\r\n"},
         {"Winkel unendlich", "2\r\n 0\r\n 0\r\n 1\r\n-1e400\r\n 90\r\ne\r\n"},
+        {"Spanne läuft über", "1\r\n-1E+308\r\n 0\r\n 1E+308\r\n 0\r\ne\r\n"},
+        {"Ansicht läuft über", "1\r\n 0\r\n 0\r\n 1.7E+308\r\n 0\r\ne\r\n"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
