@@ -1,0 +1,54 @@
+#pragma once
+// Arcs and call slots shared by the pelmor tests.
+#include "pelmor.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace pelmortest {
+
+constexpr double pi = 3.141592653589793;
+
+struct Bogen {
+    double cx, cy, r, s, e;
+};
+
+// The sixteen slots of sround2, sroundm1, rundett1 and rundett2.
+struct Aufruf {
+    Bogen a, b;
+    double f11 = -7.25, f12 = 3.5, f13 = 1, f14 = 0.125, f15 = -0.5;
+    std::int16_t i16 = 0;
+};
+
+using Routine = void(double*, double*, double*, double*, double*, double*, double*, double*,
+                     double*, double*, double*, double*, double*, double*, double*, std::int16_t*);
+
+inline void rufe(Routine* f, Aufruf& x)
+{
+    f(&x.a.cx, &x.a.cy, &x.a.r, &x.a.s, &x.a.e, &x.b.cx, &x.b.cy, &x.b.r, &x.b.s, &x.b.e, &x.f11,
+      &x.f12, &x.f13, &x.f14, &x.f15, &x.i16);
+}
+
+struct Punkt {
+    double x, y;
+};
+
+inline Punkt punkt(const Bogen& b, double w)
+{
+    return {b.cx + b.r * std::cos(w), b.cy + b.r * std::sin(w)};
+}
+
+inline double abstand(Punkt p, Punkt q)
+{
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+// Arc a0 ends at (0, 10) running towards -x; the partners meet it there.
+inline const Bogen a0{0, 0, 10, 0, pi / 2};
+inline const Bogen a0start{0, 0, 10, pi / 2, pi};   // starts at (0, 10)
+inline const Bogen links{5, 10, 5, pi, 1.5 * pi};   // starts at (0, 10), turns left
+inline const Bogen rechts{-5, 10, 5, 0, pi / 2};    // starts at (0, 10), turns right
+inline const Bogen endelinks{5, 10, 5, pi / 2, pi}; // ends at (0, 10)
+inline const Bogen endenull{-5, 10, 5, 1.5 * pi, 0};  // ends at (0, 10), passes 0
+
+}  // namespace pelmortest
