@@ -150,8 +150,7 @@ void extract(const std::string& name)
 {
     markermode = 0;
     oberflaeche::markeranzeigeaus();
-    undosmenue(false);
-    undoda = 0;
+    undoverwerfen();
     leeren();
     oberflaeche::bildloeschen();
     oberflaeche::status(statustext);

@@ -3,6 +3,7 @@
 #include "workbench/model/helfer.h"
 #include "workbench/model/tabellen.h"
 
+#include <cstdint>
 #include <string>
 
 bool neuelinie(double x1, double y1, double x2, double y2, std::int16_t tag)

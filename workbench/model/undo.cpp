@@ -31,6 +31,15 @@ void geometrieneu(std::int64_t linien, std::int64_t boegen)
 
 }  // namespace
 
+void undoverwerfen()
+{
+    undosmenue(false);
+    undoda = 0;
+    undolinien = undoboegen = 0;
+    geometrieneu(1, 1);
+    undovergeben.neu(1);
+}
+
 void undosichern()
 {
     // The old snapshot goes first, so that a failure leaves none behind:

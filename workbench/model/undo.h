@@ -20,6 +20,10 @@ void undosmenue(bool an);
 // nothing).
 void undosichern();
 
+// Discards the snapshot (menu item off, undoda 0, memory given back); a
+// load does so, so that no rollback can bring back an earlier drawing.
+void undoverwerfen();
+
 // Restores the snapshot (order list lines first, selection and markers
 // cleared) and discards it.
 void undoholen();

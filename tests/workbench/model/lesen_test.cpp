@@ -274,3 +274,18 @@ TEST_F(Lesen, DeckelLaedtEinMehrIstZuGross)
         EXPECT_EQ(viewymax, vy);
     }
 }
+
+TEST_F(Lesen, KeineUndoKopieUeberlebtDasLaden)
+{
+    datei({"1", " 0", " 0", " 1", " 1", "e"});
+    lesen();
+    undosichern();
+    datei({"1", " 5", " 5", " 9", " 9", "1", " 1", " 1", " 2", " 2", "e"});
+    lesen();
+    EXPECT_EQ(undoda, 0);
+    EXPECT_FALSE(undosan);
+    stopflag = 1;  // a stopped operation's rollback must not bring back the old drawing
+    undoholen();
+    EXPECT_EQ(anzlinien, 2);
+    EXPECT_EQ(linx2[0], 8);
+}
