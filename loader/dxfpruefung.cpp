@@ -1,0 +1,174 @@
+#include "loader/dxfpruefung.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace cadschicht {
+
+namespace {
+
+// dxflib reads each line with a buffer of 1024 bytes, line break included;
+// a longer line would be split and shift every later group.
+constexpr std::size_t hoechstzeile = 1023;
+
+std::string_view getrimmt(std::string_view t)
+{
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+        t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r'))
+        t.remove_suffix(1);
+    return t;
+}
+
+bool zahlgruppe(int code)
+{
+    return (code >= 10 && code <= 99) || (code >= 110 && code <= 149) ||
+           (code >= 160 && code <= 179) || (code >= 210 && code <= 239) ||
+           (code >= 270 && code <= 299) || (code >= 370 && code <= 389) ||
+           (code >= 400 && code <= 409) || (code >= 420 && code <= 429) ||
+           (code >= 440 && code <= 469) || (code >= 1010 && code <= 1071);
+}
+
+bool istzahl(std::string_view t, double& wert)
+{
+    if (!t.empty() && t.front() == '+')
+        t.remove_prefix(1);
+    if (t.empty())
+        return false;
+    auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert);
+    return fehler == std::errc() && ende == t.data() + t.size() && std::isfinite(wert);
+}
+
+class Pruefer {
+public:
+    explicit Pruefer(std::int64_t dateigroesse) : groesse(dateigroesse) {}
+
+    // One line without its '\n'; false when the file is not acceptable.
+    bool zeile(std::string_view z)
+    {
+        if (z.size() + 1 > hoechstzeile)
+            return false;
+        for (char c : z) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 0x20 && c != '\t' && c != '\r')
+                return false;
+        }
+        if (erste) {
+            erste = false;
+            if (z.substr(0, 3) == "\xEF\xBB\xBF")
+                z.remove_prefix(3);
+        }
+        if (codezeile) {
+            codezeile = false;
+            const auto t = getrimmt(z);
+            auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), code);
+            return fehler == std::errc() && ende == t.data() + t.size() && !t.empty() &&
+                   code >= 0 && code <= 1071;
+        }
+        codezeile = true;
+        ++gruppen;
+        const auto t = getrimmt(z);
+        if (zahlgruppe(code)) {
+            double wert;
+            if (!istzahl(t, wert))
+                return false;
+            if (zaehltvor(code) && wert > static_cast<double>(groesse) / 4)
+                return false;
+        }
+        if (code == 0) {
+            if (!angefangen && t != "SECTION")
+                return false;
+            angefangen = true;
+            art.assign(t);
+            if (t == "EOF")
+                fertig = true;
+        } else if (code != 999 && !angefangen) {
+            return false;
+        }
+        return true;
+    }
+
+    bool codezeile = true;
+    bool fertig = false;
+    std::int64_t gruppen = 0;
+
+private:
+    // Counts by which dxflib reserves arrays before the data follows.
+    bool zaehltvor(int c) const
+    {
+        if (art == "LWPOLYLINE" || art == "HATCH")
+            return c >= 90 && c <= 93;
+        if (art == "SPLINE")
+            return c >= 72 && c <= 74;
+        if (art == "LEADER")
+            return c == 76;
+        return false;
+    }
+
+    std::int64_t groesse;
+    bool erste = true, angefangen = false;
+    int code = 0;
+    std::string art;
+};
+
+}  // namespace
+
+Pruefung dxfpruefen(const std::string& pfad)
+{
+    Pruefung ergebnis;
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return ergebnis;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return ergebnis;
+    }
+    Pruefer pruefer(st.st_size);
+    std::vector<char> puffer(1 << 20);
+    std::string rest;  // an unfinished line from the previous piece
+    bool gut = true;
+    while (gut && !pruefer.fertig) {
+        const ssize_t n = ::read(fd, puffer.data(), puffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            gut = false;
+            break;
+        }
+        if (n == 0) {
+            if (!rest.empty())
+                gut = pruefer.zeile(rest);
+            break;
+        }
+        std::string_view stueck(puffer.data(), static_cast<std::size_t>(n));
+        while (gut && !pruefer.fertig && !stueck.empty()) {
+            const auto nl = stueck.find('\n');
+            if (nl == std::string_view::npos) {
+                rest.append(stueck);
+                gut = rest.size() < hoechstzeile;
+                break;
+            }
+            if (rest.empty()) {
+                gut = pruefer.zeile(stueck.substr(0, nl));
+            } else {
+                rest.append(stueck.substr(0, nl));
+                gut = pruefer.zeile(rest);
+                rest.clear();
+            }
+            stueck.remove_prefix(nl + 1);
+        }
+    }
+    ::close(fd);
+    ergebnis.gut = gut && pruefer.fertig;
+    ergebnis.gruppen = pruefer.gruppen;
+    return ergebnis;
+}
+
+}  // namespace cadschicht

@@ -1,0 +1,206 @@
+#include "loader/ladejob.h"
+
+#include "common/programmordner.h"
+#include "common/zahltext.h"
+#include "loader/bogenschritte.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+constexpr int hoechstpaesse = 20;
+
+const std::string titelfehler = "Error";
+
+}  // namespace
+
+bool dateien(Lader& l)
+{
+    std::FILE* f = std::fopen(programmpfad("par.dat").c_str(), "rb");
+    if (!f)
+        return false;
+    std::string zeile;
+    const bool gelesen = zeilelesen(f, zeile);
+    std::fclose(f);
+    if (!gelesen || zeile.empty())
+        return false;
+    l.dxfpfad = zeile;
+    l.kurvenqualitaet = 50;
+    return true;
+}
+
+void zeichnunganlegen(Lader& l)
+{
+    l.zeichnung = std::make_unique<cadschicht::Zeichnung>();
+    Ladeanzeige& anzeige = l.anzeige;
+    l.zeichnung->fortschrittmelden(
+        [&anzeige](int phase, int prozent) { ladefortschritt(anzeige, phase, prozent); });
+    l.zeichnung->schriftersatzfragen([](const std::string&) { return fontersatz(); });
+    l.zeichnung->kurvenqualitaet(l.kurvenqualitaet);
+}
+
+void ladefortschritt(Ladeanzeige& anzeige, int phase, int prozent)
+{
+    if (phase == 0)
+        anzeige.status("---> 0% ");
+    else if (phase == 1)
+        anzeige.status("--->" + zahlschreiben(prozent) + "% ");
+    else
+        anzeige.status("  ");
+}
+
+std::string fontersatz() { return "   "; }
+
+bool loader(Lader& l)
+{
+    if (l.zeichnung->oeffnen(l.dxfpfad) == 1)
+        return true;
+    l.anzeige.meldung(dateifehler, titelfehler);
+    std::error_code f;
+    std::filesystem::remove(programmpfad("par.dat"), f);
+    return false;
+}
+
+void auswaehler(Lader& l)
+{
+    auto& z = *l.zeichnung;
+    for (int e = z.ersteebene(); e > 0; e = z.naechsteebene(e))
+        for (int o = z.erstesobjekt(e); o > 0; o = z.naechstesobjekt(e, o))
+            if (z.sichtbar(o) == 0)
+                z.loesche(o);
+}
+
+void explodieren(Lader& l)
+{
+    auto& z = *l.zeichnung;
+    z.markiere(0, 1);
+    for (int e = z.ersteebene(); e > 0; e = z.naechsteebene(e))
+        for (int o = z.erstesobjekt(e); o > 0; o = z.naechstesobjekt(e, o)) {
+            const int art = z.art(o);
+            if ((art == cadschicht::polylinie && z.polylinienfit(o) != 0) ||
+                (art == cadschicht::bogen && z.bogentyp(o) != cadschicht::bogentypellipse))
+                z.markiere(o, 0);
+        }
+    z.markiertezerlegen();
+}
+
+bool exploder(Lader& l)
+{
+    auto& z = *l.zeichnung;
+    z.markiere(0, 1);
+    for (int e = z.ersteebene(); e > 0; e = z.naechsteebene(e))
+        for (int o = z.erstesobjekt(e); o > 0; o = z.naechstesobjekt(e, o)) {
+            const int art = z.art(o);
+            if (art == cadschicht::verbund || (art == cadschicht::polylinie && z.polylinienfit(o) == 0))
+                return true;
+        }
+    return false;
+}
+
+int speichern(Lader& l)
+{
+    if (schreiben(l))
+        return 0;
+    l.anzeige.meldung(dateifehler, titelfehler);
+    return 1;
+}
+
+namespace {
+
+class Schreiber {
+public:
+    Schreiber(Lader& l, std::FILE* f) : lader(l), datei(f) {}
+
+    bool linie(double x1, double y1, double x2, double y2)
+    {
+        zaehlen();
+        return zeile("1") && zahl(x1) && zahl(y1) && zahl(x2) && zahl(y2);
+    }
+
+    bool bogen(double cx, double cy, double r, double s, double e)
+    {
+        zaehlen();
+        return zeile("2") && zahl(cx) && zahl(cy) && zahl(r) && zahl(s) && zahl(e);
+    }
+
+    bool zeile(const std::string& text) { return zeileschreiben(datei, text); }
+
+private:
+    bool zahl(double w) { return zeileschreiben(datei, zahlschreiben(w)); }
+
+    void zaehlen()
+    {
+        ++n;
+        if (n % 200 == 0) {
+            lader.anzeige.status("Read element: " + zahlschreiben(n) + "    Please wait.......");
+            if (n % 1000 == 0)
+                lader.anzeige.ereignisse();
+        }
+    }
+
+    Lader& lader;
+    std::FILE* datei;
+    int n = 0;
+};
+
+}  // namespace
+
+bool schreiben(Lader& l)
+{
+    auto& z = *l.zeichnung;
+    std::FILE* f = std::fopen(programmpfad("work\\tempd.dat").c_str(), "wb");
+    if (!f)
+        return false;
+    std::vector<char> puffer(1 << 20);
+    std::setvbuf(f, puffer.data(), _IOFBF, puffer.size());
+    Schreiber w(l, f);
+    bool gut = true;
+    for (int e = z.ersteebene(); gut && e > 0; e = z.naechsteebene(e))
+        for (int o = z.erstesobjekt(e); gut && o > 0; o = z.naechstesobjekt(e, o)) {
+            const int art = z.art(o);
+            if (art == cadschicht::linie) {
+                gut = w.linie(z.linx1(o), z.liny1(o), z.linx2(o), z.liny2(o));
+            } else if (art == cadschicht::bogen && z.bogentyp(o) != cadschicht::bogentypellipse) {
+                bogenschritte::Stueck stuecke[2];
+                const int k = bogenschritte::zerlege(z.bogenstart(o), z.bogenwinkel(o), stuecke);
+                const double cx = z.bogencx(o), cy = z.bogency(o), r = z.bogenradius(o);
+                for (int i = 0; gut && i < k; ++i)
+                    gut = w.bogen(cx, cy, r, stuecke[i].start, stuecke[i].ende);
+            }
+        }
+    if (gut)
+        gut = w.zeile("e");
+    gut = std::fclose(f) == 0 && gut;
+    l.anzeige.ereignisse();
+    return gut;
+}
+
+int works(Lader& l)
+{
+    try {
+        if (!loader(l)) {
+            l.zeichnung.reset();
+            return 1;
+        }
+        l.anzeige.ereignisse();
+        auswaehler(l);
+        for (int pass = 1; pass <= hoechstpaesse; ++pass) {
+            explodieren(l);
+            auswaehler(l);  // what came out of an explode may be invisible too
+            if (pass < hoechstpaesse && !exploder(l))
+                break;
+        }
+        const int ergebnis = speichern(l);
+        l.zeichnung.reset();
+        return ergebnis;
+    } catch (const std::exception& fehler) {
+        // A run-time failure ends the job without a box; the main program
+        // then reports the missing or unfinished exchange file.
+        std::fprintf(stderr, "load: %s\n", fehler.what());
+        l.zeichnung.reset();
+        return 1;
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The loader's job, apart from its window: read par.dat, open the DXF file,
+// erase invisible entities, explode compound entities, write work/tempd.dat.
+// The window reaches the job only through `Ladeanzeige`, so tests drive the
+// job with a fake.
+#include "loader/cadschicht.h"
+
+#include <memory>
+#include <string>
+
+// What the job needs from its window.
+class Ladeanzeige {
+public:
+    virtual ~Ladeanzeige() = default;
+    // Status := text, repainted at once.
+    virtual void status(const std::string& text) = 0;
+    // Lets the event loop run once.
+    virtual void ereignisse() = 0;
+    // Modal message box with the critical icon.
+    virtual void meldung(const std::string& text, const std::string& titel) = 0;
+};
+
+inline const std::string dateifehler = "File access error !";
+
+// The loader's shared state.
+struct Lader {
+    explicit Lader(Ladeanzeige& a) : anzeige(a) {}
+    Ladeanzeige& anzeige;
+    std::string dxfpfad;
+    int kurvenqualitaet = 0;
+    std::unique_ptr<cadschicht::Zeichnung> zeichnung;
+};
+
+// Line 1 of par.dat as the DXF path, curve quality 50; false when par.dat is
+// missing, unreadable or empty.
+bool dateien(Lader& l);
+// A new drawing with the progress and font callbacks and the curve quality.
+void zeichnunganlegen(Lader& l);
+// The whole job after start-up; returns the program's exit code (0 done).
+int works(Lader& l);
+
+bool loader(Lader& l);
+void auswaehler(Lader& l);
+void explodieren(Lader& l);
+bool exploder(Lader& l);
+int speichern(Lader& l);
+bool schreiben(Lader& l);
+
+void ladefortschritt(Ladeanzeige& anzeige, int phase, int prozent);
+std::string fontersatz();
