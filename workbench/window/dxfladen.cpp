@@ -1,0 +1,251 @@
+#include "workbench/window/dxfladen.h"
+
+#include "common/programmordner.h"
+#include "common/zahltext.h"
+#include "workbench/model/lesen.h"
+#include "workbench/model/oberflaeche.h"
+#include "workbench/model/tabellen.h"
+#include "workbench/model/vorgaben.h"
+#include "workbench/window/fensterzustand.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProcess>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+std::string dxfdatei;
+std::int16_t dxfgeladen = 0;
+std::string dxfverz;
+
+namespace ladefenster {
+std::function<void()> zoommodus = [] {};
+std::function<void(bool)> check8 = [](bool) {};
+std::function<void()> mausaus = [] {};
+std::function<void()> mausanr = [] {};
+std::function<void(const std::string&)> titel = [](const std::string&) {};
+std::function<void()> formrefresh = [] {};
+std::function<void()> picture19 = [] {};
+std::function<void(bool)> reloadmenue = [](bool) {};
+std::function<void()> getmima = [] {};
+std::function<void(const std::string&, const std::string&)> zaehler =
+    [](const std::string&, const std::string&) {};
+std::function<void()> pic9 = [] {};
+}  // namespace ladefenster
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const tempd = "work\\tempd.dat";
+// The previous exchange file waits here while the loader runs, so that a
+// failed load leaves the drawing on screen reloadable.
+const char* const tempdalt = "work\\tempd.alt";
+
+// Characters of a UTF-8 text (continuation bytes do not count).
+std::size_t zeichenzahl(const std::string& s)
+{
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The display name: the path, or its last 100 characters when it is longer.
+std::string anzeigename(const std::string& pfad)
+{
+    std::size_t pos = pfad.size();
+    for (int n = 0; n < 100 && pos > 0; ++n) {
+        --pos;
+        while (pos > 0 && (pfad[pos] & 0xC0) == 0x80)
+            --pos;
+    }
+    return pfad.substr(pos);
+}
+
+// par.dat would lose its line structure.
+bool hatzeilenumbruch(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+
+void keindxf() { oberflaeche::meldung("No >.DXF< !?", "Exit", Symbol::kritisch); }
+
+bool schreibepardat(const std::string& pfad, const std::string& anzeige)
+{
+    std::FILE* f = std::fopen(programmpfad("par.dat").c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = zeileschreiben(f, pfad) && zeileschreiben(f, anzeige);
+    ok = std::fflush(f) == 0 && ok;
+    return std::fclose(f) == 0 && ok;
+}
+
+// Starts the loader with the argument "1" in the program folder and waits
+// until it has ended; true when it ran and ended with exit status 0. Its
+// output goes nowhere, so it never blocks on a full pipe.
+bool ladestarten()
+{
+    QProcess p;
+    p.setProgram(QString::fromStdString(programmpfad("load")));
+    p.setArguments({QStringLiteral("1")});
+    p.setWorkingDirectory(QString::fromStdString(programmordner()));
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start();
+    if (!p.waitForStarted(-1))
+        return false;
+    // Lets the window repaint once; clicks and keys wait until the load is over.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (p.state() != QProcess::NotRunning)
+        p.waitForFinished(-1);
+    return p.state() == QProcess::NotRunning && p.exitStatus() == QProcess::NormalExit &&
+           p.exitCode() == 0;
+}
+
+enum class Ladeausgang { geladen, dateifehler, keintempd };
+
+// Hands the DXF to the loader; the exchange file of the drawing on screen is
+// kept aside until a new one is there.
+Ladeausgang ladeuebergabe(const std::string& pfad, const std::string& anzeige)
+{
+    std::error_code f;
+    const fs::path neu = programmpfad(tempd);
+    const fs::path alt = programmpfad(tempdalt);
+    fs::remove(alt, f);
+    if (f)
+        return Ladeausgang::dateifehler;
+    if (fs::exists(neu, f))
+        fs::rename(neu, alt, f);
+    if (f)
+        return Ladeausgang::dateifehler;
+
+    bool gelaufen = false;
+    if (schreibepro(programmpfad("work\\ground.pro")) && schreibepardat(pfad, anzeige)) {
+        ladefenster::mausaus();
+        gelaufen = ladestarten();
+        ladefenster::mausanr();
+    }
+    bool da = gelaufen && fs::is_regular_file(neu, f);
+    if (da) {
+        fs::remove(alt, f);
+        return Ladeausgang::geladen;
+    }
+    // Back to the exchange file of the drawing on screen.
+    fs::remove(neu, f);
+    if (fs::exists(alt, f))
+        fs::rename(alt, neu, f);
+    return gelaufen ? Ladeausgang::keintempd : Ladeausgang::dateifehler;
+}
+
+// Steps shared by "DXF öffnen" and the examples, once the path is accepted.
+void laden(const std::string& pfad)
+{
+    pfadteil(pfad, dxfverz);
+    const std::string anzeige = anzeigename(pfad);
+    switch (ladeuebergabe(pfad, anzeige)) {
+    case Ladeausgang::dateifehler:
+        oberflaeche::meldung("File access error !", "Error", Symbol::kritisch);
+        ladefenster::formrefresh();
+        return;
+    case Ladeausgang::keintempd:
+        oberflaeche::meldung("Exit - Unknow DXF-Format ! Read only DXF Format 2007 or lower.",
+                             "Read error", Symbol::kritisch);
+        ladefenster::formrefresh();
+        return;
+    case Ladeausgang::geladen:
+        break;
+    }
+    // A new drawing is there: the one on screen goes without the reload question.
+    anzlinien = 0;
+    anzboegen = 0;
+    ladefenster::titel("Tarvello: " + anzeige);
+    dxfdatei = pfad;
+    dxfgeladen = 1;
+    reload_Click();
+}
+
+}  // namespace
+
+void isdxf(const std::string& pfad, std::int16_t& flag)
+{
+    std::string gross = pfad;
+    for (char& c : gross)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    flag = zeichenzahl(pfad) >= 5 && gross.find(".DXF") != std::string::npos ? 1 : 0;
+}
+
+void oefnen2_Click()
+{
+    ladefenster::zoommodus();
+    const std::string pfad = oberflaeche::oeffnen("Öffnen...", dxfverz, "", "DXF-File (DXF)|*.dxf");
+    if (zeichenzahl(pfad) <= 3)
+        return;
+    std::int16_t flag = 0;
+    isdxf(pfad, flag);
+    if (flag == 0 || hatzeilenumbruch(pfad)) {
+        keindxf();
+        return;
+    }
+    ladefenster::check8(false);
+    laden(pfad);
+}
+
+void demof(std::string& name)
+{
+    ladefenster::zoommodus();
+    const std::string pfad = programmordner() + "demo/" + name;
+    if (hatzeilenumbruch(pfad)) {
+        keindxf();
+        return;
+    }
+    laden(pfad);
+}
+
+void reload_Click()
+{
+    try {
+        if (anzlinien + anzboegen > 0) {
+            jntitel = "Datei";
+            jntext = "DXF-Datei erneut laden ?";
+            frage(jntitel, jntext, jnantwort);
+            if (jnantwort == "N") {
+                ladefenster::formrefresh();
+                return;
+            }
+        }
+        ladefenster::check8(false);
+        std::fill_n(linsel.daten(), maxlinien + 1, std::int16_t{0});
+        std::fill_n(bogsel.daten(), maxboegen + 1, std::int16_t{0});
+        origlinien = 0;
+        origboegen = 0;
+        anzlinien = 0;
+        anzboegen = 0;
+        origbackground = 0;
+        oberflaeche::bildloeschen();
+        ladefenster::picture19();
+        loadtemp();
+    } catch (const std::exception&) {
+        // A failing step ends the command without a message, as a load does.
+    }
+}
+
+void loadtemp()
+{
+    oberflaeche::bildloeschen();
+    if (dxfdatei.empty() || dxfgeladen != 1)
+        return;
+    anzlinien = 0;
+    anzboegen = 0;
+    std::string name = tempd;
+    extract(name);
+    ladefenster::reloadmenue(true);
+    ladefenster::mausanr();
+    check8lock = 1;
+    ladefenster::check8(origbackground == 1);
+    check8lock = 0;
+    ladefenster::getmima();
+    ladefenster::zaehler(zahlschreiben(anzlinien), zahlschreiben(anzboegen));
+    ladefenster::pic9();
+}
