@@ -40,7 +40,9 @@ bool aufbogen(const Bogen& b, Punkt p, double tol)
         return true;
     // The ends by distance: the angle alone misses a point that rounding has
     // put just before the start or just after the end.
-    auto ende = [&](double w) { return Punkt{b.mitte.x + b.r * std::cos(w), b.mitte.y + b.r * std::sin(w)}; };
+    auto ende = [&](double w) {
+        return Punkt{b.mitte.x + b.r * std::cos(w), b.mitte.y + b.r * std::sin(w)};
+    };
     return abstand(p, ende(b.a1)) <= tol || abstand(p, ende(b.a2)) <= tol;
 }
 

@@ -60,9 +60,8 @@ inline double abstandzurstrecke(Punkt p, Punkt a, Punkt b)
     return std::fabs(kreuz(d, p - a)) / std::sqrt(l2);
 }
 
-// Moves p into the bounding box of the segment a-b, coordinate by coordinate.
-// A point found on the segment lies in that box up to rounding; pulling it in
-// keeps the fixed coordinate of an axis-parallel segment exact.
+// Moves p into the bounding box of the segment a-b, coordinate by coordinate:
+// a point found on the segment lies in that box up to rounding.
 inline Punkt inkasten(Punkt p, Punkt a, Punkt b)
 {
     return {std::clamp(p.x, std::min(a.x, b.x), std::max(a.x, b.x)),
