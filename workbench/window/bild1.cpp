@@ -18,8 +18,7 @@ Bild1::Bild1(QWidget* eltern) : QWidget(eltern)
     // The image covers the whole box, so nothing behind it needs drawing.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    bild_ = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_RGB32);
-    bild_.fill(palettenfarbe(15));
+    loeschen();
 }
 
 QLineF Bild1::pixelstrecke(double x1, double y1, double x2, double y2) const
@@ -31,6 +30,13 @@ void Bild1::loeschen()
 {
     lauf_.clear();
     xorstriche_.clear();
+    // A box sized while hidden gets its resize event only when shown; the
+    // picture follows the size at every clearing as well.
+    if (bild_.size() != QSize(qMax(1, width()), qMax(1, height()))) {
+        bild_ = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_RGB32);
+        sx_ = width() / skalabreite;
+        sy_ = height() / skalahoehe;
+    }
     bild_.fill(palettenfarbe(15));
     update();
 }
