@@ -21,6 +21,7 @@ const Einer kein{false, {0, 0}};
 const double w75 = std::sqrt(0.75);
 const double voll = 2 * pi;
 const double grad360 = 360 * 0.0174532925199433;  // a full circle from the tables
+const double kurz360 = 360 * 0.01745329251994;     // the same, 1.4e-12 short of 2π
 const Punkt t06{std::cos(0.6), std::sin(0.6)};     // a tangent contact, rounded
 const Punkt e12{std::cos(1.2), std::sin(1.2)};     // an arc end, rounded
 const Punkt r05{std::cos(0.5), std::sin(0.5)};
@@ -36,6 +37,8 @@ const Fall faelle[] = {
      {true, {1, 0}}, true},
     {"just below angle 0 of a full circle", {-2, -1e-9, 2, -1e-9, 0, 0, 1, 0, grad360},
      {true, {-1, -1e-9}}, {true, {1, -1e-9}}},
+    {"in the gap of a full circle from degrees", {-2, -1e-13, 2, -1e-13, 0, 0, 1, 0, kurz360},
+     {true, {-1, -1e-13}}, {true, {1, -1e-13}}},
     {"upper half, line above the centre", {-2, 0.5, 2, 0.5, 0, 0, 1, 0, pi}, {true, {-w75, 0.5}},
      {true, {w75, 0.5}}},
     {"upper half, line below the centre", {-2, -0.5, 2, -0.5, 0, 0, 1, 0, pi}, kein, kein},
