@@ -8,6 +8,8 @@
 //   - a2 - a1 >= 2π is the full circle (0 … 2π in particular);
 //   - a1 = a2 (also 2π … 0) spans nothing but the single point at a1;
 //   - any other pair spans (a2 - a1) reduced into [0, 2π) from a1.
+// A point within tol (below) of an arc's end point is on the arc; so a circle
+// whose 360° was converted a little short of 2π has no gap.
 // A radius that is not positive gives no point.
 //
 // Closeness is judged with one tolerance per call, tol = 1e-10 times the
