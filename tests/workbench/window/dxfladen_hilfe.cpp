@@ -1,0 +1,67 @@
+// "Hilfe" and "Video": the file is looked for before the desktop is asked.
+#include "ladeumgebung.h"
+#include "workbench/window/hilfe.h"
+
+#include <QTest>
+
+using namespace ladetest;
+
+class DxfladenHilfe : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        geoeffnet.clear();
+        hilfe::desktop = [this](const std::string& d) {
+            geoeffnet.push_back(d);
+            return desktopantwort;
+        };
+    }
+
+    void hilfeFehlt()
+    {
+        Umgebung u;
+        help();
+        QCOMPARE(u.meldungen, std::vector<std::string>{"Info: hilfe.pdf konnte nicht geöffnet werden !"});
+        QVERIFY(geoeffnet.empty());
+        QCOMPARE(u.aufrufe, std::vector<std::string>{"zoommodus"});
+    }
+
+    void hilfeDa()
+    {
+        Umgebung u;
+        std::ofstream(u.pfad("hilfe.pdf")) << "%PDF";
+        help();
+        QVERIFY(u.meldungen.empty());
+        QCOMPARE(geoeffnet, std::vector<std::string>{u.pfad("hilfe.pdf")});
+        desktopantwort = false;   // no viewer
+        help();
+        QCOMPARE(u.meldungen, std::vector<std::string>{"Info: hilfe.pdf konnte nicht geöffnet werden !"});
+        desktopantwort = true;
+    }
+
+    void videoFehlt()
+    {
+        Umgebung u;
+        video();
+        QCOMPARE(u.meldungen, std::vector<std::string>{"Info: Video not found ? Media-Player installed ?"});
+        QVERIFY(u.aufrufe.empty());   // no zoommodus
+    }
+
+    // The help built with the program is a PDF.
+    void mitgelieferteHilfe()
+    {
+        const std::string pdf = lies(KV_PROGRAMMORDNER "/hilfe.pdf");
+        if (pdf.empty())
+            QSKIP("hilfe.pdf not built");
+        QVERIFY(pdf.rfind("%PDF-", 0) == 0);
+        QVERIFY(pdf.size() > 10000);
+    }
+
+private:
+    std::vector<std::string> geoeffnet;
+    bool desktopantwort = true;
+};
+
+QTEST_MAIN(DxfladenHilfe)
+#include "dxfladen_hilfe.moc"
