@@ -156,6 +156,10 @@ void extract(const std::string& name)
     oberflaeche::status(statustext);
     oberflaeche::ereignisse();  // once, before the file is read
 
+    const auto unbrauchbar = [] {
+        leeren();
+        oberflaeche::meldung(lesefehler, "Read error", Symbol::kritisch);
+    };
     Ergebnis e;
     try {
         e = einlesen(programmpfad(name));
@@ -167,16 +171,9 @@ void extract(const std::string& name)
         oberflaeche::meldung(zugross, "Error", Symbol::kritisch);
         return;
     }
-    if (e == Ergebnis::kaputt) {
-        leeren();
-        oberflaeche::meldung(lesefehler, "Read error", Symbol::kritisch);
-        return;
-    }
+    if (e == Ergebnis::kaputt)
+        return unbrauchbar();
 
-    const auto unbrauchbar = [] {
-        leeren();
-        oberflaeche::meldung(lesefehler, "Read error", Symbol::kritisch);
-    };
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     fitfenster(xmin, ymin, xmax, ymax, 1);
     // Finite values whose spread overflows cannot be moved or shown.
