@@ -72,6 +72,26 @@ TEST(Sround2, UmschliessendeRundung)
     EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0);
 }
 
+TEST(Sround2, UmschliessendZaehltNurRichtungenBis6283)
+{
+    // The offset circles (origin, 10) and (10, 10) cross near (0, 10) and at
+    // a point just below +x seen from the origin. That point is farther from
+    // the joint at (0, 10) and wins, unless its direction lies above 6.283.
+    for (const double unter : {0.0001, 0.001}) {
+        SCOPED_TRACE(unter);
+        const Punkt fern{10 * std::cos(unter), -10 * std::sin(unter)};
+        const double rf = 20, r2 = rf - abstand(fern, {10, 10});
+        Aufruf x = aufruf({0, 0, 10, pi / 2, pi}, {10, 10, r2, pi / 2, pi}, rf, 2);
+        rufe(sround2, x);
+        ASSERT_EQ(x.i16, 0);
+        const Punkt f{x.f11, x.f12};
+        if (2 * pi - unter > 6.283)
+            EXPECT_LT(abstand(f, {0, 10}), 0.01);
+        else
+            EXPECT_LT(abstand(f, fern), 1e-9);
+    }
+}
+
 TEST(Sround2, FehlschlagLaesstJedenWertBitgleich)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
