@@ -2,6 +2,7 @@
 
 #include "workbench/window/bild1.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -147,8 +148,13 @@ QPixmap stoppbild()
     p.setPen(QPen(farbe(1), 3));
     p.drawRect(QRectF(1.5, 1.5, 142, 63));
     QFont f = p.font();
-    f.setPixelSize(15);
     f.setBold(true);
+    // The largest font whose words fit inside the frame.
+    for (int groesse = 15; groesse > 6; --groesse) {
+        f.setPixelSize(groesse);
+        if (QFontMetrics(f).horizontalAdvance("Vorgang abbrechen") <= 131)
+            break;
+    }
     p.setFont(f);
     p.setPen(farbe(1));
     p.drawText(QRect(0, 0, 145, 66), Qt::AlignCenter, "Vorgang abbrechen");
