@@ -1,6 +1,8 @@
 #include "drehbogen.h"
 #include "pelmor.h"
 
+#include <utility>
+
 using namespace kreisbogen;
 
 namespace {

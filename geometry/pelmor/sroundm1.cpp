@@ -102,10 +102,13 @@ void sroundm1(Rundung& g, std::int16_t& status)
     const double s = g.fcx;
     g.rf = 0;
     const double grosser = g.a.r >= g.b.r ? g.a.r : g.b.r;
+    const double schritt = 0.01 * grosser;
     const kreisbogen::Fitter fitter = istmodus(modus) ? pelmor::rundungsfitter(modus) : nullptr;
     // Unknown modes (1 and 2 included: the enclosing fillet needs a radius
-    // above both arc radii) and a larger radius <= 0 have nothing to search.
-    if (!fitter || !(grosser > 0)) {
+    // above both arc radii) have nothing to search, nor has a step that is
+    // not positive (a larger radius <= 0, or one so small that 1 % of it
+    // rounds to 0 and the search would never end).
+    if (!fitter || !(schritt > 0)) {
         status = 1;
         return;
     }
@@ -117,7 +120,6 @@ void sroundm1(Rundung& g, std::int16_t& status)
         return;
     }
     const double tol = 0.3 * h0;
-    const double schritt = 0.01 * grosser;
     const Bogen a0 = g.a, b0 = g.b;
 
     double gewaehlt = 0, ersatz = 0;

@@ -73,6 +73,7 @@ TEST(Sroundm1, OhneRadiusBleibtAllesBitgleich)
         {"Modus 7", a0, links, 1, 7},
         {"Radien 0", {0, 0, 0, 0, 1}, {1, 0, 0, 2, 3}, 1, -1},
         {"Radien negativ", {0, 0, -1, 0, 1}, {1, 0, -2, 2, 3}, 1, -1},
+        {"Radius so klein, dass 1 % davon 0 ist", {0, 0, 5e-324, 0, 1}, {0, 0, 0, 1, 2}, 1, -1},
         {"winziger Massstab: alles zu kurz", a0, links, 1e-9, -1},
         {"Boegen ohne Verbindung", a0, {50, 50, 5, 0, 1}, 1, -1},
         {"Winkel NaN", a0, {5, 10, 5, nan, 1.5 * pi}, 1, -1},
