@@ -26,8 +26,14 @@ void kschnittpunkt(double cx1, double cy1, double r1, double s1, double e1,
     xa = ya = xb = yb = 0;
     const double dx = cx2 - cx1;
     double dy = cy2 - cy1;
-    if (dy == 0)
+    // Equal heights are solved with dy = 1e-05. The sign of y' is then
+    // chosen against that centre too: against the true one both signs tie,
+    // and both points would land on the upper side.
+    double cy2r = cy2;
+    if (dy == 0) {
         dy = 1e-05;
+        cy2r = cy1 + dy;
+    }
     if (r1 + r2 < wurzel(dx * dx + dy * dy))
         return;
 
@@ -51,8 +57,8 @@ void kschnittpunkt(double cx1, double cy1, double r1, double s1, double e1,
             return 0;
         const double y = wurzel(r1 * r1 - x * x);
         double oben, unten;
-        differenz(cx1 + x, cy1 + y, cx2, cy2, oben);
-        differenz(cx1 + x, cy1 - y, cx2, cy2, unten);
+        differenz(cx1 + x, cy1 + y, cx2, cy2r, oben);
+        differenz(cx1 + x, cy1 - y, cx2, cy2r, unten);
         px = cx1 + x;
         py = std::fabs(unten - r2) < std::fabs(oben - r2) ? cy1 - y : cy1 + y;
         return 1;
