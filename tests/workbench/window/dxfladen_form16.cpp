@@ -1,0 +1,77 @@
+// Loading in the real main window: an example from the "Demos" menu through
+// the loader onto the screen, "DXF neu laden", and a failed load that keeps
+// the drawing.
+#include "form16hilfe.h"
+
+#include "common/zahltext.h"
+#include "workbench/window/dxfladen.h"
+
+#include <QAction>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+class DxfladenForm16 : public QObject {
+    Q_OBJECT
+    Form16umgebung u;
+    std::vector<std::string> meldungen, fragen;
+    std::string antwort = "J";
+
+private slots:
+    void initTestCase()
+    {
+        u.starten();
+        oberflaeche::meldung = [this](const std::string& t, const std::string& ti, Symbol) {
+            meldungen.push_back(ti + ": " + t);
+        };
+        oberflaeche::janeinbox = [this] {
+            fragen.push_back(jntitel + ": " + jntext);
+            jnantwort = antwort;
+        };
+    }
+
+    void beispielLadenUndNeuLaden()
+    {
+        const std::string ordner = programmordner();
+        std::error_code f;
+        fs::copy_file(KV_PROGRAMMORDNER "/load", ordner + "load", f);
+        if (f)
+            QSKIP("load not built");
+        fs::create_directories(ordner + "demo");
+        fs::copy_file(KV_PROGRAMMORDNER "/demo/rhino.dxf", ordner + "demo/rhino.dxf", f);
+        if (f)
+            QSKIP("example drawings not built");
+
+        u.form->animal->trigger();
+        QCOMPARE(meldungen, std::vector<std::string>{});
+        QVERIFY(anzlinien > 1000);
+        QCOMPARE(u.form->windowTitle().toStdString(), "Tarvello: " + ordner + "demo/rhino.dxf");
+        QVERIFY(u.form->reload->isEnabled());
+        QCOMPARE(u.form->wert1->text().toStdString(), zahlschreiben(anzlinien));
+        QCOMPARE(u.form->wert2->text().toStdString(), zahlschreiben(anzboegen));
+        QVERIFY(u.anzahl(0) > 500);   // the outline on screen
+
+        const std::int32_t geladen = anzlinien;
+        linx1[0] += 5;   // an edit
+        antwort = "N";
+        u.form->reload->trigger();
+        QCOMPARE(fragen, std::vector<std::string>{"Datei: DXF-Datei erneut laden ?"});
+        QCOMPARE(linx1[0], origx1[0] + 5);
+        antwort = "J";
+        u.form->reload->trigger();
+        QCOMPARE(linx1[0], origx1[0]);
+        QCOMPARE(anzlinien, geladen);
+
+        // The loader gone: a message, and the drawing stays with its caption.
+        fs::remove(ordner + "load");
+        u.form->werkstueck->trigger();
+        QCOMPARE(meldungen, std::vector<std::string>{"Error: File access error !"});
+        QCOMPARE(anzlinien, geladen);
+        QCOMPARE(u.form->windowTitle().toStdString(), "Tarvello: " + ordner + "demo/rhino.dxf");
+        QVERIFY(u.anzahl(0) > 500);
+    }
+};
+
+QTEST_MAIN(DxfladenForm16)
+#include "dxfladen_form16.moc"
