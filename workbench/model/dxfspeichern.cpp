@@ -6,6 +6,7 @@
 #include <dxflib/dl_dxf.h>
 #include <dxflib/dl_writer_ascii.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -132,6 +133,16 @@ void elemente(DL_Dxf& dxf, Dxfschreiber& dw, const std::vector<std::int32_t>& fo
     dw.sectionEnd();
 }
 
+bool endetmitdxf(const std::string& pfad)
+{
+    if (pfad.size() < 4)
+        return false;
+    std::string ende = pfad.substr(pfad.size() - 4);
+    for (char& c : ende)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ende == ".dxf";
+}
+
 }  // namespace
 
 Dxfergebnis dxfschreiben(const std::string& pfad)
@@ -175,6 +186,19 @@ void savedxfm(const std::string& startordner)
     std::string pfad = oberflaeche::speichern("DXF speichern", startordner, "", "DXF-File (*.dxf)|*.dxf");
     if (pfad.empty())
         return;
+    if (!endetmitdxf(pfad)) {
+        // The dialog asked about the name as typed; the name with its
+        // extension is asked about here.
+        pfad += ".dxf";
+        std::error_code f;
+        if (std::filesystem::exists(pfad, f)) {
+            jntitel = "DXF speichern";
+            jntext = pfad + " existiert bereits. Ersetzen ?";
+            frage(jntitel, jntext, jnantwort);
+            if (jnantwort != "J")
+                return;
+        }
+    }
     switch (dxfschreiben(pfad)) {
     case Dxfergebnis::geschrieben:
         break;

@@ -15,5 +15,6 @@ Dxfergebnis dxfschreiben(const std::string& pfad);
 
 // The menu command: "Keine Elemente vorhanden !" on an empty drawing, else
 // the save dialog (starting in startordner; overwriting is asked there),
+// ".dxf" appended to a name without it (asking before replacing that file),
 // then dxfschreiben, with a message when that fails.
 void savedxfm(const std::string& startordner);

@@ -226,6 +226,28 @@ TEST_F(DxfSpeichern, Befehl)
     savedxfm("/start/");
     EXPECT_TRUE(meldungen.empty());
     EXPECT_GT(fs::file_size(antwort), 0u);
+
+    // A name without extension gets ".dxf"; replacing that file is asked.
+    std::vector<std::string> fragen;
+    std::string ja = "N";
+    oberflaeche::janeinbox = [&] {
+        fragen.push_back(jntitel + ": " + jntext);
+        jnantwort = ja;
+    };
+    antwort = (ordner / "gut").string();
+    std::ofstream(antwort + ".dxf") << "alt";
+    savedxfm("/start/");
+    EXPECT_EQ(fragen, std::vector<std::string>{"DXF speichern: " + antwort + ".dxf existiert bereits. Ersetzen ?"});
+    EXPECT_EQ(fs::file_size(antwort + ".dxf"), 3u);
+    ja = "J";
+    savedxfm("/start/");
+    EXPECT_GT(fs::file_size(antwort + ".dxf"), 3u);
+    EXPECT_FALSE(fs::exists(antwort));
+    antwort = (ordner / "neu").string();
+    savedxfm("/start/");
+    EXPECT_EQ(fragen.size(), 2u);
+    EXPECT_TRUE(fs::exists(antwort + ".dxf"));
+    oberflaeche::janeinbox = [] {};
     oberflaeche::speichern = [](const std::string&, const std::string&, const std::string&,
                                 const std::string&) { return std::string(); };
 }
