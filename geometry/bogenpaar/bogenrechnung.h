@@ -8,6 +8,7 @@
 // values are kept apart on purpose: span tests and angle reductions depend on
 // which of the two a step uses.
 #include <cmath>
+#include <utility>
 
 namespace kreisbogen {
 namespace {
@@ -97,6 +98,14 @@ inline bool imbogen(double w, double s, double e)
 // Intersection points of the full circles of a and b. A point is flagged when
 // its x offset from a's centre does not exceed a's radius; circles that only
 // touch give no point. Anything non-finite on the way gives no point at all.
+//
+// The points come from u^2 - p u - q = 0 for their x offset u from a's
+// centre, with a centre line that is exactly horizontal tilted by 0.00001.
+// Across a nearly horizontal centre line both points share nearly the same
+// u and the quadratic loses them in rounding (circles of radius 1000 on one
+// horizontal line would never meet), so there the same equation is solved
+// for the y offset v instead; the points keep their order (the larger u
+// first) and their flags.
 inline Schnitt kreisschnitt(const Bogen& a, const Bogen& b)
 {
     const Schnitt keiner;
@@ -107,11 +116,12 @@ inline Schnitt kreisschnitt(const Bogen& a, const Bogen& b)
     const double d = wurzel(dx * dx + dy * dy);
     if (a.r + b.r < d)
         return keiner;
-    // u^2 - p u - q = 0 for the x offset u of a point from a's centre.
+    const bool quer = std::fabs(dy) < 0.001 * std::fabs(dx);
+    const double g = quer ? dy : dx, k = quer ? dx : dy;  // g along the solved offset
     const double c = a.r * a.r - b.r * b.r + dx * dx + dy * dy;
-    const double n = 4 * (dy * dy) + 4 * (dx * dx);
-    const double q = (4 * (dy * dy) * (a.r * a.r) - c * c) / n;
-    const double p = 4 * c * dx / n;
+    const double n = 4 * (k * k) + 4 * (g * g);
+    const double q = (4 * (k * k) * (a.r * a.r) - c * c) / n;
+    const double p = 4 * c * g / n;
     const double disc = (p / 2) * (p / 2) + q;
     if (!endlich(d) || !endlich(c) || !endlich(p) || !endlich(q) || !endlich(disc))
         return keiner;
@@ -119,20 +129,40 @@ inline Schnitt kreisschnitt(const Bogen& a, const Bogen& b)
         return keiner;
 
     Schnitt z;
-    // Of (u, v) and (u, -v) the one whose distance from b's centre is nearer
-    // to b's radius; (u, v) on a tie.
-    auto punkt = [&](double u, double& x, double& y, int& f) {
-        if (!(u <= a.r))
-            return;
-        f = 1;
-        double v = wurzel(a.r * a.r - u * u);
-        if (std::fabs(abstand(u, -v, dx, dy) - b.r) < std::fabs(abstand(u, v, dx, dy) - b.r))
-            v = -v;
-        x = a.cx + u;
-        y = a.cy + v;
-    };
-    punkt(0.5 * p + wurzel(disc), z.x1, z.y1, z.f1);
-    punkt(0.5 * p - wurzel(disc), z.x2, z.y2, z.f2);
+    const double w1 = 0.5 * p + wurzel(disc), w2 = 0.5 * p - wurzel(disc);
+    if (!quer) {
+        // Of (u, v) and (u, -v) the one whose distance from b's centre is
+        // nearer to b's radius; (u, v) on a tie.
+        auto punkt = [&](double u, double& x, double& y, int& f) {
+            if (!(u <= a.r))
+                return;
+            f = 1;
+            double v = wurzel(a.r * a.r - u * u);
+            if (std::fabs(abstand(u, -v, dx, dy) - b.r) < std::fabs(abstand(u, v, dx, dy) - b.r))
+                v = -v;
+            x = a.cx + u;
+            y = a.cy + v;
+        };
+        punkt(w1, z.x1, z.y1, z.f1);
+        punkt(w2, z.x2, z.y2, z.f2);
+    } else {
+        // v solved; u from the common chord 2 u dx + 2 v dy = c.
+        double u1 = (c - 2 * w1 * dy) / (2 * dx), u2 = (c - 2 * w2 * dy) / (2 * dx);
+        double v1 = w1, v2 = w2;
+        if (u2 > u1) {
+            std::swap(u1, u2);
+            std::swap(v1, v2);
+        }
+        auto punkt = [&](double u, double v, double& x, double& y, int& f) {
+            if (!(u <= a.r))
+                return;
+            f = 1;
+            x = a.cx + u;
+            y = a.cy + v;
+        };
+        punkt(u1, v1, z.x1, z.y1, z.f1);
+        punkt(u2, v2, z.x2, z.y2, z.f2);
+    }
     if (!endlich(z.x1) || !endlich(z.y1) || !endlich(z.x2) || !endlich(z.y2))
         return keiner;
     return z;

@@ -102,10 +102,7 @@ bool kreistangente(Punkt c1, double r1, Punkt c2, double r2, Punkt h1, Punkt h2,
     }
     const double h = abstand(c1.x, c1.y, c2.x, c2.y) / 2;
     const double phi = richtwinkel(c1.x, c1.y, c2.x, c2.y);
-    // The midpoint of the centres, taken directly: stepping h along phi leaves
-    // a rounding residue across a horizontal centre line, and the circle
-    // intersection cannot resolve a centre offset that small.
-    const Punkt mitte{(c1.x + c2.x) / 2, (c1.y + c2.y) / 2};
+    const Punkt mitte = ort(c1.x, c1.y, h, phi);
     Tangente tg[4];
 
     // Touch point on circle 1 in the direction of k, found on the segment of

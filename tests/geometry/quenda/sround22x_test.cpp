@@ -200,4 +200,25 @@ TEST(Sround22x, VonZweiMittelpunktenGewinntDerNaeherAmGelenk)
     EXPECT_EQ(weit.b.s, eng.b.s);
 }
 
+TEST(Sround22x, GrosseBoegenMitWaagerechterMittellinie)
+{
+    // Two arcs of radius 1000 meet at the top of their lens; their centres
+    // lie on one horizontal line, exactly or up to a rounding residue. The
+    // offset circles still cross, so the fillet must be found.
+    const double w = std::atan2(std::sqrt(1000.0 * 1000 - 750.0 * 750), 750.0);
+    for (const double dy : {0.0, 1e-9, -1e-9, 1e-3}) {
+        SCOPED_TRACE(dy);
+        Aufruf x{{0, 0, 1000, 0, w}, {1500, dy, 1000, pi - w, pi}};
+        x.rf = 50;
+        x.code = -1;
+        rufe(x);
+        ASSERT_EQ(x.code, 0);
+        EXPECT_NEAR(abstand({x.fcx, x.fcy}, {0, 0}), 950, 1e-4);
+        EXPECT_NEAR(abstand({x.fcx, x.fcy}, {1500, dy}), 950, 1e-4);
+        EXPECT_GT(x.fcy, 0);  // below the joint, not at the lens' bottom
+        EXPECT_LT(abstand(punkt(0, 0, 1000, x.a.e), punkt(x.fcx, x.fcy, 50, x.fs)), 1e-4);
+        EXPECT_LT(abstand(punkt(1500, dy, 1000, x.b.s), punkt(x.fcx, x.fcy, 50, x.fe)), 1e-4);
+    }
+}
+
 }  // namespace
