@@ -13,6 +13,7 @@
 #include "workbench/window/form136.h"
 #include "workbench/window/form111.h"
 #include "workbench/window/form25.h"
+#include "workbench/window/hilfe.h"
 
 #include <QLabel>
 #include <QCheckBox>
@@ -124,6 +125,8 @@ void Form16::menueserstellen()
     });
     connect(reload, &QAction::triggered, this, [] { reload_Click(); });
     connect(info, &QAction::triggered, this, &Form16::info_Click);
+    connect(help, &QAction::triggered, this, [] { ::help(); });
+    connect(video, &QAction::triggered, this, [] { ::video(); });
 
     // "Einstellungen" > "Laden" and "Speichern", and "Optionen".
     connect(ladeein, &QAction::triggered, this, [this] {
