@@ -143,7 +143,12 @@ void laden(const std::string& pfad)
 {
     pfadteil(pfad, dxfverz);
     const std::string anzeige = anzeigename(pfad);
-    switch (ladeuebergabe(pfad, anzeige)) {
+    // A missing file (an example not shipped) gets the loader's own message
+    // once, without starting it.
+    std::error_code f;
+    const Ladeausgang ausgang = fs::is_regular_file(pfad, f) ? ladeuebergabe(pfad, anzeige)
+                                                             : Ladeausgang::dateifehler;
+    switch (ausgang) {
     case Ladeausgang::dateifehler:
         oberflaeche::meldung("File access error !", "Error", Symbol::kritisch);
         ladefenster::formrefresh();

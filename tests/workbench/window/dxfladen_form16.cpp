@@ -39,9 +39,11 @@ private slots:
         if (f)
             QSKIP("load not built");
         fs::create_directories(ordner + "demo");
-        fs::copy_file(KV_PROGRAMMORDNER "/demo/rhino.dxf", ordner + "demo/rhino.dxf", f);
-        if (f)
-            QSKIP("example drawings not built");
+        for (const char* n : {"rhino.dxf", "workpiece.dxf"}) {
+            fs::copy_file(KV_PROGRAMMORDNER "/demo/" + std::string(n), ordner + "demo/" + n, f);
+            if (f)
+                QSKIP("example drawings not built");
+        }
 
         u.form->animal->trigger();
         QCOMPARE(meldungen, std::vector<std::string>{});

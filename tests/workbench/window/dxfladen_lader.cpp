@@ -32,7 +32,7 @@ private slots:
                 "head -c 3000000 /dev/zero; head -c 3000000 /dev/zero >&2\n"
                 "printf '1\\r\\n1\\r\\n2\\r\\n3\\r\\n4\\r\\ne\\r\\n' > work/tempd.dat");
         altezeichnung(u);
-        u.dialogpfad = u.pfad("neu.dxf");
+        u.dialogpfad = u.dxf("neu.dxf");
         oefnen2_Click();
         QVERIFY2(u.meldungen.empty(), u.meldungen.empty() ? "" : u.meldungen[0].c_str());
         QVERIFY(u.fragen.empty());   // the drawing on screen goes without the reload question
@@ -72,7 +72,7 @@ private slots:
         altezeichnung(u);
         const std::string alt = lies(u.pfad("work/tempd.dat"));
         u.fenstertitel = "Tarvello: /alt.dxf";
-        u.dialogpfad = u.pfad("neu.dxf");
+        u.dialogpfad = u.dxf("neu.dxf");
         oefnen2_Click();
 
         QCOMPARE(u.meldungen, std::vector<std::string>{meldung.toStdString()});
@@ -94,7 +94,7 @@ private slots:
         u.lader("touch gelaufen; exit 0");
         altezeichnung(u);
         std::filesystem::create_directories(u.pfad("work/ground.pro"));
-        u.dialogpfad = u.pfad("neu.dxf");
+        u.dialogpfad = u.dxf("neu.dxf");
         oefnen2_Click();
         QCOMPARE(u.meldungen, std::vector<std::string>{"Error: File access error !"});
         QVERIFY(!std::filesystem::exists(u.pfad("gelaufen")));

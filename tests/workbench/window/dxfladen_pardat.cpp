@@ -42,8 +42,7 @@ private slots:
         while (pfad.size() < 140)
             pfad += "äbc/";
         pfad += "Zeichnung.dxf";
-        std::filesystem::create_directories(std::filesystem::path(pfad).parent_path());
-        u.dialogpfad = pfad;
+        u.dialogpfad = u.dxf(pfad.substr(u.ordner.size()));
         dxfverz = "/start/";
         oefnen2_Click();
 
@@ -69,7 +68,7 @@ private slots:
     {
         Umgebung u;
         u.lader("printf '1\\r\\n0\\r\\n0\\r\\n1\\r\\n1\\r\\ne\\r\\n' > work/tempd.dat");
-        u.dialogpfad = u.pfad("a.dxf");
+        u.dialogpfad = u.dxf("a.dxf");
         oefnen2_Click();
         QCOMPARE(lies(u.pfad("par.dat")), u.dialogpfad + "\r\n" + u.dialogpfad + "\r\n");
     }
@@ -110,6 +109,7 @@ private slots:
     {
         Umgebung u;
         u.lader("printf '1\\r\\n0\\r\\n0\\r\\n1\\r\\n1\\r\\ne\\r\\n' > work/tempd.dat");
+        u.dxf("demo/curves.dxf");
         std::string name = "curves.dxf";
         demof(name);
         QCOMPARE(lies(u.pfad("par.dat")),
@@ -117,6 +117,19 @@ private slots:
         QCOMPARE(dxfverz, u.pfad("demo/"));
         QCOMPARE(u.aufrufe.front(), std::string("zoommodus"));
         QCOMPARE(u.fenstertitel, "Tarvello: " + u.pfad("demo/curves.dxf"));
+    }
+
+    // An example that is not shipped: the loader's message, once, and the
+    // loader is not started.
+    void beispielFehlt()
+    {
+        Umgebung u;
+        u.lader("touch gelaufen");
+        std::string name = "c-rhino.dxf";
+        demof(name);
+        QCOMPARE(u.meldungen, std::vector<std::string>{"Error: File access error !"});
+        QVERIFY(!std::filesystem::exists(u.pfad("gelaufen")));
+        QVERIFY(!std::filesystem::exists(u.pfad("par.dat")));
     }
 };
 

@@ -75,6 +75,14 @@ struct Umgebung {
 
     std::string pfad(const std::string& relativ) const { return ordner + relativ; }
 
+    // A DXF file for the loader to be given (the stand-in does not read it).
+    std::string dxf(const std::string& relativ) const
+    {
+        fs::create_directories(fs::path(pfad(relativ)).parent_path());
+        std::ofstream(pfad(relativ)) << "0\nEOF\n";
+        return pfad(relativ);
+    }
+
     // The stand-in loader: a shell script run as program folder/load.
     void lader(const std::string& rumpf) const
     {
