@@ -39,7 +39,7 @@ void comparer(double ax, double ay, double mx, double my, double bx, double by, 
     differenz(bx, by, mx, my, a);
     dreieck(a, b, c, al, be, ga, err);  // only the angle at A is used
 
-    // F: the foot of M's perpendicular on AB; the trials run along MF.
+    // F: A moved towards B by M's height h above AB; the trials run along MF.
     const double h = b * std::cos(1.570796326794 - al);
     const double w0 = wurzel(b * b - h * h);
     double v, fx, fy, u;

@@ -52,7 +52,9 @@ DRELKIN_EXPORT void comparer(double* ax, double* ay, double* mx, double* my,
 // Fillets. Note the slot orders: roundkl takes rf before the fillet centre,
 // roundkk after it.
 // roundl is also a C library function (long double round): the routine is
-// declared under another C++ name and exported under its own.
+// declared under another C++ name and exported under its own. The main
+// program loads the library RTLD_LOCAL, so the C library's roundl stays
+// untouched there; a program linking the library directly must not call it.
 DRELKIN_EXPORT void drelkin_roundl(double* ax1, double* ay1, double* ax2, double* ay2,
                            double* bx1, double* by1, double* bx2, double* by2,
                            double* r, double* cx, double* cy, double* s, double* e,

@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -72,6 +73,25 @@ TEST(Export, CallsInsideTheLibraryAreBoundDirectly)
     for (const auto& z : ausgabe("readelf -rW '" + bibliothek + "'"))
         for (const auto& feld : z)
             EXPECT_EQ(routinen.count(feld.substr(0, feld.find('@'))), 0u) << feld;
+}
+
+std::string datei(void* f)
+{
+    Dl_info info{};
+    return dladdr(f, &info) ? info.dli_fname : "";
+}
+
+TEST(Export, TheBindingNeverConfusesSameNamedRoutines)
+{
+    bindung::setzeordner(KV_PROGRAMMORDNER);
+    void* eigenes = bindung::adresse("drelkin", "kschnittpunkt");
+    EXPECT_NE(datei(eigenes).find("libdrelkin.so"), std::string::npos);
+    EXPECT_NE(datei(bindung::adresse("drelkin", "roundl")).find("libdrelkin.so"), std::string::npos);
+    if (!std::ifstream(std::string(KV_PROGRAMMORDNER) + "/libtosvar.so"))
+        GTEST_SKIP() << "libtosvar.so not built";
+    void* fremdes = bindung::adresse("tosvar", "kschnittpunkt");
+    EXPECT_NE(fremdes, eigenes);
+    EXPECT_NE(datei(fremdes).find("libtosvar.so"), std::string::npos);
 }
 
 // One call per wrapper with a case whose result shows the slot order.
