@@ -153,10 +153,13 @@ Dxfergebnis dxfschreiben(const std::string& pfad)
             return Dxfergebnis::ungueltig;
 
     // The file stream takes the global C++ locale when it is made: the classic
-    // one keeps group codes free of digit grouping.
-    std::locale vorher = std::locale::global(std::locale::classic());
+    // one keeps group codes free of digit grouping. Swapped only when needed,
+    // since setting a named global locale also resets the C locale.
+    const bool tauschen = std::locale() != std::locale::classic();
+    std::locale vorher = tauschen ? std::locale::global(std::locale::classic()) : std::locale();
     Dxfschreiber dw(pfad.c_str(), DL_Codes::AC1015);
-    std::locale::global(vorher);
+    if (tauschen)
+        std::locale::global(vorher);
     if (dw.openFailed())
         return Dxfergebnis::dateifehler;
 

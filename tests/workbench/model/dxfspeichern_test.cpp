@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -173,6 +174,18 @@ TEST_F(DxfSpeichern, PunktInJederLocale)
     EXPECT_EQ(inhalt.find(','), std::string::npos);
     int fehler = 0;
     vergleiche(zuruecklesen(datei, fehler), ordnung());
+}
+
+// Saving leaves the process locale as the window set it.
+TEST_F(DxfSpeichern, LaesstDieCLocale)
+{
+    std::string vorher = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "C.UTF-8"))
+        GTEST_SKIP() << "no C.UTF-8 locale";
+    linie(0, 0, 1, 1);
+    EXPECT_EQ(dxfschreiben((ordner / "c.dxf").string()), Dxfergebnis::geschrieben);
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C.UTF-8");
+    std::setlocale(LC_ALL, vorher.c_str());
 }
 
 // A stale order list (a code twice, one missing, one out of range) still
