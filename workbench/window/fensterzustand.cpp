@@ -11,5 +11,6 @@ std::int16_t rubberband = 0;
 double mausx = 0, mausy = 0;
 std::int16_t clickcount = 0;
 double rectx1 = 0, recty1 = 0, rectx2 = 0, recty2 = 0;
+float altbildbreite = 0;
 
 Pfeilmerker pfeilmerker;

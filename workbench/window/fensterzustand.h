@@ -22,6 +22,9 @@ extern std::int16_t rubberband;
 extern double mausx, mausy;
 extern std::int16_t clickcount;   // 0 idle, 1 during a click, 2 first corner set
 extern double rectx1, recty1, rectx2, recty2;   // rubber band corners, drawing units
+// Width of Bild1 at the last mouse move: a change means a resize wiped the
+// rubber band, which must then be forgotten rather than drawn again.
+extern float altbildbreite;
 
 // pfeilmerker: the dimension arrow on the surface and the view it was drawn in.
 struct Pfeilmerker {

@@ -112,6 +112,24 @@ public:
     void massanzeige(double x1, double y1, double x2, double y2, std::int16_t modus);
     void breaks();
 
+    // --- selection and deletion -------------------------------------------
+    // Clicks of the menu items "Alles abwählen", "Elemente abwählen", "Alles
+    // auswählen", "Elemente auswählen", "Auswahl löschen", "Kontur auswählen".
+    void abwahl_Click();
+    void abwahlaus_Click();
+    void allewa_Click();
+    void auswahl_Click();
+    void killauswahl_Click();
+    void konaus_Click();
+    void loescheauswahl();
+    // "Keine Elemente vorhanden !" when the tables are empty; true then.
+    bool keineelemente();
+
+    // --- measuring the deviation from the drawing as loaded ---------------
+    void messeab_Click();
+    void abstandlinie(std::int32_t index, double fx, double fy, double& dist, std::int16_t& ok);
+    void abstandbogen(std::int32_t index, double fx, double fy, double& dist, std::int16_t& ok);
+
     // The status line Label20.
     void status(const std::string& text);
 

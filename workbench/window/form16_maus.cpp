@@ -1,19 +1,22 @@
-// Form16: the mouse handlers of Bild1 in zoom mode, the return to zoom mode,
-// and the two exclusive-or figures that the repaint and the zooms must know
-// about: the rubber band (rechteck) and the dimension arrow (massanzeige).
-// The selection and measuring modes (24, 25, 30) build on these.
+// Form16: the mouse handlers of Bild1 (zoom, select, deselect and deviation
+// measuring), the return to zoom mode, and the two exclusive-or figures that
+// the repaint and the zooms must know about: the rubber band (rechteck) and
+// the dimension arrow (massanzeige).
 #include "workbench/window/form16.h"
 
 #include "common/laufzeitfehler.h"
 #include "common/zahltext.h"
 #include "workbench/model/drelkin.h"
+#include "workbench/model/helfer.h"
 #include "workbench/model/sichtfenster.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/window/bild1.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/fensterzustand.h"
+#include "workbench/window/picken.h"
 #include "workbench/window/runden.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 
@@ -23,6 +26,22 @@ namespace {
 
 const char* const zoomtext =
     "Linke Maustaste >> Zoom (+) <<       -    Rechte Maustaste >> Zoom (-) <<";
+const char* const folgetext =
+    "    Linke Maustaste: Wählen Sie einen Punkt der Bearbeitungskontur        ---        "
+    "Rechte Maustaste: Abbruch";
+
+constexpr double gradrad = 0.0174532925199433;
+
+// One step of a mouse handler: a run-time error (a library that cannot be
+// called, a table index out of range) skips it and the handler goes on.
+template <class F>
+void schritt(F&& f)
+{
+    try {
+        f();
+    } catch (const Laufzeitfehler&) {
+    }
+}
 
 }  // namespace
 
@@ -30,43 +49,169 @@ void Form16::mausklick(std::int16_t Button, std::int16_t, float X, float Y)
 {
     if (anzlinien == 0 && anzboegen == 0)
         return;
-    try {
-        if (Button == 2 && mausmodus != 0) {
-            Frame2->hide();
-            mausmodus = 0;
-            status(zoomtext);
-            massanzeige(0, 0, 0, 0, 2);
-            if (rubberband == 1)
-                rechteck(1);
-            rubberband = 0;
-            clickcount = 0;
-            bild1->unsetCursor();
-        } else if (mausmodus == 0) {
-            mausx = X;
-            mausy = Y;
-            if (Button == 1)
-                getzoom();
-            else if (Button == 2)
-                getzoom2();
+    if (Button == 2 && mausmodus != 0) {
+        Frame2->hide();
+        mausmodus = 0;
+        status(zoomtext);
+        schritt([&] { massanzeige(0, 0, 0, 0, 2); });
+        if (rubberband == 1)
+            schritt([&] { rechteck(1); });
+        rubberband = 0;
+        clickcount = 0;
+        bild1->unsetCursor();
+        return;
+    }
+    if (mausmodus == 0) {
+        mausx = X;
+        mausy = Y;
+        if (Button == 1)
+            schritt([&] { getzoom(); });
+        else if (Button == 2)
+            schritt([&] { getzoom2(); });
+        return;
+    }
+    if (Button != 1 || (mausmodus != 24 && mausmodus != 25 && mausmodus != 30))
+        return;
+
+    double px = X, py = Y, x = 0, y = 0;
+    schritt([&] { drelkin::ersatz1(px, py, x, y, viewxmin, viewxmax, viewymin, viewymax); });
+    double tol = (viewxmax - viewxmin) / 80;
+    double fx = 0, fy = 0;
+    std::int16_t found = 0;
+    std::int32_t index = 0;
+    if (rubberband != 1) {
+        schritt([&] { naechsteselement(tol, x, y, fx, fy, found, index); });
+        if (found == 0 && mausmodus != 30)
+            schritt([&] { naechsterendpunkt(tol, x, y, fx, fy, found, index); });
+    }
+
+    if (mausmodus == 30) {
+        if (found == 0)
+            return;
+        double d = 0;
+        std::int16_t ok = 0;
+        schritt([&] {
+            if (found == 1)
+                abstandlinie(index, fx, fy, d, ok);
+            else
+                abstandbogen(index, fx, fy, d, ok);
+        });
+        if (ok == 1) {
+            d = runde(d, 6);
+            status("");
+            Label4->setText(fenster::qtext("Abstand: " + zahlschreiben(d) + folgetext));
         }
-    } catch (const Laufzeitfehler&) {
-        // A failing step is skipped.
+        return;
+    }
+
+    const std::int16_t wert = mausmodus == 24 ? 1 : 0;
+    clickcount = std::int16_t(clickcount + 1);
+    if (clickcount == 3) {
+        // The click that closes the rectangle.
+        rubberband = 0;
+        clickcount = 0;
+        rectx2 = x;
+        recty2 = y;
+        if (rectx1 > rectx2)
+            std::swap(rectx1, rectx2);
+        if (recty1 > recty2)
+            std::swap(recty1, recty2);
+        auto innen = [](double ax, double ay) {
+            return ax >= rectx1 && ax <= rectx2 && ay >= recty1 && ay <= recty2;
+        };
+        for (std::int32_t i = 0; i < anzlinien; ++i)
+            schritt([&] {
+                if (innen(linx1[i], liny1[i]) && innen(linx2[i], liny2[i]))
+                    linsel[i] = wert;
+            });
+        for (std::int32_t j = 0; j < anzboegen; ++j)
+            schritt([&] {
+                double cx = bogcx[j], cy = bogcy[j], r = bogr[j];
+                double a1 = boga1[j] * gradrad, a2 = boga2[j] * gradrad;
+                double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+                bogenbox(cx, cy, r, a1, a2, xmin, ymin, xmax, ymax);
+                if (innen(xmin, ymin) && innen(xmax, ymax))
+                    bogsel[j] = wert;
+            });
+        schritt([&] { rechteck(1); });
+        schritt([&] { paint(0); });
+    } else if (found == 0 && clickcount == 1) {
+        // A click on empty space: the first corner.
+        rectx1 = x;
+        recty1 = y;
+        clickcount = 2;
+        rubberband = 1;
+    } else if (found != 0 && clickcount == 1) {
+        // A click on an element: drawn in its new colour at once, no repaint.
+        clickcount = 0;
+        if (found == 1) {
+            schritt([&] {
+                zeichnelinie(linx1[index], liny1[index], linx2[index], liny2[index],
+                             wert == 1 ? 2 : 0);
+            });
+            schritt([&] { linsel[index] = wert; });
+        } else {
+            schritt([&] { bogsel[index] = wert; });
+            schritt([&] {
+                double cx = bogcx[index], cy = bogcy[index], r = bogr[index];
+                double bpx = 0, bpy = 0, rpx = 0, ry = 0, rx = viewxmin + r;
+                drelkin::ersatz2(bpx, bpy, cx, cy, viewxmin, viewxmax, viewymin, viewymax);
+                drelkin::ersatz2(rpx, ry, rx, cy, viewxmin, viewxmax, viewymin, viewymax);
+                kreis(bpx, bpy, rpx, boga1[index] * gradrad, boga2[index] * gradrad,
+                      wert == 1 ? 2 : 12);
+            });
+        }
+        bild1->zeigen();
     }
 }
 
 void Form16::mausbewegung(std::int16_t, std::int16_t, float X, float Y)
 {
-    try {
-        mausx = X;
-        mausy = Y;
-        double x = 0, y = 0;
-        drelkin::ersatz1(mausx, mausy, x, y, viewxmin, viewxmax, viewymin, viewymax);
-        if (anzlinien > 0 || anzboegen > 0) {
-            xwerta->setText(fenster::qtext(zahlschreiben(runde(x, 4))));
-            ywerta->setText(fenster::qtext(zahlschreiben(runde(y, 4))));
+    schritt([&] {
+        if (mausmodus == 30 && !Check8->isChecked()) {
+            Check8->setChecked(true);
+            paint(0);
+        } else if ((mausmodus == 24 || mausmodus == 25) && Check8->isChecked()) {
+            Check8->setChecked(false);
+            paint(0);
         }
-    } catch (const Laufzeitfehler&) {
+    });
+    mausx = X;
+    mausy = Y;
+    double x = 0, y = 0;
+    schritt([&] { drelkin::ersatz1(mausx, mausy, x, y, viewxmin, viewxmax, viewymin, viewymax); });
+    if (anzlinien > 0 || anzboegen > 0) {
+        xwerta->setText(fenster::qtext(zahlschreiben(runde(x, 4))));
+        ywerta->setText(fenster::qtext(zahlschreiben(runde(y, 4))));
     }
+    if ((mausmodus == 24 || mausmodus == 25) && rubberband == 1) {
+        rectx2 = x;
+        recty2 = y;
+        const float breite = float(bild1->width());
+        if (breite != altbildbreite) {
+            // A resize wiped the surface and the rectangle with it.
+            rechteck(22);
+            altbildbreite = breite;
+            return;
+        }
+        schritt([&] { rechteck(0); });
+    }
+    if (kinkhover == 1) {
+        schritt([&] {
+            const double r = (viewxmax - viewxmin) / 160;
+            QString text;
+            for (std::int32_t m = 0; m < markcount; ++m) {
+                if (std::fabs(x - markx[m]) < r && std::fabs(y - marky[m]) < r) {
+                    double a = runde(180 - markangle[m], 2);
+                    if (a == 180)
+                        a = 0;
+                    text = fenster::qtext("Knickwinkel:" + zahlschreiben(a) + " Grad");
+                }
+            }
+            Label2->setText(text);
+        });
+    }
+    altbildbreite = float(bild1->width());
 }
 
 void Form16::breaks()

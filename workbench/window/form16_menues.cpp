@@ -150,6 +150,15 @@ void Form16::menueserstellen()
         f.exec();
     });
 
+    // Selection, deletion and the deviation.
+    connect(allewa, &QAction::triggered, this, &Form16::allewa_Click);
+    connect(abwahl, &QAction::triggered, this, &Form16::abwahl_Click);
+    connect(auswahl, &QAction::triggered, this, &Form16::auswahl_Click);
+    connect(abwahlaus, &QAction::triggered, this, &Form16::abwahlaus_Click);
+    connect(killauswahl, &QAction::triggered, this, &Form16::killauswahl_Click);
+    connect(konaus, &QAction::triggered, this, &Form16::konaus_Click);
+    connect(messeab, &QAction::triggered, this, &Form16::messeab_Click);
+
     // "Undo".
     connect(undos, &QAction::triggered, this, [this] {
         zoommodus();
