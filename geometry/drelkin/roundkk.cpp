@@ -15,20 +15,16 @@ void roundkk(double& cx1, double& cy1, double& r1, double& s1, double& e1,
     kdaten(cx2, cy2, r2, s2, s2x, s2y);
     kdaten(cx2, cy2, r2, e2, e2x, e2y);
 
-    // Which end of each arc is trimmed.
+    // The joint, tested in this order: S2 at S1, E2 at S1, S2 at E1, E2 at E1;
+    // it decides which end of each arc is trimmed.
     err = 1;
-    bool start1, start2;
-    if (beieinander(s2x, s2y, s1x, s1y))
-        start1 = true, start2 = true;
-    else if (beieinander(e2x, e2y, s1x, s1y))
-        start1 = true, start2 = false;
-    else if (beieinander(s2x, s2y, e1x, e1y))
-        start1 = false, start2 = true;
-    else if (beieinander(e2x, e2y, e1x, e1y))
-        start1 = false, start2 = false;
-    else
+    const bool s2s1 = beieinander(s2x, s2y, s1x, s1y), e2s1 = beieinander(e2x, e2y, s1x, s1y);
+    const bool s2e1 = beieinander(s2x, s2y, e1x, e1y), e2e1 = beieinander(e2x, e2y, e1x, e1y);
+    if (!(s2s1 || e2s1 || s2e1 || e2e1))
         return;
     err = 0;
+    const bool start1 = s2s1 || e2s1;
+    const bool start2 = start1 ? s2s1 : s2e1;
 
     // Candidate centres: crossings of the two circles at offset radii.
     Kandidaten kand;

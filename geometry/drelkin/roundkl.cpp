@@ -12,22 +12,19 @@ void roundkl(double& cx, double& cy, double& r, double& a1, double& a2,
     kdaten(cx, cy, r, a1, sx, sy);
     kdaten(cx, cy, r, a2, ex, ey);
 
-    // The joint: J the joining line end, O the other; at the arc's start the
-    // arc is trimmed at a1, at its end at a2.
-    bool amstart;
-    Punkt j, o;
-    if (beieinander(x1, y1, sx, sy)) {
-        amstart = true, j = {x1, y1}, o = {x2, y2};
-    } else if (beieinander(x2, y2, sx, sy)) {
-        amstart = true, j = {x2, y2}, o = {x1, y1};
-    } else if (beieinander(x1, y1, ex, ey)) {
-        amstart = false, j = {x1, y1}, o = {x2, y2};
-    } else if (beieinander(x2, y2, ex, ey)) {
-        amstart = false, j = {x2, y2}, o = {x1, y1};
-    } else {
+    // The joint, tested in this order: P1 at S, P2 at S, P1 at E, P2 at E.
+    // J is the joining line end, O the other; at the arc's start the arc is
+    // trimmed at a1, at its end at a2.
+    const bool p1s = beieinander(x1, y1, sx, sy), p2s = beieinander(x2, y2, sx, sy);
+    const bool p1e = beieinander(x1, y1, ex, ey), p2e = beieinander(x2, y2, ex, ey);
+    if (!(p1s || p2s || p1e || p2e)) {
         err = 1;
         return;
     }
+    const bool amstart = p1s || p2s;
+    const bool p2gelenk = amstart ? !p1s : !p1e;
+    const Punkt j = p2gelenk ? Punkt{x2, y2} : Punkt{x1, y1};
+    const Punkt o = p2gelenk ? Punkt{x1, y1} : Punkt{x2, y2};
 
     // Offset segments from O to J extended by five fillet radii, moved by rf
     // to the left and to the right.

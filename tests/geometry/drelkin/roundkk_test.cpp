@@ -99,14 +99,17 @@ TEST(Roundkl, LineAtTheArcsEnd)
 TEST(Roundkl, LineAtTheArcsStart)
 {
     const Bogen b{0, 0, 10, pi / 2, pi};  // starts at (0, 10)
-    const Ergebnis e = bogenlinie(b, {0, 10, 0, 20}, 1);
-    EXPECT_EQ(e.err, 0);
-    EXPECT_NEAR(e.fcx, -1, 1e-3);
-    EXPECT_EQ(e.b1.a2, pi);
-    EXPECT_NEAR(e.b1.a1, winkel(0, 0, e.fcx, e.fcy), 2e-3);
-    double tx, ty;
-    aufbogen(e.b1, e.b1.a1, tx, ty);
-    fillet(e, 1, tx, ty, e.l.x1, e.l.y1);
+    for (const Linie l : {Linie{0, 10, 0, 20}, Linie{0, 20, 0, 10}}) {
+        const Ergebnis e = bogenlinie(b, l, 1);
+        EXPECT_EQ(e.err, 0);
+        EXPECT_NEAR(e.fcx, -1, 1e-3);
+        EXPECT_EQ(e.b1.a2, pi);
+        EXPECT_NEAR(e.b1.a1, winkel(0, 0, e.fcx, e.fcy), 2e-3);
+        EXPECT_EQ(e.l.y2, 20);
+        double tx, ty;
+        aufbogen(e.b1, e.b1.a1, tx, ty);
+        fillet(e, 1, tx, ty, e.l.x1, e.l.y1);
+    }
 }
 
 TEST(Roundkl, ErrIsWrittenOnlyOnFailure)
