@@ -184,3 +184,22 @@ TEST(Kschnittpunkt, NoPoint)
 }
 
 }  // namespace
+
+namespace {
+
+// A non-finite computation finds nothing and leaves no non-finite point.
+TEST(Kreisschnitt, NonFiniteFindsNothing)
+{
+    const Punkte kl = strecke(-2, 0, 2, 0, {keinezahl, 0, 1, 0, 2 * pi});
+    EXPECT_EQ(kl.fa, 0);
+    EXPECT_EQ(kl.fb, 0);
+    EXPECT_TRUE(std::isfinite(kl.xa) && std::isfinite(kl.yb));
+
+    const Punkte k = boegen({0, 0, 1e200, 0, 2 * pi}, {1, 1, 1e200, 0, 2 * pi});
+    EXPECT_EQ(k.fa, 0);
+    EXPECT_EQ(k.fb, 0);
+    EXPECT_EQ(k.xa, 0);
+    EXPECT_EQ(k.yb, 0);
+}
+
+}  // namespace
