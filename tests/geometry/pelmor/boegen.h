@@ -3,6 +3,8 @@
 #include "pelmor.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <cstdint>
 
 namespace pelmortest {
@@ -19,6 +21,12 @@ struct Aufruf {
     double f11 = -7.25, f12 = 3.5, f13 = 1, f14 = 0.125, f15 = -0.5;
     std::int16_t i16 = 0;
 };
+
+// The fifteen floating slots bit for bit and the flag; padding does not count.
+inline bool bitgleich(const Aufruf& x, const Aufruf& y)
+{
+    return std::memcmp(&x, &y, offsetof(Aufruf, i16)) == 0 && x.i16 == y.i16;
+}
 
 using Routine = void(double*, double*, double*, double*, double*, double*, double*, double*,
                      double*, double*, double*, double*, double*, double*, double*, std::int16_t*);

@@ -101,7 +101,7 @@ TEST(Rundett, OhneBrueckeBleibtAllesBitgleich)
         rufe(f.routine, x);
         EXPECT_EQ(x.i16, 1);
         vorher.i16 = 1;
-        EXPECT_EQ(std::memcmp(&x, &vorher, sizeof x), 0);
+        EXPECT_TRUE(bitgleich(x, vorher));
     }
 }
 

@@ -32,7 +32,7 @@ TEST(Sround2, GleichtSround22xAusserBeiModusZweiUndEins)
             Aufruf p = aufruf(f.a, f.b, rf, f.mode), q = p;
             rufe(sround2, p);
             rufe(sround22x, q);
-            EXPECT_EQ(std::memcmp(&p, &q, sizeof p), 0);
+            EXPECT_TRUE(bitgleich(p, q));
         }
 }
 
@@ -69,7 +69,7 @@ TEST(Sround2, UmschliessendeRundung)
     Aufruf y = aufruf(a0, rechts, rf, 1);
     rufe(sround2, y);
     std::swap(y.a, y.b);
-    EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0);
+    EXPECT_TRUE(bitgleich(x, y));
 }
 
 TEST(Sround2, UmschliessendZaehltNurRichtungenBis6283)
@@ -115,7 +115,7 @@ TEST(Sround2, FehlschlagLaesstJedenWertBitgleich)
         rufe(sround2, x);
         EXPECT_EQ(x.i16, 1);
         vorher.i16 = 1;
-        EXPECT_EQ(std::memcmp(&x, &vorher, sizeof x), 0);
+        EXPECT_TRUE(bitgleich(x, vorher));
     }
 }
 
@@ -126,7 +126,7 @@ TEST(Sround2, UnbekannterModusRechnetNichts)
         rufe(sround2, x);
         EXPECT_EQ(x.i16, 0);
         vorher.i16 = 0;
-        EXPECT_EQ(std::memcmp(&x, &vorher, sizeof x), 0) << mode;
+        EXPECT_TRUE(bitgleich(x, vorher)) << mode;
     }
 }
 

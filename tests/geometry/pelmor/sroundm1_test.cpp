@@ -54,7 +54,7 @@ TEST(Sroundm1, FindetEinenRadiusUndRundetEinmal)
         y.i16 = f.mode;
         rufe(sround2, y);
         ASSERT_EQ(y.i16, 0);
-        EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0);
+        EXPECT_TRUE(bitgleich(x, y));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "quenda.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -21,6 +22,12 @@ struct Aufruf {
     double fcx = -7.25, fcy = 3.5, rf = 1, fs = 0.125, fe = -0.5;
     std::int16_t code = 0;
 };
+
+// The fifteen floating slots bit for bit and the code; padding does not count.
+bool bitgleich(const Aufruf& x, const Aufruf& y)
+{
+    return std::memcmp(&x, &y, offsetof(Aufruf, code)) == 0 && x.code == y.code;
+}
 
 void rufe(Aufruf& x)
 {
@@ -134,7 +141,7 @@ TEST(Sround22x, GespiegelteCodesGebenDasselbeBitFuerBit)
             rufe(y);
             EXPECT_EQ(x.code, y.code);
             std::swap(y.a, y.b);
-            EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0);
+            EXPECT_TRUE(bitgleich(x, y));
         }
 }
 
@@ -164,7 +171,7 @@ TEST(Sround22x, FehlschlagLaesstJedenWertBitgleich)
         rufe(x);
         EXPECT_EQ(x.code, 1);
         vorher.code = 1;
-        EXPECT_EQ(std::memcmp(&x, &vorher, sizeof x), 0);
+        EXPECT_TRUE(bitgleich(x, vorher));
     }
 }
 
@@ -177,7 +184,7 @@ TEST(Sround22x, UnbekannterCodeRechnetNichts)
         rufe(x);
         EXPECT_EQ(x.code, 0) << code;
         vorher.code = 0;
-        EXPECT_EQ(std::memcmp(&x, &vorher, sizeof x), 0) << code;
+        EXPECT_TRUE(bitgleich(x, vorher)) << code;
     }
 }
 
