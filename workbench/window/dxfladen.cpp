@@ -103,7 +103,10 @@ bool ladestarten()
            p.exitCode() == 0;
 }
 
-enum class Ladeausgang { geladen, dateifehler, keintempd };
+// gemeldet: the loader failed and has told the user itself. It does so when
+// it cannot open the DXF file, and then deletes par.dat; every other failure
+// keeps par.dat and is reported here.
+enum class Ladeausgang { geladen, dateifehler, keintempd, gemeldet };
 
 // Hands the DXF to the loader; the exchange file of the drawing on screen is
 // kept aside until a new one is there.
@@ -120,22 +123,24 @@ Ladeausgang ladeuebergabe(const std::string& pfad, const std::string& anzeige)
     if (f)
         return Ladeausgang::dateifehler;
 
-    bool gelaufen = false;
+    Ladeausgang ausgang = Ladeausgang::dateifehler;
     if (schreibepro(programmpfad("work\\ground.pro")) && schreibepardat(pfad, anzeige)) {
         ladefenster::mausaus();
-        gelaufen = ladestarten();
+        if (ladestarten())
+            ausgang = fs::is_regular_file(neu, f) ? Ladeausgang::geladen : Ladeausgang::keintempd;
+        else if (!fs::exists(programmpfad("par.dat"), f))
+            ausgang = Ladeausgang::gemeldet;
         ladefenster::mausanr();
     }
-    bool da = gelaufen && fs::is_regular_file(neu, f);
-    if (da) {
+    if (ausgang == Ladeausgang::geladen) {
         fs::remove(alt, f);
-        return Ladeausgang::geladen;
+        return ausgang;
     }
     // Back to the exchange file of the drawing on screen.
     fs::remove(neu, f);
     if (fs::exists(alt, f))
         fs::rename(alt, neu, f);
-    return gelaufen ? Ladeausgang::keintempd : Ladeausgang::dateifehler;
+    return ausgang;
 }
 
 // Steps shared by "DXF öffnen" and the examples, once the path is accepted.
@@ -156,6 +161,9 @@ void laden(const std::string& pfad)
     case Ladeausgang::keintempd:
         oberflaeche::meldung("Exit - Unknow DXF-Format ! Read only DXF Format 2007 or lower.",
                              "Read error", Symbol::kritisch);
+        ladefenster::formrefresh();
+        return;
+    case Ladeausgang::gemeldet:
         ladefenster::formrefresh();
         return;
     case Ladeausgang::geladen:

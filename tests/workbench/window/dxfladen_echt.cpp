@@ -83,6 +83,22 @@ private slots:
         QCOMPARE(u.fenstertitel, "Tarvello: " + datei);
     }
 
+    // A file the loader cannot read: its own message only, and the drawing
+    // on screen stays.
+    void unlesbar()
+    {
+        Umgebung u;
+        if (!ladereinrichten(u))
+            QSKIP("load not built");
+        anzlinien = 7;
+        std::ofstream(u.pfad("kaputt.dxf")) << "kaputt\n";
+        u.dialogpfad = u.pfad("kaputt.dxf");
+        oefnen2_Click();
+        QCOMPARE(u.meldungen, std::vector<std::string>{});
+        QCOMPARE(anzlinien, 7);
+        QCOMPARE(int(dxfgeladen), 0);
+    }
+
     void beispiele_data()
     {
         QTest::addColumn<QString>("name");

@@ -59,6 +59,7 @@ private slots:
         QTest::newRow("fehlerstatus") << "exit 3" << "Error: File access error !";
         QTest::newRow("abgebrochen mit halber datei")
             << "printf '1\\r\\n9\\r\\n' > work/tempd.dat; kill -9 $$" << "Error: File access error !";
+        QTest::newRow("datei nicht lesbar, vom lader gemeldet") << "rm par.dat; exit 1" << "";
         QTest::newRow("ohne tempd")
             << "exit 0" << "Read error: Exit - Unknow DXF-Format ! Read only DXF Format 2007 or lower.";
     }
@@ -75,7 +76,8 @@ private slots:
         u.dialogpfad = u.dxf("neu.dxf");
         oefnen2_Click();
 
-        QCOMPARE(u.meldungen, std::vector<std::string>{meldung.toStdString()});
+        QCOMPARE(u.meldungen, meldung.isEmpty() ? std::vector<std::string>{}
+                                                : std::vector<std::string>{meldung.toStdString()});
         QCOMPARE(anzlinien, 2);
         QCOMPARE(origlinien, 2);
         QCOMPARE(u.fenstertitel, std::string("Tarvello: /alt.dxf"));
