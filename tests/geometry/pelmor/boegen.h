@@ -59,4 +59,20 @@ inline const Bogen rechts{-5, 10, 5, 0, pi / 2};    // starts at (0, 10), turns 
 inline const Bogen endelinks{5, 10, 5, pi / 2, pi}; // ends at (0, 10)
 inline const Bogen endenull{-5, 10, 5, 1.5 * pi, 0};  // ends at (0, 10), passes 0
 
+inline double normiert(double w)
+{
+    w = std::fmod(w, 2 * pi);
+    return w < 0 ? w + 2 * pi : w;
+}
+
+// An arc of radius r that starts (or ends) at the joint j, leaving it at
+// circle angle w, with the given sweep.
+inline Bogen bogenan(Punkt j, double r, double w, double sweep, bool endeamgelenk)
+{
+    Bogen b{j.x - r * std::cos(w), j.y - r * std::sin(w), r, 0, 0};
+    b.s = normiert(endeamgelenk ? w - sweep : w);
+    b.e = normiert(endeamgelenk ? w : w + sweep);
+    return b;
+}
+
 }  // namespace pelmortest

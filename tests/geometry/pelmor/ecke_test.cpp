@@ -13,22 +13,6 @@ using namespace pelmortest;
 
 namespace {
 
-double normiert(double w)
-{
-    w = std::fmod(w, 2 * pi);
-    return w < 0 ? w + 2 * pi : w;
-}
-
-// An arc of radius r that starts (or ends) at the joint j, leaving it at
-// circle angle w, with the given sweep.
-Bogen bogenan(Punkt j, double r, double w, double sweep, bool endeamgelenk)
-{
-    Bogen b{j.x - r * std::cos(w), j.y - r * std::sin(w), r, 0, 0};
-    b.s = normiert(endeamgelenk ? w - sweep : w);
-    b.e = normiert(endeamgelenk ? w : w + sweep);
-    return b;
-}
-
 TEST(Ecke, JunctionCodeWaehltDieRichtigeRundung)
 {
     std::mt19937 zufall(4711);

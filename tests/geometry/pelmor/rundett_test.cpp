@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace pelmortest;
 
@@ -103,6 +104,38 @@ TEST(Rundett, OhneBrueckeBleibtAllesBitgleich)
         vorher.i16 = 1;
         EXPECT_TRUE(bitgleich(x, vorher));
     }
+}
+
+TEST(Rundett, ZufaelligeKreispaare)
+{
+    std::mt19937 zufall(815);
+    std::uniform_real_distribution<double> ort(-50, 50), radius(0.5, 30), winkel(0, 2 * pi);
+    int gefunden = 0;
+    for (int n = 0; n < 2000; ++n) {
+        SCOPED_TRACE(testing::Message() << "Fall " << n);
+        const Bogen a{ort(zufall), ort(zufall), radius(zufall), winkel(zufall), winkel(zufall)};
+        const Bogen b{ort(zufall), ort(zufall), radius(zufall), winkel(zufall), winkel(zufall)};
+        Routine* routine = n % 2 ? rundett1 : rundett2;
+        Aufruf x{a, b}, vorher = x;
+        rufe(routine, x);
+        if (x.i16 != 0) {
+            ASSERT_EQ(x.i16, 1);
+            vorher.i16 = 1;
+            EXPECT_TRUE(bitgleich(x, vorher));
+            continue;
+        }
+        ++gefunden;
+        const Punkt ta{x.f11, x.f12}, tb{x.f14, x.f15};
+        EXPECT_NEAR(abstand(ta, {a.cx, a.cy}), a.r, 1e-4);
+        EXPECT_NEAR(abstand(tb, {b.cx, b.cy}), b.r, 1e-4);
+        const double laenge = abstand(ta, tb);
+        if (laenge > 0.01) {
+            const Punkt bruecke{tb.x - ta.x, tb.y - ta.y};
+            EXPECT_NEAR(skalar({ta.x - a.cx, ta.y - a.cy}, bruecke) / (a.r * laenge), 0, 1e-3);
+            EXPECT_NEAR(skalar({tb.x - b.cx, tb.y - b.cy}, bruecke) / (b.r * laenge), 0, 1e-3);
+        }
+    }
+    EXPECT_GT(gefunden, 500);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <vector>
 
 using namespace pelmortest;
@@ -88,6 +89,42 @@ TEST(Sroundm1, OhneRadiusBleibtAllesBitgleich)
         EXPECT_EQ(std::memcmp(&x.a, &vorher.a, sizeof x.a), 0);
         EXPECT_EQ(std::memcmp(&x.b, &vorher.b, sizeof x.b), 0);
     }
+}
+
+TEST(Sroundm1, ZufaelligeEcken)
+{
+    std::mt19937 zufall(1234);
+    std::uniform_real_distribution<double> ort(-100, 100), radius(0.5, 50), winkel(0, 2 * pi),
+        sweep(0.5, 3);
+    int gefunden = 0;
+    for (int n = 0; n < 600; ++n) {
+        const int art = 1 + n % 4;
+        const Punkt j{ort(zufall), ort(zufall)};
+        const Bogen a = bogenan(j, radius(zufall), winkel(zufall), sweep(zufall), art == 1 || art == 4);
+        const Bogen b = bogenan(j, radius(zufall), winkel(zufall), sweep(zufall), art == 2 || art == 4);
+        Aufruf t{a, b};
+        double kink;
+        gettyp2(&t.a.cx, &t.a.cy, &t.a.r, &t.a.s, &t.a.e, &t.b.cx, &t.b.cy, &t.b.r, &t.b.s, &t.b.e,
+                &t.i16, &kink);
+        if (t.i16 == 1 || t.i16 == 2)
+            continue;  // no search for the enclosing fillet
+        SCOPED_TRACE(testing::Message() << "Fall " << n << " mode " << t.i16);
+        const Aufruf x = suche(a, b, 1, t.i16);
+        if (x.i16 != 0) {
+            EXPECT_EQ(std::memcmp(&x.a, &a, sizeof a), 0);
+            EXPECT_EQ(std::memcmp(&x.b, &b, sizeof b), 0);
+            continue;
+        }
+        ++gefunden;
+        const std::vector<double> radien = versuchsradien(std::max(a.r, b.r));
+        EXPECT_NE(std::find(radien.begin(), radien.end(), x.f13), radien.end()) << x.f13;
+        Aufruf y{a, b};
+        y.f13 = x.f13;
+        y.i16 = t.i16;
+        rufe(sround2, y);
+        EXPECT_TRUE(bitgleich(x, y));
+    }
+    EXPECT_GT(gefunden, 100);
 }
 
 }  // namespace
