@@ -110,6 +110,6 @@ bool dxflesen(const std::string& pfad, Zeichnung::Daten& daten);
 
 // Entities beyond this count are not created by exploding (runaway arrays
 // and nesting); far above what the main program accepts.
-constexpr std::size_t hoechstobjekte = 8'000'000;
+constexpr std::size_t hoechstobjekte = 4'000'000;
 
 }  // namespace cadschicht

@@ -230,9 +230,6 @@ bool Zeichnung::Daten::zerlegen(std::int32_t index, std::vector<Objekt>& kinder)
 
     const Einfuegung f = einfuegungen[static_cast<std::size_t>(o.zusatz)];
     const Block& blk = bloecke[static_cast<std::size_t>(f.block)];
-    // A block that contains itself, directly or further down, ends there.
-    if (std::find(f.kette.begin(), f.kette.end(), f.block) != f.kette.end())
-        return true;
     const double zellen = static_cast<double>(f.spalten) * f.zeilen;
     if (objekte.size() + zellen * static_cast<double>(blk.objekte.size()) > hoechstobjekte)
         return false;
@@ -300,6 +297,8 @@ bool Zeichnung::Daten::zerlegen(std::int32_t index, std::vector<Objekt>& kinder)
                 }
                 case Typ::einfuegung: {
                     Einfuegung g = einfuegungen[static_cast<std::size_t>(k.zusatz)];
+                    if (std::find(kette.begin(), kette.end(), g.block) != kette.end())
+                        break;  // the block would contain itself: the cycle ends here
                     g.abb = m.nach(g.abb);
                     const Abbildung linear{m.a, m.b, m.c, m.d, 0, 0};
                     g.spaltenschritt = linear.an(g.spaltenschritt);

@@ -1,0 +1,194 @@
+// DXF drawings through the whole job: what work/tempd.dat holds for each
+// geometry case.
+#include "ladehilfe.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace ladetest;
+
+void gleich(const Satz& s, int art, std::vector<double> w, double tol = 1e-9)
+{
+    ASSERT_EQ(s.art, art);
+    ASSERT_EQ(s.w.size(), w.size());
+    for (std::size_t i = 0; i < w.size(); ++i)
+        EXPECT_NEAR(s.w[i], w[i], tol) << "value " << i;
+}
+
+TEST(Geometrie, LineInNumberTextForm)
+{
+    Programmordner o;
+    const auto e = laden(o, vorlage("linie_r12.dxf"));
+    EXPECT_EQ(e.code, 0);
+    EXPECT_EQ(e.zeilen, (std::vector<std::string>{"1", " 0", " 0", " 10", " 5", "e"}));
+}
+
+TEST(Geometrie, EmptyDrawingGivesOnlyTheEndLine)
+{
+    Programmordner o;
+    const auto e = laden(o, vorlage("leer.dxf"));
+    EXPECT_EQ(e.code, 0);
+    EXPECT_EQ(e.zeilen, std::vector<std::string>{"e"});
+}
+
+TEST(Geometrie, ArcsAndCircles)
+{
+    Programmordner o;
+    const auto e = laden(o, vorlage("boegen.dxf"));
+    ASSERT_TRUE(e.mitende);
+    ASSERT_EQ(e.saetze.size(), 7u);
+    gleich(e.saetze[0], 2, {1, 2, 3, 30, 120}, 0);
+    gleich(e.saetze[1], 2, {0, 0, 1, 350, 90}, 0);
+    gleich(e.saetze[2], 2, {0, 0, 1, 90, 190}, 0);
+    gleich(e.saetze[3], 2, {5, 5, 2, 0, 180}, 0);
+    gleich(e.saetze[4], 2, {5, 5, 2, 180, 360}, 0);
+    // An arc with equal angles is the whole circle, halved at start + 180.
+    gleich(e.saetze[5], 2, {0, 0, 4, 10, 190}, 0);
+    gleich(e.saetze[6], 2, {0, 0, 4, 190, 10}, 0);
+}
+
+TEST(Geometrie, LwpolylineFromBulgesClosedAndWithoutZeroSegments)
+{
+    Programmordner o;
+    const auto e = laden(o, vorlage("lwpolylinie.dxf"));
+    ASSERT_EQ(e.saetze.size(), 4u);
+    gleich(e.saetze[0], 1, {0, 0, 10, 0});
+    gleich(e.saetze[1], 2, {10, 5, 5, 270, 90}, 0);  // half circle bulging to the right
+    gleich(e.saetze[2], 1, {10, 10, 0, 10});
+    gleich(e.saetze[3], 1, {0, 10, 0, 0});            // the closing segment
+}
+
+TEST(Geometrie, R12PolylinesCurveFitStaysUnwritten)
+{
+    Programmordner o;
+    const auto e = laden(o, vorlage("polylinie_r12.dxf"));
+    ASSERT_EQ(e.saetze.size(), 3u);
+    gleich(e.saetze[0], 1, {0, 0, 4, 0});
+    gleich(e.saetze[1], 2, {4, 2, 2, 90, 270}, 0);  // bulge -1: clockwise half circle
+    gleich(e.saetze[2], 1, {50, 0, 60, 0});          // 3-D polyline
+}
+
+TEST(Geometrie, InsertPlacesBlockWithBasePointScaleAndRotation)
+{
+    for (const char* name : {"einfuegung.dxf", "einfuegung_r12.dxf"}) {
+        Programmordner o;
+        const auto e = laden(o, vorlage(name));
+        ASSERT_EQ(e.saetze.size(), 2u) << name;  // the child on a frozen layer is erased
+        gleich(e.saetze[0], 1, {10, 10, 10, 14});
+        gleich(e.saetze[1], 2, {10, 10, 2, 90, 180});
+    }
+}
+
+TEST(Geometrie, MirroredInsertReversesArcs)
+{
+    Programmordner o;
+    const auto e = laden(o, vorlage("spiegel.dxf"));
+    ASSERT_EQ(e.saetze.size(), 2u);
+    gleich(e.saetze[0], 1, {0, 0, -2, 0});
+    gleich(e.saetze[1], 2, {0, 0, 1, 90, 180});
+}
+
+TEST(Geometrie, NonUniformScaleTurnsCircleIntoLinesOnTheEllipse)
+{
+    Programmordner o;
+    const auto e = laden(o, vorlage("ungleich.dxf"));
+    ASSERT_GE(e.saetze.size(), 50u);
+    for (const Satz& s : e.saetze) {
+        ASSERT_EQ(s.art, 1);
+        for (int p = 0; p < 4; p += 2)
+            EXPECT_NEAR(std::pow(s.w[p] / 3, 2) + std::pow(s.w[p + 1], 2), 1, 1e-12);
+    }
+    // A closed chain: the last line ends where the first starts.
+    EXPECT_NEAR(e.saetze.back().w[2], e.saetze.front().w[0], 1e-12);
+    EXPECT_NEAR(e.saetze.back().w[3], e.saetze.front().w[1], 1e-12);
+}
+
+TEST(Geometrie, MinsertArrayTurnsWithTheInsert)
+{
+    Programmordner o;
+    const auto e = laden(o, vorlage("minsert.dxf"));
+    ASSERT_EQ(e.saetze.size(), 6u);
+    std::vector<std::vector<double>> ist;
+    for (const Satz& s : e.saetze)
+        ist.push_back(s.w);
+    const std::vector<std::vector<double>> erwartet = {
+        {100, 0, 100, 1}, {100, 5, 100, 6}, {100, 10, 100, 11},
+        {93, 0, 93, 1},   {93, 5, 93, 6},   {93, 10, 93, 11}};
+    EXPECT_EQ(ist, erwartet);
+}
+
+TEST(Geometrie, NestedInsertsAndBoundedCycles)
+{
+    Programmordner o;
+    const auto e = laden(o, vorlage("verschachtelt.dxf"));
+    EXPECT_EQ(e.code, 0);
+    ASSERT_EQ(e.saetze.size(), 2u);
+    gleich(e.saetze[0], 1, {1000, 110, 1000, 111});
+    gleich(e.saetze[1], 1, {0, 0, 0, 1});  // the block that contains itself: once
+}
+
+TEST(Geometrie, InvisibleEntitiesAreErasedAlsoInsideBlocks)
+{
+    Programmordner o;
+    const auto e = laden(o, vorlage("sichtbarkeit.dxf"));
+    ASSERT_EQ(e.saetze.size(), 2u);
+    gleich(e.saetze[0], 1, {0, 0, 1, 0});
+    gleich(e.saetze[1], 1, {0, 5, 1, 5});
+}
+
+TEST(Geometrie, ExtrusionDownwardsMirrorsIntoTheDrawingPlane)
+{
+    Programmordner o;
+    const auto e = laden(o, vorlage("extrusion.dxf"));
+    ASSERT_EQ(e.saetze.size(), 4u);
+    gleich(e.saetze[0], 2, {-5, 0, 1, 90, 180}, 0);
+    gleich(e.saetze[1], 2, {-3, 4, 2, 0, 180}, 0);
+    gleich(e.saetze[2], 2, {-3, 4, 2, 180, 360}, 0);
+    gleich(e.saetze[3], 2, {-2, 0, 1, 180, 0}, 0);  // seen from above it runs below the axis
+}
+
+TEST(Geometrie, EllipsesAndSplinesBecomeShortLines)
+{
+    Programmordner o;
+    const auto e = laden(o, vorlage("kurven.dxf"));
+    ASSERT_TRUE(e.mitende);
+    // Order: the ellipse's lines, the circular ellipse as an arc, the spline's lines.
+    std::size_t i = 0;
+    for (; i < e.saetze.size() && e.saetze[i].art == 1; ++i)
+        for (int p = 0; p < 4; p += 2)
+            EXPECT_NEAR(std::pow(e.saetze[i].w[p] / 10, 2) + std::pow(e.saetze[i].w[p + 1] / 5, 2),
+                        1, 1e-12);
+    EXPECT_EQ(i, 100u);  // twice the curve quality 50 per turn
+    ASSERT_LT(i, e.saetze.size());
+    gleich(e.saetze[i], 2, {0, 0, 3, 90, 180}, 1e-12);
+    const std::vector<Satz> spline(e.saetze.begin() + static_cast<long>(i) + 1, e.saetze.end());
+    ASSERT_GE(spline.size(), 8u);
+    // Clamped: from the first to the last control point, one chain.
+    gleich(spline.front(), 1, {0, 0, spline.front().w[2], spline.front().w[3]});
+    EXPECT_NEAR(spline.back().w[2], 30, 1e-12);
+    EXPECT_NEAR(spline.back().w[3], 0, 1e-12);
+    for (std::size_t k = 1; k < spline.size(); ++k) {
+        EXPECT_EQ(spline[k].w[0], spline[k - 1].w[2]);
+        EXPECT_EQ(spline[k].w[1], spline[k - 1].w[3]);
+    }
+    // The curve passes through its point at parameter 1/2, (15, 0).
+    bool getroffen = false;
+    for (const Satz& s : spline)
+        if (s.w[0] <= 15 && s.w[2] >= 15) {
+            const double t = (15 - s.w[0]) / (s.w[2] - s.w[0]);
+            getroffen = std::fabs(s.w[1] + t * (s.w[3] - s.w[1])) < 1e-3;
+        }
+    EXPECT_TRUE(getroffen);
+}
+
+TEST(Geometrie, NonAsciiPathAndLayerName)
+{
+    Programmordner o;
+    const auto e = laden(o, vorlage("Zeichnungen äöü/kontur ä.dxf"));
+    EXPECT_EQ(e.code, 0);
+    ASSERT_EQ(e.saetze.size(), 1u);
+    gleich(e.saetze[0], 1, {0, 0, 2, 0});
+}
+
+}  // namespace
