@@ -87,6 +87,6 @@ struct Mausumgebung : Form16umgebung {
         form->Check8->setChecked(false);
         meldungen.clear();
         fragen.clear();
-        antwort = "J";
+        antwort = 'J';
     }
 };
