@@ -252,10 +252,16 @@ void Form16::rechteck(std::int16_t flag)
         rechteckgezeigt_ = 0;
         return;
     }
+    const bool gewischt = !bild1->hatxorfiguren();
     if (flag == 0)
         zliner(rectx1, recty1, rectx2, recty2);
     const double sicht[4] = {viewxmin, viewxmax, viewymin, viewymax};
     if (!std::equal(sicht, sicht + 4, altsicht_))
+        rechteckgezeigt_ = 0;
+    // A repaint in the same view (Check8 changed, say) wiped it as well; drawn
+    // again it would come back as a ghost. In these modes it is the only
+    // exclusive-or figure on the surface.
+    if (gewischt)
         rechteckgezeigt_ = 0;
     if (rechteckgezeigt_ == 1)
         zliner(altrechteck_[0], altrechteck_[1], altrechteck_[2], altrechteck_[3]);
@@ -270,8 +276,11 @@ void Form16::rechteck(std::int16_t flag)
 void Form16::massanzeige(double x1, double y1, double x2, double y2, std::int16_t modus)
 {
     Pfeilmerker& m = pfeilmerker;
+    // Still on the surface: drawn in this view and not wiped by a repaint
+    // since (the arrow is the only exclusive-or figure of deviation mode).
     const bool gleichesicht = m.sxmin == viewxmin && m.sxmax == viewxmax &&
-                              m.symin == viewymin && m.symax == viewymax;
+                              m.symin == viewymin && m.symax == viewymax &&
+                              bild1->hatxorfiguren();
     if (modus == 3 && m.gezeigt == 0)
         return;
     if (modus == 2) {

@@ -233,6 +233,20 @@ private slots:
                  QString("Linke Maustaste >> Zoom (+) <<       -    Rechte Maustaste >> Zoom (-) <<"));
     }
 
+    // An arrow wiped by a repaint in the same view is not drawn again by the
+    // next click's removal.
+    void repaintgleichesicht()
+    {
+        bearbeitet(0.5, 0);
+        u.klick(200, 242);
+        const double x1 = pfeilmerker.x1;
+        u.form->paint(0);
+        QVERIFY(!pfeilbei(x1, 240 + 1.5 * 640 / 60));
+        u.klick(400, 242);
+        QVERIFY(!pfeilbei(x1, 240 + 1.5 * 640 / 60));
+        QVERIFY(pfeilbei(pfeilmerker.x1, 240 + 1.5 * 640 / 60));
+    }
+
     // Two clicks: only the second arrow stays; a click beside everything
     // keeps the arrow and the text.
     void zweiklicks()

@@ -237,6 +237,28 @@ private slots:
         u.form->zoommodus();
     }
 
+    // A repaint in the same view (Check8 ticked while the rectangle is open)
+    // wipes the rectangle; the next move draws only the new one.
+    void repaintgleichesicht()
+    {
+        neuelinie(0, 0, 1, 1, 0);
+        ordnungneu();
+        u.form->auswahl_Click();
+        u.bewege(50, 50);
+        u.klick(50, 50);
+        u.bewege(150, 150);
+        u.form->Check8->setChecked(true);
+        QVERIFY(!u.form->bild1->hatxorfiguren());
+        u.bewege(250, 250);
+        QVERIFY(!u.form->Check8->isChecked());
+        const QImage b = schirm();
+        QVERIFY(strichbei(b, 250, 100));
+        QVERIFY(!strichbei(b, 150, 100));
+        // The right click removes it and leaves nothing behind.
+        u.klick(250, 250, Qt::RightButton);
+        QVERIFY(!u.form->bild1->hatxorfiguren());
+    }
+
     // The commands on an empty drawing only report it.
     void leer()
     {
