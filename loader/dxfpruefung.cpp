@@ -35,14 +35,43 @@ bool zahlgruppe(int code)
            (code >= 440 && code <= 469) || (code >= 1010 && code <= 1071);
 }
 
-bool istzahl(std::string_view t, double& wert)
+// A decimal number, as fast as the reader's own pace allows: the syntax is
+// checked by hand; only numbers with an exponent are converted, to see that
+// they stay finite.
+bool istzahl(std::string_view t)
+{
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    if (i < n && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    std::size_t ziffern = 0;
+    while (i < n && t[i] >= '0' && t[i] <= '9')
+        ++i, ++ziffern;
+    if (i < n && t[i] == '.') {
+        ++i;
+        while (i < n && t[i] >= '0' && t[i] <= '9')
+            ++i, ++ziffern;
+    }
+    if (ziffern == 0)
+        return false;
+    if (i == n)
+        return true;
+    if (t[i] != 'e' && t[i] != 'E')
+        return false;
+    if (t.front() == '+')
+        t.remove_prefix(1);
+    double wert;
+    auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert);
+    return fehler == std::errc() && ende == t.data() + t.size() && std::isfinite(wert);
+}
+
+double zahl(std::string_view t)
 {
     if (!t.empty() && t.front() == '+')
         t.remove_prefix(1);
-    if (t.empty())
-        return false;
-    auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert);
-    return fehler == std::errc() && ende == t.data() + t.size() && std::isfinite(wert);
+    double wert = 0;
+    std::from_chars(t.data(), t.data() + t.size(), wert);
+    return wert;
 }
 
 class Pruefer {
@@ -54,11 +83,13 @@ public:
     {
         if (z.size() + 1 > hoechstzeile)
             return false;
+        bool steuer = false;
         for (char c : z) {
             const auto u = static_cast<unsigned char>(c);
-            if (u < 0x20 && c != '\t' && c != '\r')
-                return false;
+            steuer |= u < 0x20 && c != '\t' && c != '\r';
         }
+        if (steuer)
+            return false;
         if (erste) {
             erste = false;
             if (z.substr(0, 3) == "\xEF\xBB\xBF")
@@ -75,17 +106,19 @@ public:
         ++gruppen;
         const auto t = getrimmt(z);
         if (zahlgruppe(code)) {
-            double wert;
-            if (!istzahl(t, wert))
+            if (!istzahl(t))
                 return false;
-            if (zaehltvor(code) && wert > static_cast<double>(groesse) / 4)
+            if (zaehltvor(code) && zahl(t) > static_cast<double>(groesse) / 4)
                 return false;
         }
         if (code == 0) {
             if (!angefangen && t != "SECTION")
                 return false;
             angefangen = true;
-            art.assign(t);
+            art = t == "LWPOLYLINE" || t == "HATCH" ? Art::lwpolylinie
+                  : t == "SPLINE"                  ? Art::spline
+                  : t == "LEADER"                  ? Art::leader
+                                                   : Art::andere;
             if (t == "EOF")
                 fertig = true;
         } else if (code != 999 && !angefangen) {
@@ -100,21 +133,22 @@ public:
 
 private:
     // Counts by which dxflib reserves arrays before the data follows.
+    enum class Art { andere, lwpolylinie, spline, leader };
     bool zaehltvor(int c) const
     {
-        if (art == "LWPOLYLINE" || art == "HATCH")
-            return c >= 90 && c <= 93;
-        if (art == "SPLINE")
-            return c >= 72 && c <= 74;
-        if (art == "LEADER")
-            return c == 76;
+        switch (art) {
+        case Art::lwpolylinie: return c >= 90 && c <= 93;
+        case Art::spline: return c >= 72 && c <= 74;
+        case Art::leader: return c == 76;
+        case Art::andere: return false;
+        }
         return false;
     }
 
     std::int64_t groesse;
     bool erste = true, angefangen = false;
     int code = 0;
-    std::string art;
+    Art art = Art::andere;
 };
 
 }  // namespace
