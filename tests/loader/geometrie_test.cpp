@@ -128,6 +128,15 @@ TEST(Geometrie, NestedInsertsAndBoundedCycles)
     gleich(e.saetze[1], 1, {0, 0, 0, 1});  // the block that contains itself: once
 }
 
+TEST(Geometrie, RunawayArrayIsRefusedTheRestIsWritten)
+{
+    Programmordner o;
+    const auto e = laden(o, vorlage("riesig.dxf"));
+    EXPECT_EQ(e.code, 0);
+    ASSERT_EQ(e.saetze.size(), 1u);
+    gleich(e.saetze[0], 1, {5, 5, 6, 5});
+}
+
 TEST(Geometrie, InvisibleEntitiesAreErasedAlsoInsideBlocks)
 {
     Programmordner o;

@@ -1,0 +1,71 @@
+// The window "Load DXF" and its start-up, headless.
+#include "ladehilfe.h"
+
+#include "loader/form1.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace {
+
+using namespace ladetest;
+
+QApplication& anwendung()
+{
+    static int argc = 1;
+    static char name[] = "test_loader";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QApplication app(argc, argv);
+    return app;
+}
+
+TEST(Fenster, CaptionStatusBoxAndNoCloseButton)
+{
+    anwendung();
+    Form1 f;
+    EXPECT_EQ(f.objectName(), "Form1");
+    EXPECT_EQ(f.windowTitle(), "Load DXF");
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowSystemMenuHint);
+    auto* status = f.findChild<QLineEdit*>("Status");
+    ASSERT_NE(status, nullptr);
+    EXPECT_FALSE(status->isEnabled());
+    EXPECT_FALSE(status->hasFrame());
+    EXPECT_GE(status->width(), f.width());
+    EXPECT_GE(status->height(), f.height());
+    f.status("---> 50% ");
+    EXPECT_EQ(status->text(), "---> 50% ");
+}
+
+TEST(Fenster, StartUpWithoutParDatReportsAndEnds)
+{
+    anwendung();
+    Programmordner o;
+    Form1 f;
+    EXPECT_FALSE(f.ladeeinrichten());  // the box answers itself offscreen
+}
+
+TEST(Fenster, TheJobRunsOnceHoweverOftenTheWindowShows)
+{
+    anwendung();
+    Programmordner o;
+    fs::create_directories(o.pfad / "workfiles");
+    o.pardat(vorlage("linie_r12.dxf"));
+    Form1 f;
+    ASSERT_TRUE(f.ladeeinrichten());
+    EXPECT_TRUE(f.findChild<QLineEdit*>("Status")->text().isEmpty());
+    f.show();
+    anwendung().exec();  // the job ends the event loop
+    EXPECT_EQ(f.ergebnis(), 0);
+    EXPECT_TRUE(fs::exists(o.pfad / "work" / "tempd.dat"));
+    fs::remove(o.pfad / "work" / "tempd.dat");
+    f.show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fs::exists(o.pfad / "work" / "tempd.dat"));
+    // The window position file is only read, never created.
+    EXPECT_FALSE(fs::exists(o.pfad / "workfiles" / "top.dat"));
+}
+
+}  // namespace
