@@ -76,7 +76,6 @@ struct Block {
 };
 
 struct Zeichnung::Daten {
-    std::string dateiname;
     Fortschritt fortschritt;
     Schriftersatz schriftersatz;
     int kurvenqualitaet = 50;

@@ -90,15 +90,12 @@ void Zeichnung::kurvenqualitaet(int q) { d->kurvenqualitaet = q < 2 ? 2 : q; }
 int Zeichnung::oeffnen(const std::string& pfad)
 {
     d->leeren();
-    d->dateiname = pfad;
     if (!dxflesen(pfad, *d)) {
         d->leeren();
         return 0;
     }
     return 1;
 }
-
-const std::string& Zeichnung::dateiname() const { return d->dateiname; }
 
 int Zeichnung::ersteebene() const { return d->ebenen.empty() ? 0 : 1; }
 

@@ -43,7 +43,6 @@ public:
     // 1 when the file was read into the drawing (replacing what it held);
     // 0 when it cannot be read or is no complete ASCII DXF.
     int oeffnen(const std::string& pfad);
-    const std::string& dateiname() const;
 
     int ersteebene() const;
     int naechsteebene(int ebene) const;

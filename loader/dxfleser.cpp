@@ -9,6 +9,7 @@
 #include "loader/winkel.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <string_view>
 
@@ -36,6 +37,13 @@ double zahl(std::string_view t)
     double wert = 0;
     std::from_chars(t.data(), t.data() + t.size(), wert);
     return wert;
+}
+
+// Integer groups; a value out of range is held at the nearest end.
+int ganz(std::string_view t)
+{
+    const double w = zahl(t);
+    return w < -2147483648.0 ? INT32_MIN : w > 2147483647.0 ? INT32_MAX : static_cast<int>(w);
 }
 
 enum class Abschnitt { keiner, tabellen, bloecke, objekte, anderer };
@@ -213,11 +221,11 @@ private:
         case 45: s.c45 = zahl(wert); break;
         case 50: s.c50 = zahl(wert); break;
         case 51: s.c51 = zahl(wert); break;
-        case 60: s.c60 = static_cast<int>(zahl(wert)); break;
-        case 62: s.c62 = static_cast<int>(zahl(wert)); break;
-        case 67: s.c67 = static_cast<int>(zahl(wert)); break;
-        case 70: s.c70 = static_cast<int>(zahl(wert)); break;
-        case 71: s.c71 = static_cast<int>(zahl(wert)); break;
+        case 60: s.c60 = ganz(wert); break;
+        case 62: s.c62 = ganz(wert); break;
+        case 67: s.c67 = ganz(wert); break;
+        case 70: s.c70 = ganz(wert); break;
+        case 71: s.c71 = ganz(wert); break;
         case 210: s.c210 = zahl(wert); break;
         case 220: s.c220 = zahl(wert); break;
         case 230: s.c230 = zahl(wert); break;

@@ -108,7 +108,7 @@ public:
         if (zahlgruppe(code)) {
             if (!istzahl(t))
                 return false;
-            if (zaehltvor(code) && zahl(t) > static_cast<double>(groesse) / 4)
+            if (zaehltvor(code) && zahl(t) > static_cast<double>(groesse) / 8)
                 return false;
         }
         if (code == 0) {

@@ -4,7 +4,9 @@
 #include "common/zahltext.h"
 #include "loader/bogenschritte.h"
 
+#include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <exception>
 #include <filesystem>
 #include <vector>
@@ -146,6 +148,14 @@ private:
     int n = 0;
 };
 
+bool endlich(std::initializer_list<double> werte)
+{
+    for (double w : werte)
+        if (!std::isfinite(w))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 bool schreiben(Lader& l)
@@ -161,12 +171,19 @@ bool schreiben(Lader& l)
     for (int e = z.ersteebene(); gut && e > 0; e = z.naechsteebene(e))
         for (int o = z.erstesobjekt(e); gut && o > 0; o = z.naechstesobjekt(e, o)) {
             const int art = z.art(o);
+            // Coordinates beyond the number range (a huge scale of a huge
+            // drawing) have no number text form and are left out.
             if (art == cadschicht::linie) {
-                gut = w.linie(z.linx1(o), z.liny1(o), z.linx2(o), z.liny2(o));
+                const double x1 = z.linx1(o), y1 = z.liny1(o), x2 = z.linx2(o), y2 = z.liny2(o);
+                if (endlich({x1, y1, x2, y2}))
+                    gut = w.linie(x1, y1, x2, y2);
             } else if (art == cadschicht::bogen && z.bogentyp(o) != cadschicht::bogentypellipse) {
-                bogenschritte::Stueck stuecke[2];
-                const int k = bogenschritte::zerlege(z.bogenstart(o), z.bogenwinkel(o), stuecke);
                 const double cx = z.bogencx(o), cy = z.bogency(o), r = z.bogenradius(o);
+                const double s = z.bogenstart(o), a = z.bogenwinkel(o);
+                if (!endlich({cx, cy, r, s, a}))
+                    continue;
+                bogenschritte::Stueck stuecke[2];
+                const int k = bogenschritte::zerlege(s, a, stuecke);
                 for (int i = 0; gut && i < k; ++i)
                     gut = w.bogen(cx, cy, r, stuecke[i].start, stuecke[i].ende);
             }

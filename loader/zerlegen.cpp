@@ -85,10 +85,12 @@ std::vector<Punkt> bogenpunkte(const double* w, int qualitaet)
 
 std::vector<Punkt> ellipsenpunkte(const Ellipse& e, int qualitaet)
 {
-    double t0 = e.t0, t1 = e.t1;
-    while (t1 <= t0)
-        t1 += 2 * winkel::pi;
-    const bool voll = t1 - t0 >= 2 * winkel::pi - 1e-12;
+    const double t0 = e.t0;
+    double weite = std::fmod(e.t1 - e.t0, 2 * winkel::pi);
+    if (weite <= 1e-12)
+        weite += 2 * winkel::pi;  // equal parameters: the whole ellipse
+    const double t1 = t0 + weite;
+    const bool voll = weite >= 2 * winkel::pi - 1e-12;
     const int n = segmente((t1 - t0) * 180 / winkel::pi, qualitaet);
     // Minor axis: the major axis turned a quarter around the extrusion.
     const double nx = e.gespiegelt ? e.my : -e.my, ny = e.gespiegelt ? -e.mx : e.mx;

@@ -128,13 +128,15 @@ TEST(Geometrie, NestedInsertsAndBoundedCycles)
     gleich(e.saetze[1], 1, {0, 0, 0, 1});  // the block that contains itself: once
 }
 
-TEST(Geometrie, RunawayArrayIsRefusedTheRestIsWritten)
+TEST(Geometrie, RunawayArraysAndOverflowingScalesAreLeftOut)
 {
-    Programmordner o;
-    const auto e = laden(o, vorlage("riesig.dxf"));
-    EXPECT_EQ(e.code, 0);
-    ASSERT_EQ(e.saetze.size(), 1u);
-    gleich(e.saetze[0], 1, {5, 5, 6, 5});
+    for (const char* name : {"riesig.dxf", "ueberlauf.dxf"}) {
+        Programmordner o;
+        const auto e = laden(o, vorlage(name));
+        EXPECT_EQ(e.code, 0) << name;
+        ASSERT_EQ(e.saetze.size(), 1u) << name;
+        gleich(e.saetze[0], 1, {5, 5, 6, 5});
+    }
 }
 
 TEST(Geometrie, InvisibleEntitiesAreErasedAlsoInsideBlocks)
