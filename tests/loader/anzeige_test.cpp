@@ -5,7 +5,7 @@ namespace {
 
 using namespace ladetest;
 
-TEST(Anzeige, EveryTwoHundredthRecordShowsTheCount)
+TEST(LaderAnzeige, EveryTwoHundredthRecordShowsTheCount)
 {
     Programmordner o;
     Fensterattrappe fenster;
@@ -25,7 +25,7 @@ TEST(Anzeige, EveryTwoHundredthRecordShowsTheCount)
     EXPECT_EQ(fenster.ereignisaufrufe, 3);
 }
 
-TEST(Anzeige, LoadProgressTexts)
+TEST(LaderAnzeige, LoadProgressTexts)
 {
     Fensterattrappe fenster;
     ladefortschritt(fenster, 0, 17);
@@ -37,7 +37,7 @@ TEST(Anzeige, LoadProgressTexts)
     EXPECT_EQ(fontersatz(), "   ");
 }
 
-TEST(Anzeige, ReadingReportsProgressFromZeroToTheEnd)
+TEST(LaderAnzeige, ReadingReportsProgressFromZeroToTheEnd)
 {
     Programmordner o;
     Fensterattrappe fenster;

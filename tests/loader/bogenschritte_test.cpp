@@ -14,7 +14,7 @@ struct Fall {
     std::vector<double> erwartet;  // start, end of each record
 };
 
-TEST(Bogenschritte, RecordsAsTheWriterComputesThem)
+TEST(LaderBogenschritte, RecordsAsTheWriterComputesThem)
 {
     const Fall faelle[] = {
         {30, 90, {30, 120}},
@@ -43,7 +43,7 @@ TEST(Bogenschritte, RecordsAsTheWriterComputesThem)
     }
 }
 
-TEST(Bogenschritte, AnglesComeIntoTheCircleByWholeTurns)
+TEST(LaderBogenschritte, AnglesComeIntoTheCircleByWholeTurns)
 {
     EXPECT_EQ(bogenschritte::aufkreis(720), 360);
     EXPECT_EQ(bogenschritte::aufkreis(725), 5);

@@ -6,7 +6,7 @@ namespace {
 
 using namespace ladetest;
 
-TEST(Fehler, FilesThatAreNoCompleteAsciiDxfFailToOpen)
+TEST(LaderFehler, FilesThatAreNoCompleteAsciiDxfFailToOpen)
 {
     for (const char* name : {"binaer.dxf", "muell.dxf", "leerdatei.dxf", "abgeschnitten.dxf",
                              "ohneeof.dxf", "buchstaben.dxf", "text.dxf", "fehlt.dxf"}) {
@@ -20,7 +20,7 @@ TEST(Fehler, FilesThatAreNoCompleteAsciiDxfFailToOpen)
     }
 }
 
-TEST(Fehler, TheSameFileWholeIsRead)
+TEST(LaderFehler, TheSameFileWholeIsRead)
 {
     Programmordner o;
     const auto e = laden(o, vorlage("gut.dxf"));
@@ -29,7 +29,7 @@ TEST(Fehler, TheSameFileWholeIsRead)
     EXPECT_TRUE(fs::exists(o.pfad / "par.dat"));
 }
 
-TEST(Fehler, ParDatMissingOrEmpty)
+TEST(LaderFehler, ParDatMissingOrEmpty)
 {
     Programmordner o;
     Fensterattrappe fenster;
@@ -46,7 +46,7 @@ TEST(Fehler, ParDatMissingOrEmpty)
     EXPECT_EQ(l.kurvenqualitaet, 50);
 }
 
-TEST(Fehler, WorkFolderMissing)
+TEST(LaderFehler, WorkFolderMissing)
 {
     Programmordner o;
     fs::remove_all(o.pfad / "work");
@@ -57,7 +57,7 @@ TEST(Fehler, WorkFolderMissing)
     EXPECT_FALSE(fs::exists(o.pfad / "work"));
 }
 
-TEST(Fehler, DiskFullLeavesTheFileWithoutItsEndLine)
+TEST(LaderFehler, DiskFullLeavesTheFileWithoutItsEndLine)
 {
     Programmordner o;
     // work/tempd.dat leading to a device on which every write fails.

@@ -20,7 +20,7 @@ QApplication& anwendung()
     return app;
 }
 
-TEST(Fenster, CaptionStatusBoxAndNoCloseButton)
+TEST(LaderFenster, CaptionStatusBoxAndNoCloseButton)
 {
     anwendung();
     Form1 f;
@@ -38,7 +38,7 @@ TEST(Fenster, CaptionStatusBoxAndNoCloseButton)
     EXPECT_EQ(status->text(), "---> 50% ");
 }
 
-TEST(Fenster, StartUpWithoutParDatReportsAndEnds)
+TEST(LaderFenster, StartUpWithoutParDatReportsAndEnds)
 {
     anwendung();
     Programmordner o;
@@ -46,7 +46,7 @@ TEST(Fenster, StartUpWithoutParDatReportsAndEnds)
     EXPECT_FALSE(f.ladeeinrichten());  // the box answers itself offscreen
 }
 
-TEST(Fenster, TheJobRunsOnceHoweverOftenTheWindowShows)
+TEST(LaderFenster, TheJobRunsOnceHoweverOftenTheWindowShows)
 {
     anwendung();
     Programmordner o;

@@ -16,7 +16,7 @@ void gleich(const Satz& s, int art, std::vector<double> w, double tol = 1e-9)
         EXPECT_NEAR(s.w[i], w[i], tol) << "value " << i;
 }
 
-TEST(Geometrie, LineInNumberTextForm)
+TEST(LaderGeometrie, LineInNumberTextForm)
 {
     Programmordner o;
     const auto e = laden(o, vorlage("linie_r12.dxf"));
@@ -24,7 +24,7 @@ TEST(Geometrie, LineInNumberTextForm)
     EXPECT_EQ(e.zeilen, (std::vector<std::string>{"1", " 0", " 0", " 10", " 5", "e"}));
 }
 
-TEST(Geometrie, EmptyDrawingGivesOnlyTheEndLine)
+TEST(LaderGeometrie, EmptyDrawingGivesOnlyTheEndLine)
 {
     Programmordner o;
     const auto e = laden(o, vorlage("leer.dxf"));
@@ -32,7 +32,7 @@ TEST(Geometrie, EmptyDrawingGivesOnlyTheEndLine)
     EXPECT_EQ(e.zeilen, std::vector<std::string>{"e"});
 }
 
-TEST(Geometrie, ArcsAndCircles)
+TEST(LaderGeometrie, ArcsAndCircles)
 {
     Programmordner o;
     const auto e = laden(o, vorlage("boegen.dxf"));
@@ -48,7 +48,7 @@ TEST(Geometrie, ArcsAndCircles)
     gleich(e.saetze[6], 2, {0, 0, 4, 190, 10}, 0);
 }
 
-TEST(Geometrie, LwpolylineFromBulgesClosedAndWithoutZeroSegments)
+TEST(LaderGeometrie, LwpolylineFromBulgesClosedAndWithoutZeroSegments)
 {
     Programmordner o;
     const auto e = laden(o, vorlage("lwpolylinie.dxf"));
@@ -59,7 +59,7 @@ TEST(Geometrie, LwpolylineFromBulgesClosedAndWithoutZeroSegments)
     gleich(e.saetze[3], 1, {0, 10, 0, 0});            // the closing segment
 }
 
-TEST(Geometrie, R12PolylinesCurveFitStaysUnwritten)
+TEST(LaderGeometrie, R12PolylinesCurveFitStaysUnwritten)
 {
     Programmordner o;
     const auto e = laden(o, vorlage("polylinie_r12.dxf"));
@@ -69,7 +69,7 @@ TEST(Geometrie, R12PolylinesCurveFitStaysUnwritten)
     gleich(e.saetze[2], 1, {50, 0, 60, 0});          // 3-D polyline
 }
 
-TEST(Geometrie, InsertPlacesBlockWithBasePointScaleAndRotation)
+TEST(LaderGeometrie, InsertPlacesBlockWithBasePointScaleAndRotation)
 {
     for (const char* name : {"einfuegung.dxf", "einfuegung_r12.dxf"}) {
         Programmordner o;
@@ -80,7 +80,7 @@ TEST(Geometrie, InsertPlacesBlockWithBasePointScaleAndRotation)
     }
 }
 
-TEST(Geometrie, MirroredInsertReversesArcs)
+TEST(LaderGeometrie, MirroredInsertReversesArcs)
 {
     Programmordner o;
     const auto e = laden(o, vorlage("spiegel.dxf"));
@@ -89,7 +89,7 @@ TEST(Geometrie, MirroredInsertReversesArcs)
     gleich(e.saetze[1], 2, {0, 0, 1, 90, 180});
 }
 
-TEST(Geometrie, NonUniformScaleTurnsCircleIntoLinesOnTheEllipse)
+TEST(LaderGeometrie, NonUniformScaleTurnsCircleIntoLinesOnTheEllipse)
 {
     Programmordner o;
     const auto e = laden(o, vorlage("ungleich.dxf"));
@@ -104,7 +104,7 @@ TEST(Geometrie, NonUniformScaleTurnsCircleIntoLinesOnTheEllipse)
     EXPECT_NEAR(e.saetze.back().w[3], e.saetze.front().w[1], 1e-12);
 }
 
-TEST(Geometrie, MinsertArrayTurnsWithTheInsert)
+TEST(LaderGeometrie, MinsertArrayTurnsWithTheInsert)
 {
     Programmordner o;
     const auto e = laden(o, vorlage("minsert.dxf"));
@@ -118,7 +118,7 @@ TEST(Geometrie, MinsertArrayTurnsWithTheInsert)
     EXPECT_EQ(ist, erwartet);
 }
 
-TEST(Geometrie, NestedInsertsAndBoundedCycles)
+TEST(LaderGeometrie, NestedInsertsAndBoundedCycles)
 {
     Programmordner o;
     const auto e = laden(o, vorlage("verschachtelt.dxf"));
@@ -128,7 +128,7 @@ TEST(Geometrie, NestedInsertsAndBoundedCycles)
     gleich(e.saetze[1], 1, {0, 0, 0, 1});  // the block that contains itself: once
 }
 
-TEST(Geometrie, RunawayArraysAndOverflowingScalesAreLeftOut)
+TEST(LaderGeometrie, RunawayArraysAndOverflowingScalesAreLeftOut)
 {
     for (const char* name : {"riesig.dxf", "ueberlauf.dxf"}) {
         Programmordner o;
@@ -139,7 +139,7 @@ TEST(Geometrie, RunawayArraysAndOverflowingScalesAreLeftOut)
     }
 }
 
-TEST(Geometrie, InvisibleEntitiesAreErasedAlsoInsideBlocks)
+TEST(LaderGeometrie, InvisibleEntitiesAreErasedAlsoInsideBlocks)
 {
     Programmordner o;
     const auto e = laden(o, vorlage("sichtbarkeit.dxf"));
@@ -148,7 +148,7 @@ TEST(Geometrie, InvisibleEntitiesAreErasedAlsoInsideBlocks)
     gleich(e.saetze[1], 1, {0, 5, 1, 5});
 }
 
-TEST(Geometrie, ExtrusionDownwardsMirrorsIntoTheDrawingPlane)
+TEST(LaderGeometrie, ExtrusionDownwardsMirrorsIntoTheDrawingPlane)
 {
     Programmordner o;
     const auto e = laden(o, vorlage("extrusion.dxf"));
@@ -159,7 +159,7 @@ TEST(Geometrie, ExtrusionDownwardsMirrorsIntoTheDrawingPlane)
     gleich(e.saetze[3], 2, {-2, 0, 1, 180, 0}, 0);  // seen from above it runs below the axis
 }
 
-TEST(Geometrie, EllipsesAndSplinesBecomeShortLines)
+TEST(LaderGeometrie, EllipsesAndSplinesBecomeShortLines)
 {
     Programmordner o;
     const auto e = laden(o, vorlage("kurven.dxf"));
@@ -193,7 +193,7 @@ TEST(Geometrie, EllipsesAndSplinesBecomeShortLines)
     EXPECT_TRUE(getroffen);
 }
 
-TEST(Geometrie, NonAsciiPathAndLayerName)
+TEST(LaderGeometrie, NonAsciiPathAndLayerName)
 {
     Programmordner o;
     const auto e = laden(o, vorlage("Zeichnungen äöü/kontur ä.dxf"));

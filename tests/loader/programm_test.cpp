@@ -26,7 +26,7 @@ int starte(const Programmordner& o, const std::vector<std::string>& argumente)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class Programm : public ::testing::Test {
+class LaderProgramm : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -36,7 +36,7 @@ protected:
     Programmordner ordner;
 };
 
-TEST_F(Programm, WritesTheExchangeFile)
+TEST_F(LaderProgramm, WritesTheExchangeFile)
 {
     ordner.pardat(vorlage("boegen.dxf"));
     EXPECT_EQ(starte(ordner, {"1"}), 0);
@@ -49,7 +49,7 @@ TEST_F(Programm, WritesTheExchangeFile)
     EXPECT_FALSE(fs::exists(ordner.pfad / "workfiles" / "top.dat"));
 }
 
-TEST_F(Programm, ReportsABrokenFileAndEnds)
+TEST_F(LaderProgramm, ReportsABrokenFileAndEnds)
 {
     ordner.pardat(vorlage("muell.dxf"));
     EXPECT_EQ(starte(ordner, {"1"}), 1);
@@ -57,7 +57,7 @@ TEST_F(Programm, ReportsABrokenFileAndEnds)
     EXPECT_FALSE(fs::exists(ordner.pfad / "work" / "tempd.dat"));
 }
 
-TEST_F(Programm, AnyOtherCommandLineTouchesNothing)
+TEST_F(LaderProgramm, AnyOtherCommandLineTouchesNothing)
 {
     fs::remove_all(ordner.pfad / "work");
     for (const auto& argumente : std::vector<std::vector<std::string>>{

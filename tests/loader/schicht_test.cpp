@@ -17,7 +17,7 @@ std::vector<int> arten(const Zeichnung& z)
     return a;
 }
 
-TEST(Schicht, KindsAndTheWalkGoingOnFromAnErasedEntity)
+TEST(LaderSchicht, KindsAndTheWalkGoingOnFromAnErasedEntity)
 {
     Zeichnung z;
     ASSERT_EQ(z.oeffnen(vorlage("sichtbarkeit.dxf")), 1);
@@ -34,7 +34,7 @@ TEST(Schicht, KindsAndTheWalkGoingOnFromAnErasedEntity)
     EXPECT_EQ(arten(z), (std::vector<int>{2, 18}));
 }
 
-TEST(Schicht, ExplodeReplacesInPlaceOneLevelPerPass)
+TEST(LaderSchicht, ExplodeReplacesInPlaceOneLevelPerPass)
 {
     Zeichnung z;
     ASSERT_EQ(z.oeffnen(vorlage("verschachtelt.dxf")), 1);
@@ -50,7 +50,7 @@ TEST(Schicht, ExplodeReplacesInPlaceOneLevelPerPass)
     EXPECT_EQ(arten(z), (std::vector<int>{2, 2}));
 }
 
-TEST(Schicht, UnmarkedEntitiesStayWhole)
+TEST(LaderSchicht, UnmarkedEntitiesStayWhole)
 {
     Zeichnung z;
     ASSERT_EQ(z.oeffnen(vorlage("lwpolylinie.dxf")), 1);
@@ -69,7 +69,7 @@ TEST(Schicht, UnmarkedEntitiesStayWhole)
     EXPECT_EQ(arten(z), (std::vector<int>{2, 4, 2, 2}));
 }
 
-TEST(Schicht, AFailedOpenLeavesAnEmptyDrawing)
+TEST(LaderSchicht, AFailedOpenLeavesAnEmptyDrawing)
 {
     Zeichnung z;
     ASSERT_EQ(z.oeffnen(vorlage("linie_r12.dxf")), 1);
