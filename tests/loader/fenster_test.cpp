@@ -4,6 +4,7 @@
 #include "loader/form1.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QLineEdit>
 
 namespace {
@@ -44,6 +45,23 @@ TEST(LaderFenster, StartUpWithoutParDatReportsAndEnds)
     Programmordner o;
     Form1 f;
     EXPECT_FALSE(f.ladeeinrichten());  // the box answers itself offscreen
+}
+
+TEST(LaderFenster, CentredWhateverTheStoredPositionSays)
+{
+    anwendung();
+    Programmordner o;
+    fs::create_directories(o.pfad / "workfiles");
+    {
+        std::ofstream f(o.pfad / "workfiles" / "top.dat", std::ios::binary);
+        f << " 1500\r\n 3000\r\n";
+    }
+    o.pardat(vorlage("linie_r12.dxf"));
+    Form1 f;
+    ASSERT_TRUE(f.ladeeinrichten());
+    const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(f.x(), schirm.x() + (schirm.width() - f.width()) / 2);
+    EXPECT_EQ(f.y(), schirm.y() + (schirm.height() - f.height()) / 2);
 }
 
 TEST(LaderFenster, TheJobRunsOnceHoweverOftenTheWindowShows)

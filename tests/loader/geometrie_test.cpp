@@ -3,6 +3,7 @@
 #include "ladehilfe.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -102,6 +103,51 @@ TEST(LaderGeometrie, NonUniformScaleTurnsCircleIntoLinesOnTheEllipse)
     // A closed chain: the last line ends where the first starts.
     EXPECT_NEAR(e.saetze.back().w[2], e.saetze.front().w[0], 1e-12);
     EXPECT_NEAR(e.saetze.back().w[3], e.saetze.front().w[1], 1e-12);
+}
+
+// n lines from record i whose end points satisfy the curve's equation
+// (value 0); returns the index after them.
+template <class Gleichung>
+std::size_t linienauf(const std::vector<Satz>& s, std::size_t i, std::size_t n, Gleichung g)
+{
+    for (const std::size_t ende = i + n; i < ende; ++i) {
+        if (i >= s.size() || s[i].art != 1) {
+            ADD_FAILURE() << "record " << i << " is no line";
+            return i;
+        }
+        EXPECT_NEAR(g(s[i].w[0], s[i].w[1]), 0, 1e-9) << "record " << i;
+        EXPECT_NEAR(g(s[i].w[2], s[i].w[3]), 0, 1e-9) << "record " << i;
+    }
+    return i;
+}
+
+TEST(LaderGeometrie, BulgesAndEllipsesInMirroredTurnedAndUnevenInserts)
+{
+    Programmordner o;
+    const auto e = laden(o, vorlage("blockformen.dxf"));
+    const auto& s = e.saetze;
+    ASSERT_TRUE(e.mitende);
+    ASSERT_EQ(s.size(), 1 + 100 + 1 + 100 + 50 + 100u);  // 100 lines per turn
+    // Mirrored: the half circle still runs below the axis, now around (9, 0).
+    gleich(s[0], 2, {9, 0, 1, 180, 0});
+    std::size_t i = linienauf(s, 1, 100, [](double x, double y) {
+        return std::pow((x - 10) / 2, 2) + y * y - 1;
+    });
+    // Turned by 30°.
+    const double c = std::cos(30 * std::numbers::pi / 180), n = std::sin(30 * std::numbers::pi / 180);
+    gleich(s[i], 2, {20 + c, n, 1, 210, 30});
+    i = linienauf(s, i + 1, 100, [&](double x, double y) {
+        const double u = (x - 20) * c + y * n, v = -(x - 20) * n + y * c;
+        return std::pow(u / 2, 2) + v * v - 1;
+    });
+    // Twice as wide: the half circle becomes half an ellipse of lines below
+    // the axis, the ellipse a wider one.
+    i = linienauf(s, i, 50, [](double x, double y) {
+        return y > 20 + 1e-12 ? 1 : std::pow((x - 2) / 2, 2) + std::pow(y - 20, 2) - 1;
+    });
+    linienauf(s, i, 100, [](double x, double y) {
+        return std::pow(x / 4, 2) + std::pow(y - 20, 2) - 1;
+    });
 }
 
 TEST(LaderGeometrie, MinsertArrayTurnsWithTheInsert)
