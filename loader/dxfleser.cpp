@@ -8,6 +8,7 @@
 #include "loader/dxfpruefung.h"
 #include "loader/winkel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -29,13 +30,20 @@ std::string_view getrimmt(std::string_view t)
     return t;
 }
 
-// The file has been checked: numeric groups hold numbers.
+// The file has been checked: numeric groups hold numbers, with a decimal
+// point or comma.
 double zahl(std::string_view t)
 {
     if (!t.empty() && t.front() == '+')
         t.remove_prefix(1);
     double wert = 0;
-    std::from_chars(t.data(), t.data() + t.size(), wert);
+    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert);
+    if ((fehler != std::errc() || ende != t.data() + t.size()) &&
+        t.find(',') != std::string_view::npos) {
+        std::string punkt(t);
+        std::replace(punkt.begin(), punkt.end(), ',', '.');
+        std::from_chars(punkt.data(), punkt.data() + punkt.size(), wert);
+    }
     return wert;
 }
 

@@ -1,5 +1,6 @@
 #include "loader/dxfpruefung.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -37,7 +38,8 @@ bool zahlgruppe(int code)
 
 // A decimal number, as fast as the reader's own pace allows: the syntax is
 // checked by hand; only numbers with an exponent are converted, to see that
-// they stay finite.
+// they stay finite. A decimal comma (files written under a German locale)
+// counts as the point, as dxflib reads it.
 bool istzahl(std::string_view t)
 {
     std::size_t i = 0;
@@ -47,7 +49,7 @@ bool istzahl(std::string_view t)
     std::size_t ziffern = 0;
     while (i < n && t[i] >= '0' && t[i] <= '9')
         ++i, ++ziffern;
-    if (i < n && t[i] == '.') {
+    if (i < n && (t[i] == '.' || t[i] == ',')) {
         ++i;
         while (i < n && t[i] >= '0' && t[i] <= '9')
             ++i, ++ziffern;
@@ -58,11 +60,11 @@ bool istzahl(std::string_view t)
         return true;
     if (t[i] != 'e' && t[i] != 'E')
         return false;
-    if (t.front() == '+')
-        t.remove_prefix(1);
+    std::string punkt(t.front() == '+' ? t.substr(1) : t);
+    std::replace(punkt.begin(), punkt.end(), ',', '.');
     double wert;
-    auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert);
-    return fehler == std::errc() && ende == t.data() + t.size() && std::isfinite(wert);
+    auto [ende, fehler] = std::from_chars(punkt.data(), punkt.data() + punkt.size(), wert);
+    return fehler == std::errc() && ende == punkt.data() + punkt.size() && std::isfinite(wert);
 }
 
 double zahl(std::string_view t)

@@ -29,6 +29,15 @@ TEST(LaderFehler, TheSameFileWholeIsRead)
     EXPECT_TRUE(fs::exists(o.pfad / "par.dat"));
 }
 
+TEST(LaderFehler, DecimalCommaIsReadAsPoint)
+{
+    Programmordner o;
+    const auto e = laden(o, vorlage("komma.dxf"));
+    EXPECT_EQ(e.code, 0);
+    ASSERT_EQ(e.saetze.size(), 1u);
+    EXPECT_EQ(e.saetze[0].w, (std::vector<double>{0, 0, 10.25, 5}));
+}
+
 TEST(LaderFehler, ParDatMissingOrEmpty)
 {
     Programmordner o;
