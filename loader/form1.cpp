@@ -58,7 +58,7 @@ bool Form1::ladeeinrichten()
     ltopleft();
     Status->clear();
     if (!dateien(lader)) {
-        meldung(dateifehler, "Error");
+        meldung(dateifehler, titelfehler);
         return false;
     }
     zeichnunganlegen(lader);

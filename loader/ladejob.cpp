@@ -6,16 +6,14 @@
 
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 #include <exception>
+#include <initializer_list>
 #include <filesystem>
 #include <vector>
 
 namespace {
 
 constexpr int hoechstpaesse = 20;
-
-const std::string titelfehler = "Error";
 
 }  // namespace
 

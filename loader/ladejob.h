@@ -21,6 +21,7 @@ public:
 };
 
 inline const std::string dateifehler = "File access error !";
+inline const std::string titelfehler = "Error";
 
 // The loader's shared state.
 struct Lader {

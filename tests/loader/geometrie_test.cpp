@@ -72,7 +72,7 @@ TEST(LaderGeometrie, R12PolylinesCurveFitStaysUnwritten)
 
 TEST(LaderGeometrie, InsertPlacesBlockWithBasePointScaleAndRotation)
 {
-    for (const char* name : {"einfuegung.dxf", "einfuegung_r12.dxf"}) {
+    for (const char* name : {"einfuegung_r12.dxf", "einfuegung.dxf", "einfuegung_r2018.dxf"}) {
         Programmordner o;
         const auto e = laden(o, vorlage(name));
         ASSERT_EQ(e.saetze.size(), 2u) << name;  // the child on a frozen layer is erased
