@@ -1,5 +1,6 @@
 #include "loader/ladejob.h"
 
+#include "common/ladestatus.h"
 #include "common/programmordner.h"
 #include "common/zahltext.h"
 #include "loader/bogenschritte.h"
@@ -103,9 +104,9 @@ bool exploder(Lader& l)
 int speichern(Lader& l)
 {
     if (schreiben(l))
-        return 0;
+        return ladeok;
     l.anzeige.meldung(dateifehler, titelfehler);
-    return 1;
+    return ladegemeldet;
 }
 
 namespace {
@@ -198,7 +199,7 @@ int works(Lader& l)
     try {
         if (!loader(l)) {
             l.zeichnung.reset();
-            return 1;
+            return ladegemeldet;
         }
         l.anzeige.ereignisse();
         auswaehler(l);
@@ -216,6 +217,6 @@ int works(Lader& l)
         // then reports the missing or unfinished exchange file.
         std::fprintf(stderr, "load: %s\n", fehler.what());
         l.zeichnung.reset();
-        return 1;
+        return ladefehler;
     }
 }

@@ -1,6 +1,7 @@
 // The DXF loader `load`: started by the main program with the single
 // argument "1"; any other command line ends it before anything is shown,
 // read or written.
+#include "common/ladestatus.h"
 #include "loader/form1.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Form1 form;
     if (!form.ladeeinrichten())
-        return 1;
+        return ladegemeldet;
     form.show();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 // The failure table of the loader: every failure ends the job with its
 // message and leaves no usable work/tempd.dat.
+#include "common/ladestatus.h"
 #include "ladehilfe.h"
 
 namespace {
@@ -13,7 +14,7 @@ TEST(LaderFehler, FilesThatAreNoCompleteAsciiDxfFailToOpen)
         Programmordner o;
         Fensterattrappe fenster;
         const auto e = laden(o, vorlage(name), fenster);
-        EXPECT_EQ(e.code, 1) << name;
+        EXPECT_EQ(e.code, ladegemeldet) << name;
         EXPECT_EQ(fenster.meldungen, std::vector<std::string>{"Error: File access error !"}) << name;
         EXPECT_FALSE(fs::exists(o.pfad / "par.dat")) << name;
         EXPECT_FALSE(e.dateida) << name;
@@ -61,7 +62,7 @@ TEST(LaderFehler, WorkFolderMissing)
     fs::remove_all(o.pfad / "work");
     Fensterattrappe fenster;
     const auto e = laden(o, vorlage("linie_r12.dxf"), fenster);
-    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(e.code, ladegemeldet);
     EXPECT_EQ(fenster.meldungen, std::vector<std::string>{"Error: File access error !"});
     EXPECT_FALSE(fs::exists(o.pfad / "work"));
 }
@@ -73,7 +74,7 @@ TEST(LaderFehler, DiskFullLeavesTheFileWithoutItsEndLine)
     fs::create_symlink("/dev/full", o.pfad / "work" / "tempd.dat");
     Fensterattrappe fenster;
     const auto e = laden(o, vorlage("tausend.dxf"), fenster);
-    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(e.code, ladegemeldet);
     EXPECT_EQ(fenster.meldungen, std::vector<std::string>{"Error: File access error !"});
 }
 

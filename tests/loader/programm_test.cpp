@@ -1,4 +1,5 @@
 // The program `load` itself, run headless from a temporary program folder.
+#include "common/ladestatus.h"
 #include "ladehilfe.h"
 
 #include <spawn.h>
@@ -52,7 +53,7 @@ TEST_F(LaderProgramm, WritesTheExchangeFile)
 TEST_F(LaderProgramm, ReportsABrokenFileAndEnds)
 {
     ordner.pardat(vorlage("muell.dxf"));
-    EXPECT_EQ(starte(ordner, {"1"}), 1);
+    EXPECT_EQ(starte(ordner, {"1"}), ladegemeldet);
     EXPECT_FALSE(fs::exists(ordner.pfad / "par.dat"));
     EXPECT_FALSE(fs::exists(ordner.pfad / "work" / "tempd.dat"));
 }

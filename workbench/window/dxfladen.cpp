@@ -1,5 +1,6 @@
 #include "workbench/window/dxfladen.h"
 
+#include "common/ladestatus.h"
 #include "common/programmordner.h"
 #include "common/zahltext.h"
 #include "workbench/model/lesen.h"
@@ -81,9 +82,10 @@ bool schreibepardat(const std::string& pfad, const std::string& anzeige)
 }
 
 // Starts the loader with the argument "1" in the program folder and waits
-// until it has ended; true when it ran and ended with exit status 0. Its
-// output goes nowhere, so it never blocks on a full pipe.
-bool ladestarten()
+// until it has ended; its exit status, or ladefehler when it could not be
+// started or did not end normally. Its output goes nowhere, so it never
+// blocks on a full pipe.
+int ladestarten()
 {
     QProcess p;
     p.setProgram(QString::fromStdString(programmpfad("load")));
@@ -94,18 +96,18 @@ bool ladestarten()
     p.setStandardErrorFile(QProcess::nullDevice());
     p.start();
     if (!p.waitForStarted(-1))
-        return false;
+        return ladefehler;
     // Lets the window repaint once; clicks and keys wait until the load is over.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (p.state() != QProcess::NotRunning)
         p.waitForFinished(-1);
-    return p.state() == QProcess::NotRunning && p.exitStatus() == QProcess::NormalExit &&
-           p.exitCode() == 0;
+    if (p.state() != QProcess::NotRunning || p.exitStatus() != QProcess::NormalExit)
+        return ladefehler;
+    return p.exitCode();
 }
 
-// gemeldet: the loader failed and has told the user itself. It does so when
-// it cannot open the DXF file, and then deletes par.dat; every other failure
-// keeps par.dat and is reported here.
+// gemeldet: the loader failed and has told the user itself (its exit
+// status says so); every other failure is reported here.
 enum class Ladeausgang { geladen, dateifehler, keintempd, gemeldet };
 
 // Hands the DXF to the loader; the exchange file of the drawing on screen is
@@ -126,9 +128,10 @@ Ladeausgang ladeuebergabe(const std::string& pfad, const std::string& anzeige)
     Ladeausgang ausgang = Ladeausgang::dateifehler;
     if (schreibepro(programmpfad("work\\ground.pro")) && schreibepardat(pfad, anzeige)) {
         ladefenster::mausaus();
-        if (ladestarten())
+        const int status = ladestarten();
+        if (status == ladeok)
             ausgang = fs::is_regular_file(neu, f) ? Ladeausgang::geladen : Ladeausgang::keintempd;
-        else if (!fs::exists(programmpfad("par.dat"), f))
+        else if (status == ladegemeldet)
             ausgang = Ladeausgang::gemeldet;
         ladefenster::mausanr();
     }

@@ -59,7 +59,8 @@ private slots:
         QTest::newRow("fehlerstatus") << "exit 3" << "Error: File access error !";
         QTest::newRow("abgebrochen mit halber datei")
             << "printf '1\\r\\n9\\r\\n' > work/tempd.dat; kill -9 $$" << "Error: File access error !";
-        QTest::newRow("datei nicht lesbar, vom lader gemeldet") << "rm par.dat; exit 1" << "";
+        QTest::newRow("vom lader gemeldet") << "exit 2" << "";
+        QTest::newRow("ohne meldung gescheitert") << "exit 1" << "Error: File access error !";
         QTest::newRow("ohne tempd")
             << "exit 0" << "Read error: Exit - Unknow DXF-Format ! Read only DXF Format 2007 or lower.";
     }
