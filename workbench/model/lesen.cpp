@@ -154,7 +154,7 @@ void extract(const std::string& name)
     leeren();
     oberflaeche::bildloeschen();
     oberflaeche::status(statustext);
-    oberflaeche::ereignisse();  // once, before the file is read
+    oberflaeche::ereignisseohneeingabe();  // once, before the file is read
 
     const auto unbrauchbar = [] {
         leeren();

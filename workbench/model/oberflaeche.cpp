@@ -14,6 +14,7 @@ std::function<std::string(const std::string&, const std::string&, const std::str
     speichern = [](const std::string&, const std::string&, const std::string&,
                    const std::string&) { return std::string(); };
 std::function<void()> ereignisse = [] {};
+std::function<void()> ereignisseohneeingabe = [] {};
 std::function<void(const std::string&)> status = [](const std::string&) {};
 std::function<void()> bildloeschen = [] {};
 std::function<void(bool)> undomenue = [](bool) {};

@@ -22,8 +22,10 @@ extern std::function<std::string(const std::string& titel, const std::string& st
 extern std::function<std::string(const std::string& titel, const std::string& startordner,
                                  const std::string& dateiname, const std::string& filter)>
     speichern;
-// Yield to the event loop (user input held back where the caller says so).
+// Yield to the event loop.
 extern std::function<void()> ereignisse;
+// Yield with user input held back until later (no second command can start).
+extern std::function<void()> ereignisseohneeingabe;
 // The main window's status line Label20.
 extern std::function<void(const std::string& text)> status;
 // Clears the drawing box Bild1.

@@ -170,6 +170,9 @@ void Form16::steuerelementeerstellen()
 void Form16::modellhakensetzen()
 {
     oberflaeche::ereignisse = [] { QCoreApplication::processEvents(); };
+    oberflaeche::ereignisseohneeingabe = [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     oberflaeche::status = [this](const std::string& text) { status(text); };
     oberflaeche::bildloeschen = [this] { bild1->loeschen(); };
     oberflaeche::undomenue = [this](bool an) { undos->setEnabled(an && !gesperrt_); };

@@ -80,19 +80,20 @@ TEST_F(Lesen, EineLinieWirdNachNullVerschoben)
     EXPECT_FALSE(undosan);
     EXPECT_FALSE(undomenue.empty());
     EXPECT_FALSE(undomenue.back());
-    EXPECT_EQ(ereignisse, 2);  // one per read
+    EXPECT_EQ(ruhigeereignisse, 2);  // one per read, user input held back
+    EXPECT_EQ(ereignisse, 0);
     EXPECT_EQ(status, "Linke Maustaste >> Zoom (+) <<       -    Rechte Maustaste >> Zoom (-) <<");
 }
 
 TEST_F(Lesen, GeliefertBevorGelesenWird)
 {
     datei({"e"});
-    oberflaeche::ereignisse = [this] {
-        ++ereignisse;
+    oberflaeche::ereignisseohneeingabe = [this] {
+        ++ruhigeereignisse;
         datei({"1", " 0", " 0", " 1", " 1", "e"});  // the file is opened only after the yield
     };
     lesen();
-    EXPECT_EQ(ereignisse, 1);
+    EXPECT_EQ(ruhigeereignisse, 1);
     EXPECT_EQ(anzlinien, 1);
 }
 

@@ -49,6 +49,7 @@ protected:
             meldungen.push_back({t, ti, s});
         };
         oberflaeche::ereignisse = [this] { ++ereignisse; };
+        oberflaeche::ereignisseohneeingabe = [this] { ++ruhigeereignisse; };
         oberflaeche::status = [this](const std::string& t) { status = t; };
         oberflaeche::undomenue = [this](bool an) { undomenue.push_back(an); };
     }
@@ -56,6 +57,7 @@ protected:
     {
         oberflaeche::meldung = [](const std::string&, const std::string&, Symbol) {};
         oberflaeche::ereignisse = [] {};
+        oberflaeche::ereignisseohneeingabe = [] {};
         oberflaeche::status = [](const std::string&) {};
         oberflaeche::undomenue = [](bool) {};
         std::filesystem::remove_all(ordner_);
@@ -77,5 +79,6 @@ protected:
     std::vector<Meldung> meldungen;
     std::vector<bool> undomenue;
     int ereignisse = 0;
+    int ruhigeereignisse = 0;  // yields with user input held back
     std::string status;
 };
