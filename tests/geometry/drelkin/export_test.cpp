@@ -1,5 +1,6 @@
 // The library exports exactly its 22 routines, calls its own routines
 // directly, and the main program's wrappers reach every one of them.
+#include "exporte.h"
 #include "pruefhilfe.h"
 #include "workbench/model/bindung.h"
 #include "workbench/model/drelkin.h"
@@ -8,39 +9,17 @@
 
 #include <dlfcn.h>
 
-#include <cstdio>
 #include <fstream>
 #include <set>
-#include <sstream>
-#include <vector>
 #include <string>
 
 namespace {
 
-const std::string bibliothek = std::string(KV_PROGRAMMORDNER) + "/libdrelkin.so";
+const std::string bibliothek = exporte::bibliothek("drelkin");
 const std::set<std::string> routinen = {
     "winkelx", "winkelxb", "differenz", "kdaten", "kdaten2", "ersatz1", "ersatz2", "rounder",
     "mpause", "lskalieren", "kskalieren", "drehlinie", "drehkreis", "lschnittpunkt",
     "klschnittpunkt", "kschnittpunkt", "bilz", "rech", "comparer", "roundl", "roundkl", "roundkk"};
-
-// Output lines of a command, split into blank-separated fields.
-std::vector<std::vector<std::string>> ausgabe(const std::string& befehl)
-{
-    std::vector<std::vector<std::string>> zeilen;
-    FILE* p = popen(befehl.c_str(), "r");
-    if (!p)
-        return zeilen;
-    char zeile[1024];
-    while (std::fgets(zeile, sizeof zeile, p)) {
-        std::istringstream felder(zeile);
-        std::vector<std::string> z;
-        for (std::string f; felder >> f;)
-            z.push_back(f);
-        zeilen.push_back(z);
-    }
-    EXPECT_EQ(pclose(p), 0) << befehl;
-    return zeilen;
-}
 
 TEST(Export, TheRoutinesResolveByNameFromTheLibrary)
 {
@@ -60,18 +39,14 @@ TEST(Export, TheRoutinesResolveByNameFromTheLibrary)
 
 TEST(Export, NothingElseIsExported)
 {
-    std::set<std::string> definiert;
-    for (const auto& z : ausgabe("nm -D --defined-only '" + bibliothek + "'"))
-        if (z.size() == 3)
-            definiert.insert(z[2]);
-    EXPECT_EQ(definiert, routinen);
+    EXPECT_EQ(exporte::definiert(bibliothek, false), routinen);
 }
 
 TEST(Export, CallsInsideTheLibraryAreBoundDirectly)
 {
     // No relocation may name an exported routine: bilz, roundkl, roundkk and
     // the others never reach a same-named routine of another library.
-    for (const auto& z : ausgabe("readelf -rW '" + bibliothek + "'"))
+    for (const auto& z : exporte::ausgabe("readelf -rW '" + bibliothek + "'"))
         for (const auto& feld : z)
             EXPECT_EQ(routinen.count(feld.substr(0, feld.find('@'))), 0u) << feld;
 }

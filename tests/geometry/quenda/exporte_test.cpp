@@ -1,38 +1,19 @@
-#include <array>
-#include <cstdio>
-#include <dlfcn.h>
+#include "exporte.h"
+
 #include <gtest/gtest.h>
-#include <memory>
+
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace {
 
-const std::string bibliothek = std::string(KV_PROGRAMMORDNER) + "/libquenda.so";
-
 TEST(QuendaExporte, GenauSround22x)
 {
-    void* h = dlopen(bibliothek.c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(h, nullptr) << dlerror();
-    EXPECT_NE(dlsym(h, "sround22x"), nullptr);
-    for (const char* intern : {"rundinnen", "rundaussenv", "kreisschnitt", "winkelq", "arccosq"})
-        EXPECT_EQ(dlsym(h, intern), nullptr) << intern;
-    dlclose(h);
-
-    // Every defined text symbol of the dynamic table.
-    std::unique_ptr<FILE, int (*)(FILE*)> nm(
-        popen(("nm -D --defined-only " + bibliothek).c_str(), "r"), pclose);
-    ASSERT_TRUE(nm);
-    std::set<std::string> text;
-    std::array<char, 512> zeile;
-    while (std::fgets(zeile.data(), zeile.size(), nm.get())) {
-        std::istringstream in(zeile.data());
-        std::string adresse, art, name;
-        if (in >> adresse >> art >> name && (art == "T" || art == "W" || art == "i"))
-            text.insert(name);
-    }
-    EXPECT_EQ(text, std::set<std::string>{"sround22x"});
+    const std::string bibliothek = exporte::bibliothek("quenda");
+    ASSERT_NO_FATAL_FAILURE(exporte::aufloesbar(
+        bibliothek, {"sround22x"},
+        {"rundinnen", "rundaussenv", "kreisschnitt", "winkelq", "arccosq"}));
+    EXPECT_EQ(exporte::definiert(bibliothek, true), std::set<std::string>{"sround22x"});
 }
 
 }  // namespace
