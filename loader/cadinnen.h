@@ -52,6 +52,9 @@ struct Spline {
     bool geschlossen = false;
     std::vector<double> knoten, gewichte;
     std::vector<Punkt> kontrolle, fitpunkte;
+    // End tangents of a spline given by fit points only (unset: estimated).
+    bool mittangenten = false;
+    Punkt anfangstangente, endtangente;
 };
 
 struct Objekt {
@@ -103,6 +106,10 @@ struct Zeichnung::Daten {
     // false: the entity stays as it is (nothing to explode, or too many).
     bool zerlegen(std::int32_t index, std::vector<Objekt>& kinder);
 };
+
+// The cubic B-spline through the fit points of `ein` (control points and
+// knots in `aus`); false when the points give no curve.
+bool fitinterpolieren(const Spline& ein, Spline& aus);
 
 // Reads an ASCII DXF file into the (empty) drawing data; false on failure.
 bool dxflesen(const std::string& pfad, Zeichnung::Daten& daten);

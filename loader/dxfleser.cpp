@@ -110,6 +110,8 @@ private:
         gewichte.clear();
         kontrolle.clear();
         fitpunkte.clear();
+        tangenten[0] = tangenten[1] = {};
+        tangentenda = 0;
         if (name == "EOF") {
             ende = true;
             return;
@@ -205,6 +207,10 @@ private:
             case 20: if (!kontrolle.empty()) kontrolle.back().y = zahl(wert); return;
             case 11: fitpunkte.push_back({zahl(wert), 0}); return;
             case 21: if (!fitpunkte.empty()) fitpunkte.back().y = zahl(wert); return;
+            case 12: tangenten[0].x = zahl(wert); tangentenda |= 1; return;
+            case 22: tangenten[0].y = zahl(wert); return;
+            case 13: tangenten[1].x = zahl(wert); tangentenda |= 2; return;
+            case 23: tangenten[1].y = zahl(wert); return;
             case 40: knoten.push_back(zahl(wert)); return;
             case 41: gewichte.push_back(zahl(wert)); return;
             default: break;
@@ -463,6 +469,9 @@ private:
         sp.gewichte = gewichte;
         sp.kontrolle = kontrolle;
         sp.fitpunkte = fitpunkte;
+        sp.mittangenten = tangentenda == 3;
+        sp.anfangstangente = tangenten[0];
+        sp.endtangente = tangenten[1];
         auto o = objekt(Typ::spline);
         o.zusatz = static_cast<std::int32_t>(daten.splines.size());
         daten.splines.push_back(std::move(sp));
@@ -480,6 +489,8 @@ private:
     std::vector<Scheitel> scheitel, polyscheitel;
     std::vector<double> knoten, gewichte;
     std::vector<Punkt> kontrolle, fitpunkte;
+    Punkt tangenten[2];
+    int tangentenda = 0;
 };
 
 }  // namespace

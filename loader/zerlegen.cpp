@@ -140,6 +140,12 @@ std::vector<Punkt> splinepunkte(const Spline& s, int qualitaet)
 {
     const int n = static_cast<int>(s.kontrolle.size());
     const int p = s.grad;
+    if (n == 0 && !s.fitpunkte.empty()) {
+        Spline kurve;
+        if (fitinterpolieren(s, kurve))
+            return splinepunkte(kurve, qualitaet);
+        return s.fitpunkte;
+    }
     if (n < 2 || p < 1 || p >= n)
         return s.fitpunkte.empty() ? s.kontrolle : s.fitpunkte;
     std::vector<double> t = s.knoten;
@@ -292,6 +298,9 @@ bool Zeichnung::Daten::zerlegen(std::int32_t index, std::vector<Objekt>& kinder)
                         q = m.an(q);
                     for (auto& q : s.fitpunkte)
                         q = m.an(q);
+                    const Abbildung linear{m.a, m.b, m.c, m.d, 0, 0};
+                    s.anfangstangente = linear.an(s.anfangstangente);
+                    s.endtangente = linear.an(s.endtangente);
                     k.zusatz = static_cast<std::int32_t>(splines.size());
                     splines.push_back(std::move(s));
                     kinder.push_back(k);
