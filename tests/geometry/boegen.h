@@ -1,13 +1,12 @@
 #pragma once
-// Arcs and call slots shared by the pelmor tests.
-#include "pelmor.h"
-
+// Arcs and call slots shared by the tests of pelmor and quenda: their fillet
+// and bridge routines all take two arcs and the same sixteen slots.
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <cstdint>
 
-namespace pelmortest {
+namespace boegentest {
 
 constexpr double pi = 3.141592653589793;
 
@@ -15,7 +14,9 @@ struct Bogen {
     double cx, cy, r, s, e;
 };
 
-// The sixteen slots of sround2, sroundm1, rundett1 and rundett2.
+// The sixteen slots of sround2, sroundm1, rundett1, rundett2 and sround22x;
+// for a fillet f11 .. f15 are its centre x, y, radius, start and end, and i16
+// is the junction code in and the status out.
 struct Aufruf {
     Bogen a, b;
     double f11 = -7.25, f12 = 3.5, f13 = 1, f14 = 0.125, f15 = -0.5;
@@ -41,9 +42,14 @@ struct Punkt {
     double x, y;
 };
 
+inline Punkt punkt(double cx, double cy, double r, double w)
+{
+    return {cx + r * std::cos(w), cy + r * std::sin(w)};
+}
+
 inline Punkt punkt(const Bogen& b, double w)
 {
-    return {b.cx + b.r * std::cos(w), b.cy + b.r * std::sin(w)};
+    return punkt(b.cx, b.cy, b.r, w);
 }
 
 inline double abstand(Punkt p, Punkt q)
@@ -75,4 +81,4 @@ inline Bogen bogenan(Punkt j, double r, double w, double sweep, bool endeamgelen
     return b;
 }
 
-}  // namespace pelmortest
+}  // namespace boegentest

@@ -1,6 +1,7 @@
 // gettyp2 and quenda's sround22x together, as the corner rounding uses them:
 // the junction code of one is the combination code of the other.
 #include "boegen.h"
+#include "pelmor.h"
 #include "quenda.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <random>
 
-using namespace pelmortest;
+using namespace boegentest;
 
 namespace {
 

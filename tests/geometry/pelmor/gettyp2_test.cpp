@@ -1,10 +1,11 @@
 #include "boegen.h"
+#include "pelmor.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 
-using namespace pelmortest;
+using namespace boegentest;
 
 namespace {
 

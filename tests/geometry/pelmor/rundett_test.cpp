@@ -1,10 +1,11 @@
 #include "boegen.h"
+#include "pelmor.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
 
-using namespace pelmortest;
+using namespace boegentest;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "boegen.h"
+#include "pelmor.h"
 #include "quenda.h"
 
 #include <cstring>
@@ -6,7 +7,7 @@
 #include <limits>
 #include <utility>
 
-using namespace pelmortest;
+using namespace boegentest;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "boegen.h"
+#include "pelmor.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +8,7 @@
 #include <random>
 #include <vector>
 
-using namespace pelmortest;
+using namespace boegentest;
 
 namespace {
 

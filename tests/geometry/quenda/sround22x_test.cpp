@@ -1,7 +1,7 @@
+#include "boegen.h"
 #include "quenda.h"
 
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -10,52 +10,7 @@
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
-
-struct Bogen {
-    double cx, cy, r, s, e;
-};
-
-// The sixteen slots of one call.
-struct Aufruf {
-    Bogen a, b;
-    double fcx = -7.25, fcy = 3.5, rf = 1, fs = 0.125, fe = -0.5;
-    std::int16_t code = 0;
-};
-
-// The fifteen floating slots bit for bit and the code; padding does not count.
-bool bitgleich(const Aufruf& x, const Aufruf& y)
-{
-    return std::memcmp(&x, &y, offsetof(Aufruf, code)) == 0 && x.code == y.code;
-}
-
-void rufe(Aufruf& x)
-{
-    sround22x(&x.a.cx, &x.a.cy, &x.a.r, &x.a.s, &x.a.e, &x.b.cx, &x.b.cy, &x.b.r, &x.b.s, &x.b.e,
-              &x.fcx, &x.fcy, &x.rf, &x.fs, &x.fe, &x.code);
-}
-
-struct Punkt {
-    double x, y;
-};
-
-Punkt punkt(double cx, double cy, double r, double w)
-{
-    return {cx + r * std::cos(w), cy + r * std::sin(w)};
-}
-
-double abstand(Punkt p, Punkt q)
-{
-    return std::hypot(p.x - q.x, p.y - q.y);
-}
-
-// Arc A ends at (0, 10) running towards -x; the partners meet it there.
-const Bogen a0{0, 0, 10, 0, pi / 2};
-const Bogen a0start{0, 0, 10, pi / 2, pi};  // starts at (0, 10)
-const Bogen links{5, 10, 5, pi, 1.5 * pi};  // starts at (0, 10), turns left
-const Bogen rechts{-5, 10, 5, 0, pi / 2};   // starts at (0, 10), turns right
-const Bogen endelinks{5, 10, 5, pi / 2, pi};
-const Bogen endenull{-5, 10, 5, 1.5 * pi, 0};  // ends at (0, 10), passes 0
+using namespace boegentest;
 
 // One case per code: which ends meet and how the fillet must sit.
 struct Fall {
@@ -83,11 +38,11 @@ TEST(Sround22x, RundetJedeVerbindungsartTangential)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Aufruf x{f.a, f.b};
-        x.code = f.code;
-        const double rf = x.rf;
-        rufe(x);
-        ASSERT_EQ(x.code, 0);
-        EXPECT_EQ(std::memcmp(&x.rf, &rf, sizeof rf), 0);
+        x.i16 = f.code;
+        const double rf = x.f13;
+        rufe(sround22x, x);
+        ASSERT_EQ(x.i16, 0);
+        EXPECT_EQ(std::memcmp(&x.f13, &rf, sizeof rf), 0);
 
         // Centre and radius stay; the far end stays; the joint end moves.
         EXPECT_EQ(x.a.cx, f.a.cx);
@@ -96,18 +51,18 @@ TEST(Sround22x, RundetJedeVerbindungsartTangential)
         EXPECT_EQ(f.aende ? x.a.s : x.a.e, f.aende ? f.a.s : f.a.e);
         EXPECT_EQ(f.bende ? x.b.s : x.b.e, f.bende ? f.b.s : f.b.e);
         const double wa = f.aende ? x.a.e : x.a.s, wb = f.bende ? x.b.e : x.b.s;
-        for (double w : {wa, wb, x.fs, x.fe}) {
+        for (double w : {wa, wb, x.f14, x.f15}) {
             EXPECT_GE(w, 0);
             EXPECT_LE(w, 2 * pi);
         }
 
         // The fillet centre sits on the offset circles ...
-        const Punkt fc{x.fcx, x.fcy};
+        const Punkt fc{x.f11, x.f12};
         EXPECT_NEAR(abstand(fc, {f.a.cx, f.a.cy}), f.aaussen ? f.a.r + rf : f.a.r - rf, 1e-9);
         EXPECT_NEAR(abstand(fc, {f.b.cx, f.b.cy}), f.baussen ? f.b.r + rf : f.b.r - rf, 1e-9);
         // ... and the arcs join the fillet end to end.
         const Punkt ta = punkt(x.a.cx, x.a.cy, x.a.r, wa), tb = punkt(x.b.cx, x.b.cy, x.b.r, wb);
-        const Punkt fs = punkt(x.fcx, x.fcy, rf, x.fs), fe = punkt(x.fcx, x.fcy, rf, x.fe);
+        const Punkt fs = punkt(x.f11, x.f12, rf, x.f14), fe = punkt(x.f11, x.f12, rf, x.f15);
         EXPECT_LT(abstand(f.vonA ? ta : tb, fs), 1e-7);
         EXPECT_LT(abstand(f.vonA ? tb : ta, fe), 1e-7);
         // A small fillet at a corner lies close to the joint (0, 10).
@@ -132,14 +87,14 @@ TEST(Sround22x, GespiegelteCodesGebenDasselbeBitFuerBit)
         for (double rf : {1.0, 3.0, 0.25}) {
             SCOPED_TRACE(testing::Message() << f.name << " rf " << rf);
             Aufruf x{f.a, f.b};
-            x.rf = rf;
-            x.code = f.code;
+            x.f13 = rf;
+            x.i16 = f.code;
             Aufruf y{f.b, f.a};
-            y.rf = rf;
-            y.code = spiegel(f.code);
-            rufe(x);
-            rufe(y);
-            EXPECT_EQ(x.code, y.code);
+            y.f13 = rf;
+            y.i16 = spiegel(f.code);
+            rufe(sround22x, x);
+            rufe(sround22x, y);
+            EXPECT_EQ(x.i16, y.i16);
             std::swap(y.a, y.b);
             EXPECT_TRUE(bitgleich(x, y));
         }
@@ -165,12 +120,12 @@ TEST(Sround22x, FehlschlagLaesstJedenWertBitgleich)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Aufruf x{f.a, f.b};
-        x.rf = f.rf;
-        x.code = f.code;
+        x.f13 = f.rf;
+        x.i16 = f.code;
         Aufruf vorher = x;
-        rufe(x);
-        EXPECT_EQ(x.code, 1);
-        vorher.code = 1;
+        rufe(sround22x, x);
+        EXPECT_EQ(x.i16, 1);
+        vorher.i16 = 1;
         EXPECT_TRUE(bitgleich(x, vorher));
     }
 }
@@ -179,11 +134,11 @@ TEST(Sround22x, UnbekannterCodeRechnetNichts)
 {
     for (std::int16_t code : {0, 5, -5, 9, -32768, 32767}) {
         Aufruf x{a0, links};
-        x.code = code;
+        x.i16 = code;
         Aufruf vorher = x;
-        rufe(x);
-        EXPECT_EQ(x.code, 0) << code;
-        vorher.code = 0;
+        rufe(sround22x, x);
+        EXPECT_EQ(x.i16, 0) << code;
+        vorher.i16 = 0;
         EXPECT_TRUE(bitgleich(x, vorher)) << code;
     }
 }
@@ -194,15 +149,15 @@ TEST(Sround22x, VonZweiMittelpunktenGewinntDerNaeherAmGelenk)
     // both spans; the one near the joint (0, 10) must win, as it does when
     // only that one is in the spans.
     Aufruf eng{a0, links}, weit{a0, {5, 10, 5, pi, 5.3}};
-    eng.code = weit.code = -1;
-    rufe(eng);
-    rufe(weit);
-    ASSERT_EQ(eng.code, 0);
-    ASSERT_EQ(weit.code, 0);
-    EXPECT_EQ(weit.fcx, eng.fcx);
-    EXPECT_EQ(weit.fcy, eng.fcy);
-    EXPECT_EQ(weit.fs, eng.fs);
-    EXPECT_EQ(weit.fe, eng.fe);
+    eng.i16 = weit.i16 = -1;
+    rufe(sround22x, eng);
+    rufe(sround22x, weit);
+    ASSERT_EQ(eng.i16, 0);
+    ASSERT_EQ(weit.i16, 0);
+    EXPECT_EQ(weit.f11, eng.f11);
+    EXPECT_EQ(weit.f12, eng.f12);
+    EXPECT_EQ(weit.f14, eng.f14);
+    EXPECT_EQ(weit.f15, eng.f15);
     EXPECT_EQ(weit.a.e, eng.a.e);
     EXPECT_EQ(weit.b.s, eng.b.s);
 }
@@ -216,15 +171,15 @@ TEST(Sround22x, GrosseBoegenMitWaagerechterMittellinie)
     for (const double dy : {0.0, 1e-9, -1e-9, 1e-3}) {
         SCOPED_TRACE(dy);
         Aufruf x{{0, 0, 1000, 0, w}, {1500, dy, 1000, pi - w, pi}};
-        x.rf = 50;
-        x.code = -1;
-        rufe(x);
-        ASSERT_EQ(x.code, 0);
-        EXPECT_NEAR(abstand({x.fcx, x.fcy}, {0, 0}), 950, 1e-4);
-        EXPECT_NEAR(abstand({x.fcx, x.fcy}, {1500, dy}), 950, 1e-4);
-        EXPECT_GT(x.fcy, 0);  // below the joint, not at the lens' bottom
-        EXPECT_LT(abstand(punkt(0, 0, 1000, x.a.e), punkt(x.fcx, x.fcy, 50, x.fs)), 1e-4);
-        EXPECT_LT(abstand(punkt(1500, dy, 1000, x.b.s), punkt(x.fcx, x.fcy, 50, x.fe)), 1e-4);
+        x.f13 = 50;
+        x.i16 = -1;
+        rufe(sround22x, x);
+        ASSERT_EQ(x.i16, 0);
+        EXPECT_NEAR(abstand({x.f11, x.f12}, {0, 0}), 950, 1e-4);
+        EXPECT_NEAR(abstand({x.f11, x.f12}, {1500, dy}), 950, 1e-4);
+        EXPECT_GT(x.f12, 0);  // below the joint, not at the lens' bottom
+        EXPECT_LT(abstand(punkt(0, 0, 1000, x.a.e), punkt(x.f11, x.f12, 50, x.f14)), 1e-4);
+        EXPECT_LT(abstand(punkt(1500, dy, 1000, x.b.s), punkt(x.f11, x.f12, 50, x.f15)), 1e-4);
     }
 }
 
