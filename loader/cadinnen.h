@@ -85,9 +85,9 @@ struct Zeichnung::Daten {
 
     std::vector<Objekt> objekte;  // handle = index + 1
     std::vector<Ebene> ebenen;
-    std::unordered_map<std::string, int> ebenennamen;
+    std::unordered_map<std::string, int> ebenennamen;  // by upper-case name
     std::vector<Block> bloecke;
-    std::unordered_map<std::string, int> blocknamen;
+    std::unordered_map<std::string, int> blocknamen;   // by upper-case name
     std::unordered_map<std::string, std::string> schriften;  // style -> font
 
     std::vector<Polylinie> polylinien;

@@ -26,9 +26,23 @@ void Zeichnung::Daten::leeren()
     splines.clear();
 }
 
+namespace {
+
+// Layer and block names are not case-sensitive in DXF (ASCII letters).
+std::string schluessel(const std::string& name)
+{
+    std::string s = name;
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+}  // namespace
+
 int Zeichnung::Daten::ebene(const std::string& name)
 {
-    auto [it, neu] = ebenennamen.try_emplace(name, static_cast<int>(ebenen.size()));
+    auto [it, neu] = ebenennamen.try_emplace(schluessel(name), static_cast<int>(ebenen.size()));
     if (neu)
         ebenen.push_back(Ebene{name, false, false, 0, 0});
     return it->second;
@@ -36,7 +50,7 @@ int Zeichnung::Daten::ebene(const std::string& name)
 
 int Zeichnung::Daten::block(const std::string& name)
 {
-    auto [it, neu] = blocknamen.try_emplace(name, static_cast<int>(bloecke.size()));
+    auto [it, neu] = blocknamen.try_emplace(schluessel(name), static_cast<int>(bloecke.size()));
     if (neu)
         bloecke.push_back(Block{name, 0, 0, {}});
     return it->second;

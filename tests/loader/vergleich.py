@@ -115,6 +115,9 @@ def exakt(version):
     lw(innen, [(0, 0, 0.5), (1, 0, 0), (1, 1, 0)])
     innen.add_line((0, 0), (0, 5), dxfattribs={"layer": "gefroren"})
     innen.add_line((0, 0), (5, 0), dxfattribs={"color": UNSICHTBAR})
+    innen.add_arc((0, 0), 2, 20, 110, dxfattribs={"extrusion": (0, 0, -1)})
+    innen.add_circle((3, 3), 0.5, dxfattribs={"layer": "aus"})
+    lw(innen, [(5, 5, -0.4), (6, 7, 0)], dxfattribs={"extrusion": (0, 0, -1)})
     aussen = doc.blocks.new("AUSSEN", base_point=(-2, 3))
     aussen.add_circle((0, 0), 0.75)
     aussen.add_blockref("INNEN", (4, 0), dxfattribs={"rotation": 30, "xscale": 2, "yscale": 2})
@@ -131,6 +134,13 @@ def exakt(version):
     msp.add_blockref("AUSSEN", (120, 0), dxfattribs={"xscale": -2, "yscale": -2})
     msp.add_blockref("AUSSEN", (140, 0), dxfattribs={"layer": "aus"})
     msp.add_blockref("INNEN", (150, 0), dxfattribs={"extrusion": (0, 0, -1)})
+    msp.add_blockref("AUSSEN", (170, 0), dxfattribs={"extrusion": (0, 0, -1), "rotation": 60,
+                                                    "xscale": 1.25, "yscale": 1.25})
+    msp.add_blockref("INNEN", (1e6, 1e6), dxfattribs={"rotation": 33})
+    # Names are not case-sensitive in DXF.
+    msp.add_line((600, 500), (700, 650), dxfattribs={"layer": "AUS"})
+    msp.add_line((600, 500), (700, 660), dxfattribs={"layer": "GeFroren"})
+    msp.add_blockref("innen", (190, 0), dxfattribs={"rotation": 5})
     ins = msp.add_blockref("INNEN", (0, 100), dxfattribs={"rotation": 10})
     ins.grid(size=(3, 4), spacing=(5, 7))      # MINSERT: 3 rows, 4 columns
     zusatzdaten(doc, ins)
