@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <numbers>
+#include <string>
 
 namespace tosvartest {
 
@@ -29,6 +32,30 @@ struct Einer {
 struct Zweier {
     Einer a, b;
 };
+
+inline const double nichts = std::numeric_limits<double>::quiet_NaN();
+inline const Einer kein{false, {0, 0}};
+
+// A point found against the expected one: bit for bit or within nah.
+inline void gleicherpunkt(Punkt ist, Punkt soll, bool exakt, double nah)
+{
+    if (exakt) {
+        EXPECT_EQ(ist.x, soll.x);
+        EXPECT_EQ(ist.y, soll.y);
+    } else {
+        EXPECT_NEAR(ist.x, soll.x, nah);
+        EXPECT_NEAR(ist.y, soll.y, nah);
+    }
+}
+
+// A test name from a case's description: letters and digits kept.
+inline std::string fallname(const std::string& name)
+{
+    std::string n;
+    for (char c : name)
+        n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return n;
+}
 
 template <std::size_t N>
 void gleichebits(const std::array<double, N>& vorher, const std::array<double, N>& nachher)

@@ -2,8 +2,6 @@
 // and the arc's counter-clockwise span, both slots written on every call.
 #include "aufruf.h"
 
-#include <cctype>
-#include <limits>
 #include <string>
 
 namespace tosvartest {
@@ -16,8 +14,6 @@ struct Fall {
     bool exakt = false;
 };
 
-const double nichts = std::numeric_limits<double>::quiet_NaN();
-const Einer kein{false, {0, 0}};
 const double w75 = std::sqrt(0.75);
 const double voll = 2 * pi;
 const double grad360 = 360 * 0.0174532925199433;  // a full circle from the tables
@@ -91,23 +87,12 @@ TEST_P(StreckeBogen, Points)
         ASSERT_EQ(ist.ja, soll.ja);
         if (!ist.ja)
             continue;
-        if (f.exakt) {
-            EXPECT_EQ(ist.p.x, soll.p.x);
-            EXPECT_EQ(ist.p.y, soll.p.y);
-        } else {
-            EXPECT_NEAR(ist.p.x, soll.p.x, nah);
-            EXPECT_NEAR(ist.p.y, soll.p.y, nah);
-        }
+        gleicherpunkt(ist.p, soll.p, f.exakt, nah);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, StreckeBogen, testing::ValuesIn(faelle),
-                         [](const auto& info) {
-                             std::string n;
-                             for (char c : info.param.name)
-                                 n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return n;
-                         });
+                         [](const auto& info) { return fallname(info.param.name); });
 
 // The tolerance band's probes: a radial probe across an arc finds the arc's
 // own sample point, for samples spread over a span that passes 0.

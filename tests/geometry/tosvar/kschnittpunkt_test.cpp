@@ -2,8 +2,6 @@
 // each flagged when on both counter-clockwise spans.
 #include "aufruf.h"
 
-#include <cctype>
-#include <limits>
 #include <string>
 
 namespace tosvartest {
@@ -16,8 +14,6 @@ struct Fall {
     bool exakt = false;
 };
 
-const double nichts = std::numeric_limits<double>::quiet_NaN();
-const Einer kein{false, {0, 0}};
 const double w75 = std::sqrt(0.75);
 const double voll = 2 * pi;
 
@@ -77,13 +73,7 @@ TEST_P(Boegen, PointsInBothOrders)
         EXPECT_NEAR(abstand(ist.p, {k[5], k[6]}), k[7], nah);
         if (f.name == "rounded centres")
             continue;
-        if (f.exakt) {
-            EXPECT_EQ(ist.p.x, soll.p.x);
-            EXPECT_EQ(ist.p.y, soll.p.y);
-        } else {
-            EXPECT_NEAR(ist.p.x, soll.p.x, nah);
-            EXPECT_NEAR(ist.p.y, soll.p.y, nah);
-        }
+        gleicherpunkt(ist.p, soll.p, f.exakt, nah);
     }
     // The other order sees the line of centres reversed: A and B exchange.
     const Zweier g = boegen({k[5], k[6], k[7], k[8], k[9], k[0], k[1], k[2], k[3], k[4]});
@@ -95,12 +85,7 @@ TEST_P(Boegen, PointsInBothOrders)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Boegen, testing::ValuesIn(faelle),
-                         [](const auto& info) {
-                             std::string n;
-                             for (char c : info.param.name)
-                                 n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return n;
-                         });
+                         [](const auto& info) { return fallname(info.param.name); });
 
 }  // namespace
 }  // namespace tosvartest

@@ -2,7 +2,6 @@
 // every orientation of the pair.
 #include "aufruf.h"
 
-#include <cctype>
 #include <limits>
 #include <optional>
 #include <string>
@@ -85,23 +84,13 @@ TEST_P(Strecken, InEveryOrientation)
                     continue;
                 EXPECT_LE(abstandzurstrecke(e.p, a1, a2), nah);
                 EXPECT_LE(abstandzurstrecke(e.p, b1, b2), nah);
-                if (f.punkt && f.exakt) {
-                    EXPECT_EQ(e.p.x, f.punkt->x);
-                    EXPECT_EQ(e.p.y, f.punkt->y);
-                } else if (f.punkt) {
-                    EXPECT_NEAR(e.p.x, f.punkt->x, nah);
-                    EXPECT_NEAR(e.p.y, f.punkt->y, nah);
-                }
+                if (f.punkt)
+                    gleicherpunkt(e.p, *f.punkt, f.exakt, nah);
             }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Strecken, testing::ValuesIn(faelle),
-                         [](const auto& info) {
-                             std::string n;
-                             for (char c : info.param.name)
-                                 n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return n;
-                         });
+                         [](const auto& info) { return fallname(info.param.name); });
 
 // Every pair of segments with end points on a 4 × 4 grid, against an exact
 // integer test: the grid is dense in touches, overlaps and collinear pairs.
