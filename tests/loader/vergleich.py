@@ -38,12 +38,25 @@ def ebenen(doc):
 UNSICHTBAR = 201
 
 
+# What other CAD programs put into the entities section: a proxy entity with
+# its graphics and an entity kind no reader knows.
+FREMD = (b"  0\nACAD_PROXY_ENTITY\n  5\nFFF1\n100\nAcDbEntity\n  8\n0\n"
+         b"100\nAcDbProxyEntity\n 90\n498\n 91\n512\n 71\n1\n 92\n16\n"
+         b"310\n" + b"0A1B2C3D4E5F6071" * 2 + b"\n 93\n64\n310\n" + b"FF" * 8 + b"\n"
+         b" 94\n0\n 95\n4096\n 70\n0\n"
+         b"  0\nKV_UNBEKANNT\n  5\nFFF2\n  8\n0\n 10\n1e300\n 20\n-1e300\n"
+         b" 90\n2147483647\n 40\n1e308\n1071\n-2147483648\n")
+
+
 def speichern(doc, pfad):
     doc.saveas(pfad)
     with open(pfad, "rb") as f:
         text = f.read()
     farbe = f" 62\n{UNSICHTBAR}\n".encode()
     text = text.replace(farbe, farbe + b" 60\n1\n")
+    anfang = text.index(b"ENTITIES\n")
+    ende = text.index(b"  0\nENDSEC", anfang)
+    text = text[:ende] + FREMD + text[ende:]
     with open(pfad, "wb") as f:
         f.write(text)
 
@@ -146,6 +159,9 @@ def exakt(version):
     zusatzdaten(doc, ins)
     ins2 = msp.add_blockref("AUSSEN", (60, 100), dxfattribs={"xscale": -1, "yscale": 1})
     ins2.grid(size=(2, 2), spacing=(-12, 15))
+    ins3 = msp.add_blockref("INNEN", (0, 200), dxfattribs={"rotation": -30,
+                                                          "extrusion": (0, 0, -1)})
+    ins3.grid(size=(2, 3), spacing=(4, 6))
     return doc
 
 
@@ -161,6 +177,8 @@ def kurven(version):
         msp.add_ellipse((60, 0), (-2, 6), 0.6, 5.0, 1.0)   # passes parameter 0
         msp.add_ellipse((90, 0), (5, 0), 0.4, 0.2, 2.0,
                         dxfattribs={"extrusion": (0, 0, -1)})
+        # Circular: an arc.
+        msp.add_ellipse((120, 0), (0, 3), 1, 0.5, 4.0, dxfattribs={"extrusion": (0, 0, -1)})
         punkte = [(0, 20), (10, 30), (20, 15), (30, 28), (40, 20)]
         msp.add_open_spline(punkte, degree=3)
         msp.add_rational_spline([(50, 20), (60, 30), (70, 20)], [1, 2 ** -0.5 * 2, 1],
@@ -172,6 +190,7 @@ def kurven(version):
         s.dxf.end_tangent = (1, -1, 0)
         blk = doc.blocks.new("KURVE")
         blk.add_ellipse((0, 0), (3, 0), 0.5)
+        blk.add_ellipse((10, 0), (3, 1), 1, 1.0, 2.0)
         blk.add_open_spline([(0, 0), (2, 4), (4, 0), (6, 4)], degree=2)
         msp.add_blockref("KURVE", (0, 60), dxfattribs={"rotation": 30, "xscale": 2,
                                                       "yscale": -2})
