@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,49 +41,52 @@ std::vector<Paar> paarliste(double feld)
     return v;
 }
 
-void BM_lschnittpunktn(benchmark::State& state)
+// One call per step, cycling through the pairs; messung makes the call on a
+// pair and returns what the routine found.
+template <class Messung>
+void zyklisch(benchmark::State& state, Messung messung)
 {
     auto v = paarliste(state.range(0));
-    double xs, ys;
-    std::int16_t found;
     std::size_t i = 0;
-    for (auto _ : state) {
-        auto& [a, b, k1, k2] = v[i++ % paare];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(messung(v[i++ % paare]));
+}
+
+void BM_lschnittpunktn(benchmark::State& state)
+{
+    zyklisch(state, [](Paar& p) {
+        auto& [a, b, k1, k2] = p;
+        double xs, ys;
+        std::int16_t found;
         lschnittpunktn(&a[0], &a[1], &a[2], &a[3], &b[0], &b[1], &b[2], &b[3], &xs, &ys, &found);
-        benchmark::DoNotOptimize(found);
-    }
+        return found;
+    });
 }
 BENCHMARK(BM_lschnittpunktn)->Arg(10)->Arg(1000);
 
 void BM_klschnittpunktneu(benchmark::State& state)
 {
-    auto v = paarliste(state.range(0));
-    double xa, ya, xb, yb;
-    std::int16_t fa, fb;
-    std::size_t i = 0;
-    for (auto _ : state) {
-        auto& [a, b, k1, k2] = v[i++ % paare];
+    zyklisch(state, [](Paar& p) {
+        auto& [a, b, k1, k2] = p;
+        double xa, ya, xb, yb;
+        std::int16_t fa, fb;
         klschnittpunktneu(&a[0], &a[1], &a[2], &a[3], &k1[0], &k1[1], &k1[2], &k1[3], &k1[4],
                           &xa, &ya, &fa, &xb, &yb, &fb);
-        benchmark::DoNotOptimize(fa);
-        benchmark::DoNotOptimize(fb);
-    }
+        return std::pair{fa, fb};
+    });
 }
 BENCHMARK(BM_klschnittpunktneu)->Arg(10)->Arg(1000);
 
 void BM_kschnittpunkt(benchmark::State& state)
 {
-    auto v = paarliste(state.range(0));
-    double xa, ya, xb, yb;
-    std::int16_t fa, fb;
-    std::size_t i = 0;
-    for (auto _ : state) {
-        auto& [a, b, k1, k2] = v[i++ % paare];
+    zyklisch(state, [](Paar& p) {
+        auto& [a, b, k1, k2] = p;
+        double xa, ya, xb, yb;
+        std::int16_t fa, fb;
         kschnittpunkt(&k1[0], &k1[1], &k1[2], &k1[3], &k1[4], &k2[0], &k2[1], &k2[2], &k2[3],
                       &k2[4], &xa, &ya, &fa, &xb, &yb, &fb);
-        benchmark::DoNotOptimize(fa);
-        benchmark::DoNotOptimize(fb);
-    }
+        return std::pair{fa, fb};
+    });
 }
 BENCHMARK(BM_kschnittpunkt)->Arg(10)->Arg(1000);
 
