@@ -1,6 +1,8 @@
 // The exchange-file reader on work/tempd.dat of 999,999 lines (the most that
 // loads) and 100,000 arcs in the number text form; throughput in bytes of
 // exchange file per second. For comparison, the bare line splitting.
+#include "speicher.h"
+
 #include "common/programmordner.h"
 #include "common/zahltext.h"
 #include "common/zeilenleser.h"
@@ -60,17 +62,6 @@ void vorbereiten()
     dateigroesse = s.size();
 }
 
-long residentkb()
-{
-    long gesamt = 0, resident = 0;
-    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &gesamt, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * sysconf(_SC_PAGESIZE) / 1024;
-}
-
 void Extract(benchmark::State& state)
 {
     vorbereiten();
@@ -84,7 +75,7 @@ void Extract(benchmark::State& state)
     state.counters["linien"] = anzlinien;
     state.counters["boegen"] = anzboegen;
     state.counters["datei_MB"] = dateigroesse / 1048576.0;
-    state.counters["prozess_resident_MB"] = residentkb() / 1024.0;
+    state.counters["prozess_resident_MB"] = residentbytes() / 1024 / 1024.0;
 }
 
 void Zeilenteilen(benchmark::State& state)

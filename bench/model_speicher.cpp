@@ -1,12 +1,13 @@
 // Resident memory of the element tables: empty, and after 1,000,000 lines.
 // The tables are allocated at full capacity (about 120 MB if touched); the
 // system hands their pages out only when written.
+#include "speicher.h"
+
 #include "workbench/model/helfer.h"
 #include "workbench/model/tabellen.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
@@ -60,23 +61,11 @@ double tabellenkapazitaet()
     return summe / mb;
 }
 
-// Resident memory of the whole process.
-double prozessresident()
-{
-    long gesamt = 0, resident = 0;
-    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &gesamt, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * sysconf(_SC_PAGESIZE) / mb;
-}
-
 void melden(benchmark::State& state)
 {
     state.counters["tabellen_kapazitaet_MB"] = tabellenkapazitaet();
     state.counters["tabellen_resident_MB"] = tabellenresident();
-    state.counters["prozess_resident_MB"] = prozessresident();
+    state.counters["prozess_resident_MB"] = residentbytes() / mb;
 }
 
 void LeereTabellen(benchmark::State& state)

@@ -1,6 +1,8 @@
 // A full repaint of Bild1 with 999,999 lines and 149,999 arcs (the most that
 // loads), headless: the whole drawing in view, and zoomed in so that most
 // elements are culled before mapping.
+#include "zeichnung.h"
+
 #include "common/programmordner.h"
 #include "workbench/model/bindung.h"
 #include "workbench/model/helfer.h"
@@ -14,7 +16,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 
 namespace {
 
@@ -38,16 +39,7 @@ void vorbereiten()
     form->show();
     QCoreApplication::processEvents();
 
-    // Short lines and small arcs spread over a 10000 x 7500 drawing.
-    std::mt19937_64 zufall(1);
-    std::uniform_real_distribution<double> x(0, 10000), y(0, 7500), d(-20, 20), r(0.5, 40),
-        w(0, 360);
-    for (int i = 0; i < maxlinien; ++i) {
-        const double x1 = x(zufall), y1 = y(zufall);
-        neuelinie(x1, y1, x1 + d(zufall), y1 + d(zufall), 0);
-    }
-    for (int j = 0; j < maxboegen; ++j)
-        neuerbogen(x(zufall), y(zufall), r(zufall), w(zufall), w(zufall), 0);
+    zufallszeichnung(true);
     ordnungneu();
 }
 

@@ -1,6 +1,8 @@
 // One pick of the select mode (naechsteselement, then naechsterendpunkt when
 // it finds nothing) on a full line table of 999,999 short lines, with and
 // without the full arc table: a hit on a line, and a miss that runs both scans.
+#include "zeichnung.h"
+
 #include "workbench/model/bindung.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/tabellen.h"
@@ -8,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <random>
 
 namespace {
 
@@ -16,17 +17,7 @@ void fuellen(bool mitboegen)
 {
     bindung::setzeordner(KV_PROGRAMMORDNER);
     anzlinien = anzboegen = 0;
-    // Short lines and small arcs spread over a 10000 x 7500 drawing.
-    std::mt19937_64 zufall(1);
-    std::uniform_real_distribution<double> x(0, 10000), y(0, 7500), d(-20, 20), r(0.5, 40),
-        w(0, 360);
-    for (int i = 0; i < maxlinien; ++i) {
-        const double x1 = x(zufall), y1 = y(zufall);
-        neuelinie(x1, y1, x1 + d(zufall), y1 + d(zufall), 0);
-    }
-    if (mitboegen)
-        for (int j = 0; j < maxboegen; ++j)
-            neuerbogen(x(zufall), y(zufall), r(zufall), w(zufall), w(zufall), 0);
+    zufallszeichnung(mitboegen);
 }
 
 void pick(benchmark::State& state, bool mitboegen, bool treffer)
