@@ -28,6 +28,17 @@ void spanne(L v, L a1, L a2, bool& drin, bool& knapp)
     knapp = std::fabs(d - s) < rand_ || d < rand_ || zwei - d < rand_;
 }
 
+// Both slots as the reference has them.
+void wiereferenz(const Zweier& z, const Referenz (&ref)[2])
+{
+    for (auto [ist, soll] : {std::pair{z.a, ref[0]}, std::pair{z.b, ref[1]}}) {
+        ASSERT_EQ(ist.ja, soll.ja);
+        if (ist.ja) {
+            ASSERT_LT(abstand(ist.p, soll.p), 1e-9);
+        }
+    }
+}
+
 TEST(Zufall, SegmentAndArc)
 {
     std::mt19937_64 zahl(4711);
@@ -58,13 +69,7 @@ TEST(Zufall, SegmentAndArc)
         if (ref[0].zweifelhaft || ref[1].zweifelhaft)
             continue;
         ++geprueft;
-        const Zweier z = streckebogen(e);
-        for (auto [ist, soll] : {std::pair{z.a, ref[0]}, std::pair{z.b, ref[1]}}) {
-            ASSERT_EQ(ist.ja, soll.ja) << n;
-            if (ist.ja) {
-                ASSERT_LT(abstand(ist.p, soll.p), 1e-9) << n;
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(wiereferenz(streckebogen(e), ref)) << n;
     }
     EXPECT_GT(geprueft, 3000);
 }
@@ -97,13 +102,7 @@ TEST(Zufall, ArcAndArc)
         if (ref[0].zweifelhaft || ref[1].zweifelhaft)
             continue;
         ++geprueft;
-        const Zweier z = boegen(k);
-        for (auto [ist, soll] : {std::pair{z.a, ref[0]}, std::pair{z.b, ref[1]}}) {
-            ASSERT_EQ(ist.ja, soll.ja) << n;
-            if (ist.ja) {
-                ASSERT_LT(abstand(ist.p, soll.p), 1e-9) << n;
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(wiereferenz(boegen(k), ref)) << n;
     }
     EXPECT_GT(geprueft, 3000);
 }
