@@ -104,6 +104,10 @@ private:
 
     void beginnen(std::string_view name)
     {
+        // A polyline ends at its SEQEND, or at whatever else follows its
+        // vertices (ENDBLK, ENDSEC) before that changes where it belongs.
+        if (polyoffen && name != "VERTEX")
+            polylinieablegen();
         s = Satz{};
         scheitel.clear();
         knoten.clear();
@@ -276,8 +280,6 @@ private:
 
     void abschliessen()
     {
-        if (polyoffen && s.art != Satzart::scheitel)
-            polylinieablegen();
         switch (s.art) {
         case Satzart::ebene: {
             auto& e = daten.ebenen[static_cast<std::size_t>(daten.ebene(s.name))];

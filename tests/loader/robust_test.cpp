@@ -1,0 +1,50 @@
+// DXF texts as other writers (and broken files) give them: each case is a
+// small file written here, with what work/tempd.dat must hold for it.
+#include "ladehilfe.h"
+
+#include "common/ladestatus.h"
+
+namespace {
+
+using namespace ladetest;
+
+// Groups "code\nvalue\n..." from pairs.
+std::string dxf(std::initializer_list<std::pair<int, const char*>> gruppen)
+{
+    std::string t;
+    for (const auto& [code, wert] : gruppen)
+        t += std::to_string(code) + "\n" + wert + "\n";
+    return t;
+}
+
+std::string datei(const Programmordner& o, const std::string& name, const std::string& text)
+{
+    const auto pfad = (o.pfad / name).string();
+    std::ofstream(pfad, std::ios::binary) << text;
+    return pfad;
+}
+
+TEST(LaderRobust, PolylineWithoutSeqendEndsAtTheNextRecord)
+{
+    Programmordner o;
+    // In a block the polyline ends at ENDBLK, in the entities at ENDSEC.
+    const auto text = dxf({{0, "SECTION"}, {2, "BLOCKS"},
+                           {0, "BLOCK"}, {2, "B"}, {10, "0"}, {20, "0"},
+                           {0, "POLYLINE"}, {66, "1"}, {70, "0"},
+                           {0, "VERTEX"}, {10, "0"}, {20, "0"},
+                           {0, "VERTEX"}, {10, "1"}, {20, "0"},
+                           {0, "ENDBLK"}, {0, "ENDSEC"},
+                           {0, "SECTION"}, {2, "ENTITIES"},
+                           {0, "INSERT"}, {2, "B"}, {10, "5"}, {20, "5"},
+                           {0, "POLYLINE"}, {66, "1"}, {70, "0"},
+                           {0, "VERTEX"}, {10, "0"}, {20, "2"},
+                           {0, "VERTEX"}, {10, "0"}, {20, "3"},
+                           {0, "ENDSEC"}, {0, "EOF"}});
+    const auto e = laden(o, datei(o, "ohneseqend.dxf", text));
+    ASSERT_EQ(e.code, ladeok);
+    ASSERT_EQ(e.saetze.size(), 2u);
+    EXPECT_EQ(e.saetze[0].w, (std::vector<double>{5, 5, 6, 5}));
+    EXPECT_EQ(e.saetze[1].w, (std::vector<double>{0, 2, 0, 3}));
+}
+
+}  // namespace
