@@ -46,6 +46,28 @@ inline bool tangentenwinkel(const Bogen& x, bool aussen, const Rundung& g, doubl
     return false;
 }
 
+// The fillet centre (fcx, fcy) among the crossings k of the two offset
+// circles: the one flagged, or of two the nearer to the joint (sx, sy), with
+// weiter the farther; the second on a tie. false when none is flagged.
+inline bool mittelpunkt(const Schnitt& k, double sx, double sy, bool weiter, Rundung& g)
+{
+    if (k.f1 == 1 && k.f2 == 1) {
+        const double d1 = abstand(sx, sy, k.x1, k.y1), d2 = abstand(sx, sy, k.x2, k.y2);
+        const bool erster = weiter ? d1 > d2 : d1 < d2;
+        g.fcx = erster ? k.x1 : k.x2;
+        g.fcy = erster ? k.y1 : k.y2;
+    } else if (k.f1 == 1) {
+        g.fcx = k.x1;
+        g.fcy = k.y1;
+    } else if (k.f2 == 1) {
+        g.fcx = k.x2;
+        g.fcy = k.y2;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // How one fitter meets the arcs: where the joint lies on arc 1, the tangency
 // of each arc, which end of each arc is trimmed and which fillet end touches
 // arc 1.
@@ -70,21 +92,8 @@ inline bool fitte(Rundung& g, const Art& art)
     Bogen o1 = b1, o2 = b2;
     o1.r = art.aussen1 ? b1.r + g.rf : b1.r - g.rf;
     o2.r = art.aussen2 ? b2.r + g.rf : b2.r - g.rf;
-    const Schnitt k = bogenschnitt(o1, o2);
-    if (k.f1 == 1 && k.f2 == 1) {
-        // Nearer to the joint; the second on a tie.
-        const bool erster = abstand(sx, sy, k.x1, k.y1) < abstand(sx, sy, k.x2, k.y2);
-        g.fcx = erster ? k.x1 : k.x2;
-        g.fcy = erster ? k.y1 : k.y2;
-    } else if (k.f1 == 1) {
-        g.fcx = k.x1;
-        g.fcy = k.y1;
-    } else if (k.f2 == 1) {
-        g.fcx = k.x2;
-        g.fcy = k.y2;
-    } else {
+    if (!mittelpunkt(bogenschnitt(o1, o2), sx, sy, false, g))
         return scheitern();
-    }
 
     double t1, w1, t2, w2;
     if (!tangentenwinkel(b1, art.aussen1, g, t1, w1) || !tangentenwinkel(b2, art.aussen2, g, t2, w2))

@@ -27,22 +27,11 @@ inline bool rundung2p(Rundung& g)
     // Centre candidates on the offset circles; every direction up to 6.283
     // (single precision, just short of 2 pi) counts.
     const double bis = double(6.283f);
-    const Schnitt k = bogenschnitt({b1.cx, b1.cy, g.rf - b1.r, 0, bis},
-                                   {b2.cx, b2.cy, g.rf - b2.r, 0, bis});
-    if (k.f1 == 1 && k.f2 == 1) {
-        // Farther from the joint; the second on a tie.
-        const bool erster = abstand(sx, sy, k.x1, k.y1) > abstand(sx, sy, k.x2, k.y2);
-        g.fcx = erster ? k.x1 : k.x2;
-        g.fcy = erster ? k.y1 : k.y2;
-    } else if (k.f1 == 1) {
-        g.fcx = k.x1;
-        g.fcy = k.y1;
-    } else if (k.f2 == 1) {
-        g.fcx = k.x2;
-        g.fcy = k.y2;
-    } else {
+    // The crossing farther from the joint.
+    if (!mittelpunkt(bogenschnitt({b1.cx, b1.cy, g.rf - b1.r, 0, bis},
+                                  {b2.cx, b2.cy, g.rf - b2.r, 0, bis}),
+                     sx, sy, true, g))
         return scheitern();
-    }
     if (b2.r - g.rf == 0 || g.rf - b1.r == 0)
         return scheitern();
 
