@@ -24,9 +24,12 @@ struct Kandidaten {
     }
 };
 
-// The fillet arc from fs to fe counter-clockwise, never sweeping more than pi.
-inline void kurzerbogen(double& fs, double& fe)
+// The fillet arc about f between its tangent points ta and tb: from fs to
+// fe counter-clockwise, never sweeping more than pi.
+inline void kurzerbogen(Punkt f, Punkt ta, Punkt tb, double& fs, double& fe)
 {
+    winkelx(f.x, f.y, ta.x, ta.y, fs);
+    winkelx(f.x, f.y, tb.x, tb.y, fe);
     const double sweep = fe < fs ? zweipi - fs + fe : fe - fs;
     if (sweep > pi)
         std::swap(fs, fe);

@@ -69,9 +69,7 @@ void roundkk(double& cx1, double& cy1, double& r1, double& s1, double& e1,
     }
 
     double s, e, w1, w2;
-    winkelx(f.x, f.y, t1.x, t1.y, s);
-    winkelx(f.x, f.y, t2.x, t2.y, e);
-    kurzerbogen(s, e);
+    kurzerbogen(f, t1, t2, s, e);
     winkelx(cx1, cy1, t1.x, t1.y, w1);
     winkelx(cx2, cy2, t2.x, t2.y, w2);
     // A non-finite result is the run-time failure; nothing is changed.

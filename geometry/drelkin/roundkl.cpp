@@ -79,9 +79,7 @@ void roundkl(double& cx, double& cy, double& r, double& a1, double& a2,
     }
 
     double s, e, w;
-    winkelx(f.x, f.y, ta.x, ta.y, s);
-    winkelx(f.x, f.y, tl.x, tl.y, e);
-    kurzerbogen(s, e);
+    kurzerbogen(f, ta, tl, s, e);
     winkelx(cx, cy, ta.x, ta.y, w);
     // A non-finite result is the run-time failure; nothing is changed.
     if (!endlich(s, e) || !endlich(f.x, f.y) || !std::isfinite(w)) {
