@@ -2,6 +2,7 @@
 // Plane helpers shared by the intersection routines (internal to the library).
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace tosvarkern {
 
@@ -66,6 +67,14 @@ inline Punkt inkasten(Punkt p, Punkt a, Punkt b)
 {
     return {std::clamp(p.x, std::min(a.x, b.x), std::max(a.x, b.x)),
             std::clamp(p.y, std::min(a.y, b.y), std::max(a.y, b.y))};
+}
+
+// One result slot: the point with flag 1, or (0, 0) with flag 0.
+inline void ergebnis(bool ja, Punkt p, double* x, double* y, std::int16_t* flag)
+{
+    *x = ja ? p.x : 0;
+    *y = ja ? p.y : 0;
+    *flag = ja ? 1 : 0;
 }
 
 }  // namespace tosvarkern

@@ -69,10 +69,6 @@ extern "C" void klschnittpunktneu(double* x1, double* y1, double* x2, double* y2
             jab = (n & 2) && endlich(b) && aufbogen(bg, b, tol);
         }
     }
-    *xa = jaa ? a.x : 0;
-    *ya = jaa ? a.y : 0;
-    *fa = jaa ? 1 : 0;
-    *xb = jab ? b.x : 0;
-    *yb = jab ? b.y : 0;
-    *fb = jab ? 1 : 0;
+    ergebnis(jaa, a, xa, ya, fa);
+    ergebnis(jab, b, xb, yb, fb);
 }

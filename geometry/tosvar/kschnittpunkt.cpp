@@ -69,10 +69,6 @@ extern "C" void kschnittpunkt(double* cx1, double* cy1, double* r1, double* s1, 
             jab = auf(b);
         }
     }
-    *xa = jaa ? a.x : 0;
-    *ya = jaa ? a.y : 0;
-    *fa = jaa ? 1 : 0;
-    *xb = jab ? b.x : 0;
-    *yb = jab ? b.y : 0;
-    *fb = jab ? 1 : 0;
+    ergebnis(jaa, a, xa, ya, fa);
+    ergebnis(jab, b, xb, yb, fb);
 }

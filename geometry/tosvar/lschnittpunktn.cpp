@@ -66,7 +66,5 @@ extern "C" void lschnittpunktn(double* ax1, double* ay1, double* ax2, double* ay
     const Punkt a1{*ax1, *ay1}, a2{*ax2, *ay2}, b1{*bx1, *by1}, b2{*bx2, *by2};
     Punkt s{0, 0};
     const bool ja = gemeinsamerpunkt(a1, a2, b1, b2, s);
-    *xs = ja ? s.x : 0;
-    *ys = ja ? s.y : 0;
-    *found = ja ? 1 : 0;
+    ergebnis(ja, s, xs, ys, found);
 }
