@@ -1,6 +1,7 @@
 // Appending, deleting and re-ordering elements of the tables.
 #include "common/laufzeitfehler.h"
 #include "workbench/model/helfer.h"
+#include "workbench/model/nullen.h"
 #include "workbench/model/tabellen.h"
 
 #include <cstdint>
@@ -104,20 +105,6 @@ void loeschbogen(std::int32_t j)
     ausreihe(bogencode + j, INT32_MAX);
     --anzboegen;
 }
-
-namespace {
-
-// Zeroes a column without touching pages that are still zero: an empty
-// workbench keeps its untouched capacity unpaid.
-template <class T>
-void nullen(T* d, std::int64_t n)
-{
-    for (std::int64_t k = 0; k < n; ++k)
-        if (d[k] != 0)
-            d[k] = 0;
-}
-
-}  // namespace
 
 void ordnungneu()
 {

@@ -1,6 +1,7 @@
 #include "workbench/model/undo.h"
 
 #include "common/laufzeitfehler.h"
+#include "workbench/model/nullen.h"
 #include "workbench/model/oberflaeche.h"
 #include "workbench/model/tabellen.h"
 
@@ -76,18 +77,6 @@ void undosichern()
     undosmenue(true);
     undoda = 1;
 }
-
-namespace {
-
-template <class T>
-void nullen(T* d, std::int64_t n)
-{
-    for (std::int64_t k = 0; k < n; ++k)
-        if (d[k] != 0)  // untouched pages stay untouched
-            d[k] = 0;
-}
-
-}  // namespace
 
 void undoholen()
 {
