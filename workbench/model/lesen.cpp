@@ -3,6 +3,7 @@
 #include "common/programmordner.h"
 #include "common/zahltext.h"
 #include "common/zeilenleser.h"
+#include "workbench/model/geometriekopie.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/oberflaeche.h"
 #include "workbench/model/sichtfenster.h"
@@ -108,29 +109,14 @@ Ergebnis einlesen(const std::string& pfad)
     }
 }
 
-DynSpalte<double>* const kopiespalten[] = {&origx1, &origy1, &origx2, &origy2, &origcx,
-                                           &origcy, &origr,  &origa1, &origa2};
+const Geometriekopie originalkopie{origx1, origy1, origx2, origy2, origcx,
+                                   origcy, origr,  origa1, origa2};
 
 // The copy of the drawing as loaded, after the move to (0, 0).
 void kopieren()
 {
-    for (int k = 0; k < 4; ++k)
-        kopiespalten[k]->neu(anzlinien + 1);
-    for (int k = 4; k < 9; ++k)
-        kopiespalten[k]->neu(anzboegen + 1);
-    for (std::int32_t i = 0; i < anzlinien; ++i) {
-        origx1[i] = linx1[i];
-        origy1[i] = liny1[i];
-        origx2[i] = linx2[i];
-        origy2[i] = liny2[i];
-    }
-    for (std::int32_t j = 0; j < anzboegen; ++j) {
-        origcx[j] = bogcx[j];
-        origcy[j] = bogcy[j];
-        origr[j] = bogr[j];
-        origa1[j] = boga1[j];
-        origa2[j] = boga2[j];
-    }
+    originalkopie.neu(anzlinien + 1, anzboegen + 1);
+    originalkopie.sichern();
     origlinien = anzlinien;
     origboegen = anzboegen;
 }
@@ -140,8 +126,7 @@ void leeren()
     anzlinien = 0;
     anzboegen = 0;
     origlinien = origboegen = 0;
-    for (auto* s : kopiespalten)
-        s->neu(1);
+    originalkopie.neu(1, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "workbench/model/undo.h"
 
 #include "common/laufzeitfehler.h"
+#include "workbench/model/geometriekopie.h"
 #include "workbench/model/nullen.h"
 #include "workbench/model/oberflaeche.h"
 #include "workbench/model/tabellen.h"
@@ -22,13 +23,8 @@ void undosmenue(bool an)
 
 namespace {
 
-void geometrieneu(std::int64_t linien, std::int64_t boegen)
-{
-    for (auto* s : {&undox1, &undoy1, &undox2, &undoy2})
-        s->neu(linien);
-    for (auto* s : {&undocx, &undocy, &undor, &undoa1, &undoa2})
-        s->neu(boegen);
-}
+const Geometriekopie undokopie{undox1, undoy1, undox2, undoy2, undocx,
+                               undocy, undor,  undoa1, undoa2};
 
 }  // namespace
 
@@ -37,7 +33,7 @@ void undoverwerfen()
     undosmenue(false);
     undoda = 0;
     undolinien = undoboegen = 0;
-    geometrieneu(1, 1);
+    undokopie.neu(1, 1);
     undovergeben.neu(1);
 }
 
@@ -48,30 +44,19 @@ void undosichern()
     undosmenue(false);
     undoda = 0;
     undolinien = undoboegen = 0;
-    geometrieneu(0, 0);
+    undokopie.neu(0, 0);
     undovergeben.neu(0);
     try {
-        geometrieneu(anzlinien + 1, anzboegen + 1);
+        undokopie.neu(anzlinien + 1, anzboegen + 1);
         undovergeben.neu(anzlinien + 1);
     } catch (const std::bad_alloc&) {
-        geometrieneu(0, 0);
+        undokopie.neu(0, 0);
         undovergeben.neu(0);
         throw Laufzeitfehler("Kein Speicher für die Undo-Kopie");
     }
-    for (std::int32_t i = 0; i < anzlinien; ++i) {
+    for (std::int32_t i = 0; i < anzlinien; ++i)
         undovergeben[i] = -1;
-        undox1[i] = linx1[i];
-        undoy1[i] = liny1[i];
-        undox2[i] = linx2[i];
-        undoy2[i] = liny2[i];
-    }
-    for (std::int32_t j = 0; j < anzboegen; ++j) {
-        undocx[j] = bogcx[j];
-        undocy[j] = bogcy[j];
-        undor[j] = bogr[j];
-        undoa1[j] = boga1[j];
-        undoa2[j] = boga2[j];
-    }
+    undokopie.sichern();
     undolinien = anzlinien;
     undoboegen = anzboegen;
     undosmenue(true);
@@ -89,20 +74,9 @@ void undoholen()
 
     anzlinien = undolinien;
     anzboegen = undoboegen;
-    for (std::int32_t i = 0; i < anzlinien; ++i) {
-        linx1[i] = undox1[i];
-        liny1[i] = undoy1[i];
-        linx2[i] = undox2[i];
-        liny2[i] = undoy2[i];
+    undokopie.holen();
+    for (std::int32_t i = 0; i < anzlinien; ++i)
         undovergeben[i] = -1;
-    }
-    for (std::int32_t j = 0; j < anzboegen; ++j) {
-        bogcx[j] = undocx[j];
-        bogcy[j] = undocy[j];
-        bogr[j] = undor[j];
-        boga1[j] = undoa1[j];
-        boga2[j] = undoa2[j];
-    }
     nullen(linsel.daten(), linsel.kapazitaet);
     nullen(bogsel.daten(), bogsel.kapazitaet);
 
@@ -112,7 +86,7 @@ void undoholen()
     for (std::int32_t j = 0; j < anzboegen; ++j)
         reihenfolge[p++] = bogencode + j;
 
-    geometrieneu(1, 1);
+    undokopie.neu(1, 1);
     undolinien = undoboegen = 0;
     knotcount = 0;
     markcount = 0;
