@@ -130,7 +130,12 @@ void Form16::steuerelementeerstellen()
 
     bild1 = new Bild1(mitte);
     platz(bild1, 91, 150, 640, 480);
-    Label20 = beschriftung(mitte, "", 91, 630, 640);
+    // Room for two lines: the select and deselect instructions are wider
+    // than the box and wrap rather than lose their ends.
+    Label20 = new QLabel(mitte);
+    Label20->setWordWrap(true);
+    Label20->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    platz(Label20, 91, 630, 640, 36);
 
     // Frame2: the deviation read-out, shown in deviation measuring only.
     Frame2 = new QFrame(mitte);

@@ -1,0 +1,80 @@
+// What the user reads on the main window: the status line shows each of its
+// texts whole, in the design and in the fitted layout.
+#include "form16hilfe.h"
+
+#include <QFrame>
+
+class Form16anzeige : public QObject {
+    Q_OBJECT
+    Form16umgebung u;
+
+    // The whole text fits the label as laid out, inside the window.
+    static void ganzsichtbar(const QLabel* l)
+    {
+        const QRect innen = l->contentsRect();
+        const QFontMetrics m(l->font());
+        const QRect noetig =
+            l->wordWrap() ? m.boundingRect(innen, Qt::TextWordWrap, l->text()) :
+                            QRect(innen.topLeft(), QSize(m.horizontalAdvance(l->text()), m.height()));
+        QVERIFY2(noetig.width() <= innen.width() && noetig.height() <= innen.height(),
+                 qPrintable(QString("%1 needs %2 x %3, has %4 x %5")
+                                .arg(l->text())
+                                .arg(noetig.width())
+                                .arg(noetig.height())
+                                .arg(innen.width())
+                                .arg(innen.height())));
+        const QWidget* mitte = l->parentWidget();
+        QVERIFY(mitte->rect().contains(l->geometry()));
+    }
+
+    void eineslinie()
+    {
+        u.leeren();
+        anzlinien = 1;
+        linx1[0] = 0;
+        liny1[0] = 0;
+        linx2[0] = 100;
+        liny2[0] = 0;
+        reihenfolge[0] = 0;
+    }
+
+private slots:
+    void initTestCase() { u.starten(); }
+
+    void statuszeileganz()
+    {
+        Form16& f = *u.form;
+        eineslinie();
+        ganzsichtbar(f.Label20);   // zoom mode
+        f.auswahl_Click();
+        QCOMPARE(mausmodus, std::int16_t(24));
+        ganzsichtbar(f.Label20);
+        f.abwahlaus_Click();
+        QCOMPARE(mausmodus, std::int16_t(25));
+        ganzsichtbar(f.Label20);
+        f.zoommodus();
+        // The deviation frame below the status line stays inside the window
+        // and clear of it.
+        QVERIFY(f.Frame2->geometry().top() >= f.Label20->geometry().bottom());
+        QVERIFY(f.centralWidget()->rect().contains(f.Frame2->geometry()));
+    }
+
+    void statuszeileganzimeingepasstenlayout()
+    {
+        Form16& f = *u.form;
+        f.arbeitbreite = f.entwurfbreite * 1.5;
+        f.arbeithoehe = f.entwurfhoehe * 1.5;
+        f.Picture1_Click();
+        QCOMPARE(f.einpassen, std::int16_t(1));
+        QCoreApplication::processEvents();
+        f.auswahl_Click();
+        ganzsichtbar(f.Label20);
+        QVERIFY(f.centralWidget()->rect().contains(f.Frame2->geometry()));
+        f.zoommodus();
+        f.Picture1_Click();
+        QCOMPARE(f.einpassen, std::int16_t(0));
+    }
+};
+
+QTEST_MAIN(Form16anzeige)
+#include "form16_anzeige.moc"
