@@ -27,10 +27,7 @@ protected:
     void lesen() { extract("work\\tempd.dat"); }
     void erwarteLesefehler()
     {
-        ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_EQ(meldungen[0].text, lesefehler);
-        EXPECT_EQ(meldungen[0].titel, "Read error");
-        EXPECT_EQ(meldungen[0].symbol, Symbol::kritisch);
+        ASSERT_NO_FATAL_FAILURE(erwartefehler(lesefehler, "Read error"));
         EXPECT_EQ(anzlinien, 0);
         EXPECT_EQ(anzboegen, 0);
         EXPECT_EQ(origlinien, 0);
@@ -264,10 +261,7 @@ TEST_F(Lesen, DeckelLaedtEinMehrIstZuGross)
         meldungen.clear();
         schreibe("work/tempd.dat", grossedatei(n, m));
         lesen();
-        ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_EQ(meldungen[0].text, zugross);
-        EXPECT_EQ(meldungen[0].titel, "Error");
-        EXPECT_EQ(meldungen[0].symbol, Symbol::kritisch);
+        ASSERT_NO_FATAL_FAILURE(erwartefehler(zugross, "Error"));
         EXPECT_EQ(anzlinien, 0);
         EXPECT_EQ(anzboegen, 0);
         EXPECT_EQ(origlinien, 0);

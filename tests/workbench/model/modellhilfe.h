@@ -75,6 +75,15 @@ protected:
         return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     }
 
+    // Exactly one message: a critical one with this text and title.
+    void erwartefehler(const std::string& text, const std::string& titel) const
+    {
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0].text, text);
+        EXPECT_EQ(meldungen[0].titel, titel);
+        EXPECT_EQ(meldungen[0].symbol, Symbol::kritisch);
+    }
+
     std::string ordner_;
     std::vector<Meldung> meldungen;
     std::vector<bool> undomenue;

@@ -125,9 +125,6 @@ TEST_F(Vorgaben, Programmordner)
 
     setzeprogrammordner(ordner_ + "/gibtsnicht");
     setappdir();
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, "LW - File access error !");
-    EXPECT_EQ(meldungen[0].titel, "Error");
-    EXPECT_EQ(meldungen[0].symbol, Symbol::kritisch);
+    ASSERT_NO_FATAL_FAILURE(erwartefehler("LW - File access error !", "Error"));
     std::filesystem::current_path(alt);
 }
