@@ -40,6 +40,7 @@ struct Einfuegung {
     int spalten = 1, zeilen = 1;
     Punkt spaltenschritt, zeilenschritt;  // array steps in container coordinates
     std::vector<int> kette; // blocks already entered above this insert (cycles)
+    bool bezahlt = false;   // out of an insert whose bound counted it
 };
 
 struct Ellipse {
@@ -105,6 +106,14 @@ struct Zeichnung::Daten {
     bool sichtbar(const Objekt& o) const;
     // false: the entity stays as it is (nothing to explode, or too many).
     bool zerlegen(std::int32_t index, std::vector<Objekt>& kinder);
+    // Upper bound of the lines and arcs that k becomes when exploded, placed
+    // angle-true (treu) or not; of a block's entities (kept per block).
+    double teile(const Objekt& k, bool treu, int tiefe);
+    double blockteile(int block, bool treu, int tiefe);
+    std::vector<double> blockumfang[2];  // by block; -1 unknown, -2 being counted
+    // Entities read from the file, and the lines and arcs that the inserts
+    // exploded so far will become.
+    std::size_t gelesen = 0, versprochen = 0;
 };
 
 // The cubic B-spline through the fit points of `ein` (control points and
@@ -114,8 +123,9 @@ bool fitinterpolieren(const Spline& ein, Spline& aus);
 // Reads an ASCII DXF file into the (empty) drawing data; false on failure.
 bool dxflesen(const std::string& pfad, Zeichnung::Daten& daten);
 
-// Entities beyond this count are not created by exploding (runaway arrays
-// and nesting); far above what the main program accepts.
+// Inserts that would take the drawing beyond this count of lines and arcs
+// are not exploded (runaway arrays and nesting); far above what the main
+// program accepts.
 constexpr std::size_t hoechstobjekte = 4'000'000;
 
 }  // namespace cadschicht

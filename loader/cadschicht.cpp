@@ -24,6 +24,9 @@ void Zeichnung::Daten::leeren()
     einfuegungen.clear();
     ellipsen.clear();
     splines.clear();
+    gelesen = versprochen = 0;
+    blockumfang[0].clear();
+    blockumfang[1].clear();
 }
 
 namespace {
@@ -108,6 +111,7 @@ int Zeichnung::oeffnen(const std::string& pfad)
         d->leeren();
         return 0;
     }
+    d->gelesen = d->objekte.size();
     return 1;
 }
 

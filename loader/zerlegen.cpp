@@ -193,6 +193,61 @@ std::vector<Scheitel> flach(const Polylinie& p, int qualitaet);
 
 }  // namespace
 
+double Zeichnung::Daten::teile(const Objekt& k, bool treu, int tiefe)
+{
+    const double kurve = 2.0 * kurvenqualitaet + 1;
+    switch (k.typ) {
+    case Typ::linie:
+        return 1;
+    case Typ::bogen:
+        return treu ? 1 : kurve;
+    case Typ::ellipse:
+        return kurve;
+    case Typ::polylinie: {
+        const auto& v = polylinien[static_cast<std::size_t>(k.zusatz)].scheitel;
+        if (treu)
+            return static_cast<double>(v.size()) + 1;
+        double n = 1;
+        for (const Scheitel& s : v)
+            n += s.wulst != 0 ? kurve : 1;
+        return n;
+    }
+    case Typ::spline: {
+        const Spline& sp = splines[static_cast<std::size_t>(k.zusatz)];
+        return 9.0 * static_cast<double>(sp.kontrolle.size() + sp.fitpunkte.size() + 3) + kurve;
+    }
+    case Typ::einfuegung: {
+        const Einfuegung& g = einfuegungen[static_cast<std::size_t>(k.zusatz)];
+        bool spiegel = false;
+        double mass = 1, drehung = 0;
+        const bool innen = treu && winkeltreu(g.abb, spiegel, mass, drehung);
+        return static_cast<double>(g.spalten) * g.zeilen * blockteile(g.block, innen, tiefe + 1);
+    }
+    }
+    return 1;
+}
+
+double Zeichnung::Daten::blockteile(int block, bool treu, int tiefe)
+{
+    // Deeper than the explode passes reach, or a block inside itself: those
+    // inserts stay whole.
+    if (tiefe > 24)
+        return 1;
+    auto& merk = blockumfang[treu ? 1 : 0];
+    merk.resize(bloecke.size(), -1);
+    const auto b = static_cast<std::size_t>(block);
+    if (merk[b] == -2)
+        return 1;
+    if (merk[b] >= 0)
+        return merk[b];
+    merk[b] = -2;
+    double n = 0;
+    for (const std::int32_t ki : bloecke[b].objekte)
+        n += teile(objekte[static_cast<std::size_t>(ki)], treu, tiefe);
+    merk[b] = n;
+    return n;
+}
+
 bool Zeichnung::Daten::zerlegen(std::int32_t index, std::vector<Objekt>& kinder)
 {
     const Objekt o = objekte[static_cast<std::size_t>(index)];
@@ -238,9 +293,17 @@ bool Zeichnung::Daten::zerlegen(std::int32_t index, std::vector<Objekt>& kinder)
 
     const Einfuegung f = einfuegungen[static_cast<std::size_t>(o.zusatz)];
     const Block& blk = bloecke[static_cast<std::size_t>(f.block)];
-    const double zellen = static_cast<double>(f.spalten) * f.zeilen;
-    if (objekte.size() + zellen * static_cast<double>(blk.objekte.size()) > hoechstobjekte)
-        return false;
+    // What an insert of the file becomes once exploded down to lines and
+    // arcs, nested inserts included: a few cells of a block of long
+    // polylines, ellipses or further arrays can be millions of lines. The
+    // inserts that come out of it are paid for by then.
+    if (!f.bezahlt) {
+        const double neu = teile(o, true, 0);
+        if (static_cast<double>(gelesen) + static_cast<double>(versprochen) + neu >
+            static_cast<double>(hoechstobjekte))
+            return false;
+        versprochen += static_cast<std::size_t>(neu);
+    }
     std::vector<int> kette = f.kette;
     kette.push_back(f.block);
     const auto nullebene = ebenennamen.find("0");
@@ -315,6 +378,7 @@ bool Zeichnung::Daten::zerlegen(std::int32_t index, std::vector<Objekt>& kinder)
                     g.spaltenschritt = linear.an(g.spaltenschritt);
                     g.zeilenschritt = linear.an(g.zeilenschritt);
                     g.kette = kette;
+                    g.bezahlt = true;
                     k.zusatz = static_cast<std::int32_t>(einfuegungen.size());
                     einfuegungen.push_back(std::move(g));
                     kinder.push_back(k);

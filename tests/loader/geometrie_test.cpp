@@ -176,7 +176,7 @@ TEST(LaderGeometrie, NestedInsertsAndBoundedCycles)
 
 TEST(LaderGeometrie, RunawayArraysAndOverflowingScalesAreLeftOut)
 {
-    for (const char* name : {"riesig.dxf", "ueberlauf.dxf"}) {
+    for (const char* name : {"riesig.dxf", "aufblaehen.dxf", "ueberlauf.dxf"}) {
         Programmordner o;
         const auto e = laden(o, vorlage(name));
         EXPECT_EQ(e.code, 0) << name;
