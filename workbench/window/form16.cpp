@@ -118,6 +118,10 @@ void Form16::steuerelementeerstellen()
     Label10 = beschriftung(elements, "Höhe:", 362, 32, 50);
     Text3 = new QLineEdit(elements);
     platz(Text3, 412, 29, 104, 22);
+    // Read-outs of the drawing's size: typing must not make them show a size
+    // the drawing does not have.
+    Text2->setReadOnly(true);
+    Text3->setReadOnly(true);
     Label15 = beschriftung(elements, "x:", 528, 8, 16);
     xwerta = beschriftung(elements, "", 544, 8, 92);
     Label18 = beschriftung(elements, "y:", 528, 32, 16);

@@ -1,5 +1,6 @@
 // What the user reads on the main window: the status line shows each of its
-// texts whole, in the design and in the fitted layout.
+// texts whole, in the design and in the fitted layout, and the size read-outs
+// cannot be typed over.
 #include "form16hilfe.h"
 
 #include <QFrame>
@@ -57,6 +58,27 @@ private slots:
         // and clear of it.
         QVERIFY(f.Frame2->geometry().top() >= f.Label20->geometry().bottom());
         QVERIFY(f.centralWidget()->rect().contains(f.Frame2->geometry()));
+    }
+
+    // The width and height boxes are read-outs: keys typed into them never
+    // change the size they show.
+    void groessenanzeigenichtbeschreibbar()
+    {
+        Form16& f = *u.form;
+        eineslinie();
+        double b = 0, h = 0;
+        f.getmima(b, h);
+        QCOMPARE(f.Text2->text(), QString(" 100"));
+        QCOMPARE(f.Text3->text(), QString(" 0"));
+        for (QLineEdit* t : {f.Text2, f.Text3}) {
+            const QString vorher = t->text();
+            t->setFocus();
+            t->end(false);
+            QTest::keyClicks(t, "12");
+            QCOMPARE(t->text(), vorher);
+        }
+        f.formrefresh();
+        QVERIFY(f.Text2->isEnabled() && f.Text3->isEnabled());
     }
 
     void statuszeileganzimeingepasstenlayout()
