@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <cstdint>
+#include <random>
 
 namespace boegentest {
 
@@ -80,5 +81,30 @@ inline Bogen bogenan(Punkt j, double r, double w, double sweep, bool endeamgelen
     b.e = normiert(endeamgelenk ? w : w + sweep);
     return b;
 }
+
+// A random corner: arcs A and B meeting at the joint j, by art 1 (A's end at
+// B's start), 2 (A's start at B's end), 3 (both starts) or 4 (both ends).
+struct Ecke {
+    Punkt j;
+    Bogen a, b;
+};
+
+class Zufallsecken {
+public:
+    explicit Zufallsecken(unsigned saat) : zufall(saat) {}
+
+    Ecke operator()(int art)
+    {
+        const Punkt j{ort(zufall), ort(zufall)};
+        const Bogen a = bogenan(j, radius(zufall), winkel(zufall), sweep(zufall), art == 1 || art == 4);
+        const Bogen b = bogenan(j, radius(zufall), winkel(zufall), sweep(zufall), art == 2 || art == 4);
+        return {j, a, b};
+    }
+
+private:
+    std::mt19937 zufall;
+    std::uniform_real_distribution<double> ort{-100, 100}, radius{0.5, 50}, winkel{0, 2 * pi},
+        sweep{0.5, 3};
+};
 
 }  // namespace boegentest

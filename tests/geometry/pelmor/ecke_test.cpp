@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <random>
 
 using namespace boegentest;
 
@@ -16,16 +15,12 @@ namespace {
 
 TEST(Ecke, JunctionCodeWaehltDieRichtigeRundung)
 {
-    std::mt19937 zufall(4711);
-    std::uniform_real_distribution<double> ort(-100, 100), radius(0.5, 50), winkel(0, 2 * pi),
-        sweep(0.5, 3);
+    Zufallsecken ecken(4711);
     int gerundet = 0;
     for (int n = 0; n < 4000; ++n) {
-        const int art = 1 + n % 4;  // 1 A's end at B's start, 2 A's start at B's end, 3, 4
+        const int art = 1 + n % 4;
         const bool aende = art == 1 || art == 4, bende = art == 2 || art == 4;
-        const Punkt j{ort(zufall), ort(zufall)};
-        const Bogen a = bogenan(j, radius(zufall), winkel(zufall), sweep(zufall), aende);
-        const Bogen b = bogenan(j, radius(zufall), winkel(zufall), sweep(zufall), bende);
+        const auto [j, a, b] = ecken(art);
         SCOPED_TRACE(testing::Message() << "Fall " << n);
 
         Aufruf x{a, b};

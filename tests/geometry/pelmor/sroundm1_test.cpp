@@ -5,7 +5,6 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
-#include <random>
 #include <vector>
 
 using namespace boegentest;
@@ -94,15 +93,10 @@ TEST(Sroundm1, OhneRadiusBleibtAllesBitgleich)
 
 TEST(Sroundm1, ZufaelligeEcken)
 {
-    std::mt19937 zufall(1234);
-    std::uniform_real_distribution<double> ort(-100, 100), radius(0.5, 50), winkel(0, 2 * pi),
-        sweep(0.5, 3);
+    Zufallsecken ecken(1234);
     int gefunden = 0;
     for (int n = 0; n < 600; ++n) {
-        const int art = 1 + n % 4;
-        const Punkt j{ort(zufall), ort(zufall)};
-        const Bogen a = bogenan(j, radius(zufall), winkel(zufall), sweep(zufall), art == 1 || art == 4);
-        const Bogen b = bogenan(j, radius(zufall), winkel(zufall), sweep(zufall), art == 2 || art == 4);
+        const auto [j, a, b] = ecken(1 + n % 4);
         Aufruf t{a, b};
         double kink;
         gettyp2(&t.a.cx, &t.a.cy, &t.a.r, &t.a.s, &t.a.e, &t.b.cx, &t.b.cy, &t.b.r, &t.b.s, &t.b.e,
