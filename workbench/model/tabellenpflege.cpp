@@ -40,6 +40,15 @@ bool neuerbogen(double cx, double cy, double r, double a1, double a2, std::int16
 
 namespace {
 
+// In every column, rows von + 1 .. bis move one row back: row von is
+// overwritten, row bis keeps its value.
+template <class... S>
+void aufruecken(std::int32_t von, std::int32_t bis, S&... spalten)
+{
+    for (std::int32_t k = von; k < bis; ++k)
+        ((spalten[k] = spalten[k + 1]), ...);
+}
+
 // Removes `code` from the live order list (its last occurrence) and lowers
 // the codes of the same table above it by one. A code missing from the list
 // (a list left stale by a bulk compaction) leaves the list untouched.
@@ -59,8 +68,7 @@ void ausreihe(std::int32_t code, std::int32_t obergrenze)
         if (c > code && c < obergrenze)
             reihenfolge[p] = c - 1;
     }
-    for (std::int32_t p = pos; p < n; ++p)
-        reihenfolge[p] = reihenfolge[p + 1];
+    aufruecken(pos, n, reihenfolge);
 }
 
 [[noreturn]] void keinelement(const char* was, std::int32_t index)
@@ -79,13 +87,7 @@ void loeschlinie(std::int32_t i)
     if (i < 0 || i >= anzlinien)
         keinelement("Linie", i);
     // Rows shift down; linsel stays where it is.
-    for (std::int32_t k = i; k < anzlinien; ++k) {
-        linx1[k] = linx1[k + 1];
-        liny1[k] = liny1[k + 1];
-        linx2[k] = linx2[k + 1];
-        liny2[k] = liny2[k + 1];
-        lintag[k] = lintag[k + 1];
-    }
+    aufruecken(i, anzlinien, linx1, liny1, linx2, liny2, lintag);
     ausreihe(i, bogencode);
     --anzlinien;
 }
@@ -94,14 +96,7 @@ void loeschbogen(std::int32_t j)
 {
     if (j < 0 || j >= anzboegen)
         keinelement("Bogen", j);
-    for (std::int32_t k = j; k < anzboegen; ++k) {
-        bogcx[k] = bogcx[k + 1];
-        bogcy[k] = bogcy[k + 1];
-        bogr[k] = bogr[k + 1];
-        boga1[k] = boga1[k + 1];
-        boga2[k] = boga2[k + 1];
-        bogtag[k] = bogtag[k + 1];
-    }
+    aufruecken(j, anzboegen, bogcx, bogcy, bogr, boga1, boga2, bogtag);
     ausreihe(bogencode + j, INT32_MAX);
     --anzboegen;
 }
