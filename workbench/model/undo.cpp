@@ -26,26 +26,28 @@ namespace {
 const Geometriekopie undokopie{undox1, undoy1, undox2, undoy2, undocx,
                                undocy, undor,  undoa1, undoa2};
 
-}  // namespace
-
-void undoverwerfen()
+// No snapshot: menu item off, every column down to `slots` slots.
+void keinekopie(std::int64_t slots)
 {
     undosmenue(false);
     undoda = 0;
     undolinien = undoboegen = 0;
-    undokopie.neu(1, 1);
-    undovergeben.neu(1);
+    undokopie.neu(slots, slots);
+    undovergeben.neu(slots);
+}
+
+}  // namespace
+
+void undoverwerfen()
+{
+    keinekopie(1);
 }
 
 void undosichern()
 {
     // The old snapshot goes first, so that a failure leaves none behind:
     // a rollback after the error must not bring back an older drawing.
-    undosmenue(false);
-    undoda = 0;
-    undolinien = undoboegen = 0;
-    undokopie.neu(0, 0);
-    undovergeben.neu(0);
+    keinekopie(0);
     try {
         undokopie.neu(anzlinien + 1, anzboegen + 1);
         undovergeben.neu(anzlinien + 1);
