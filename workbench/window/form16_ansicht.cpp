@@ -46,8 +46,18 @@ void abbilden(double x, double y, double& px, double& py)
     drelkin::ersatz2(px, py, x, y, viewxmin, viewxmax, viewymin, viewymax);
 }
 
-const char* const breitentext = "Ansicht zu klein oder zu groß zum Zeichnen (Breite 0.01 bis "
-                                "200000) - Zeige alles stellt sie wieder her";
+// Only a fitted view (a drawing too small or too large) can leave the range:
+// the zooms never do, so "Zeige alles" would give the same view again. Each
+// notice names the zoom that helps.
+const char* const zukleintext =
+    "Ansicht zu klein zum Zeichnen (Breite unter 0.01) - Zoom - vergrößert sie";
+const char* const zugrosstext =
+    "Ansicht zu groß zum Zeichnen (Breite über 200000) - Zoom + verkleinert sie";
+
+bool istbreitenhinweis(const QString& text)
+{
+    return text == QString::fromUtf8(zukleintext) || text == QString::fromUtf8(zugrosstext);
+}
 
 }  // namespace
 
@@ -71,13 +81,13 @@ void Form16::paint(std::int16_t)
     }
     // Say why the box stays empty rather than leaving the user guessing.
     if (!sichtbreiteok()) {
-        if (Label20->text() != QString::fromUtf8(breitentext))
+        if (!istbreitenhinweis(Label20->text()))
             statusvormeldung_ = Label20->text();
-        status(breitentext);
+        status(viewxmax - viewxmin > 200000 ? zugrosstext : zukleintext);
         bild1->zeigen();
         return;
     }
-    if (Label20->text() == QString::fromUtf8(breitentext))
+    if (istbreitenhinweis(Label20->text()))
         Label20->setText(statusvormeldung_);
 
     // The counts are read at every step: a reload or an edit during a yield

@@ -81,6 +81,40 @@ private slots:
         QVERIFY(f.Text2->isEnabled() && f.Text3->isEnabled());
     }
 
+    // A drawing too small or too large to draw in its fitted view: the status
+    // line names the zoom that brings it into range, and following that
+    // advice draws it. ("Zeige alles" fits the same view again.)
+    void sichtbreitehinweis_data()
+    {
+        QTest::addColumn<double>("groesse");
+        QTest::addColumn<QString>("knopf");
+        QTest::newRow("winzig") << 0.001 << "Zoom -";
+        QTest::newRow("riesig") << 500000.0 << "Zoom +";
+    }
+    void sichtbreitehinweis()
+    {
+        QFETCH(double, groesse);
+        QFETCH(QString, knopf);
+        Form16& f = *u.form;
+        u.leeren();
+        // A square with a line through its middle, which every zoom about
+        // the centre keeps in view.
+        neuelinie(0, 0, groesse, 0, 0);
+        neuelinie(0, groesse, groesse, groesse, 0);
+        neuelinie(0, groesse / 2, groesse, groesse / 2, 0);
+        f.zoommodus();
+        const QString zoomtext = f.Label20->text();
+        f.pic9();
+        QVERIFY(u.anzahl(0) == 0);
+        const QString hinweis = f.Label20->text();
+        QVERIFY2(hinweis.contains(knopf) && !hinweis.contains("Zeige alles"), qPrintable(hinweis));
+        ganzsichtbar(f.Label20);
+        for (int n = 0; n < 8 && u.anzahl(0) == 0; ++n)
+            knopf == "Zoom -" ? f.Picture11_Click() : f.Picture17_Click();
+        QVERIFY(u.anzahl(0) > 0);
+        QCOMPARE(f.Label20->text(), zoomtext);
+    }
+
     void statuszeileganzimeingepasstenlayout()
     {
         Form16& f = *u.form;
