@@ -111,9 +111,9 @@ Punkt nurbspunkt(const Spline& s, const std::vector<double>& t, double u)
 {
     const int p = s.grad;
     const int n = static_cast<int>(s.kontrolle.size());
-    int k = p;
-    while (k < n - 1 && u >= t[static_cast<std::size_t>(k + 1)])
-        ++k;
+    // The knot span of u: the last k in p … n-1 with t[k] <= u.
+    const auto ab = t.begin() + p + 1;
+    const int k = static_cast<int>(std::upper_bound(ab, t.begin() + n, u) - t.begin()) - 1;
     struct H {
         double x, y, w;
     };
@@ -162,6 +162,17 @@ std::vector<Punkt> splinepunkte(const Spline& s, int qualitaet)
         return s.kontrolle;
     const int jespanne = std::max(8, 2 * qualitaet / spannen + 1);
     std::vector<Punkt> punkte;
+    // A point costs the degree squared: a curve of a very high degree gets
+    // fewer points, spread evenly over its whole parameter range.
+    const double arbeit = static_cast<double>(p + 1) * (p + 1);
+    const double moeglich = std::max(16.0, 2e7 / arbeit);
+    if (static_cast<double>(spannen) * jespanne > moeglich) {
+        const double a = t[static_cast<std::size_t>(p)], b = t[static_cast<std::size_t>(n)];
+        const int m = static_cast<int>(moeglich);
+        for (int i = 0; i <= m; ++i)
+            punkte.push_back(nurbspunkt(s, t, i == m ? b : a + (b - a) * i / m));
+        return punkte;
+    }
     for (int k = p; k < n; ++k) {
         const double a = t[static_cast<std::size_t>(k)], b = t[static_cast<std::size_t>(k + 1)];
         if (b <= a)

@@ -48,3 +48,25 @@ TEST(LaderRobust, PolylineWithoutSeqendEndsAtTheNextRecord)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LaderRobust, SplineOfVeryHighDegreeIsDrawnWithoutHanging)
+{
+    // 1000 control points of degree 500: de Boor costs the degree squared
+    // per point.
+    Programmordner o;
+    std::string text = dxf({{0, "SECTION"}, {2, "ENTITIES"}, {0, "SPLINE"}, {70, "8"},
+                            {71, "500"}, {73, "1000"}});
+    for (int i = 0; i < 1000; ++i)
+        text += "10\n" + std::to_string(i) + "\n20\n" + std::to_string(i % 5) + "\n";
+    text += dxf({{0, "ENDSEC"}, {0, "EOF"}});
+    const auto e = laden(o, datei(o, "hochgrad.dxf", text));
+    ASSERT_EQ(e.code, ladeok);
+    ASSERT_GE(e.saetze.size(), 2u);
+    // Clamped uniform knots: the curve starts and ends at the end points.
+    EXPECT_EQ(e.saetze.front().w[0], 0);
+    EXPECT_EQ(e.saetze.back().w[2], 999);
+}
+
+}  // namespace
