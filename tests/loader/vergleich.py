@@ -348,6 +348,12 @@ def vergleichen(name, geladen, soll, exakt):
     return [f"{name}: {f}" for f in fehler]
 
 
+def soll_exakt(version):
+    soll = Summe()
+    erwartet(exakt(version), soll, 1e-4)
+    return soll
+
+
 def main():
     programm, arbeit = sys.argv[1], sys.argv[2]
     os.makedirs(arbeit, exist_ok=True)
@@ -362,6 +368,18 @@ def main():
             erwartet(doc, soll, 1e-4)
             geladen = laden(programm, os.path.join(arbeit, "programm_" + name), dxf)
             fehler += vergleichen(name, geladen, soll, art == "exakt")
+        # Windows line ends, as most CAD programs write them.
+        if version not in ("R12", "R2018"):
+            continue
+        name = f"crlf_{version}"
+        dxf = os.path.join(arbeit, name + ".dxf")
+        speichern(exakt(version), dxf)
+        with open(dxf, "rb") as f:
+            text = f.read().replace(b"\n", b"\r\n")
+        with open(dxf, "wb") as f:
+            f.write(text)
+        geladen = laden(programm, os.path.join(arbeit, "programm_" + name), dxf)
+        fehler += vergleichen(name, geladen, soll_exakt(version), True)
     for f in fehler:
         print(f)
     return 1 if fehler else 0
