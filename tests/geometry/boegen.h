@@ -1,6 +1,8 @@
 #pragma once
 // Arcs and call slots shared by the tests of pelmor and quenda: their fillet
 // and bridge routines all take two arcs and the same sixteen slots.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -37,6 +39,17 @@ inline void rufe(Routine* f, Aufruf& x)
 {
     f(&x.a.cx, &x.a.cy, &x.a.r, &x.a.s, &x.a.e, &x.b.cx, &x.b.cy, &x.b.r, &x.b.s, &x.b.e, &x.f11,
       &x.f12, &x.f13, &x.f14, &x.f15, &x.i16);
+}
+
+// Calls f and expects the status `status` with every other slot bit for bit
+// as on entry.
+inline void unveraendert(Routine* f, Aufruf x, std::int16_t status)
+{
+    Aufruf vorher = x;
+    rufe(f, x);
+    EXPECT_EQ(x.i16, status);
+    vorher.i16 = status;
+    EXPECT_TRUE(bitgleich(x, vorher));
 }
 
 struct Punkt {

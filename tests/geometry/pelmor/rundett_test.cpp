@@ -99,11 +99,7 @@ TEST(Rundett, OhneBrueckeBleibtAllesBitgleich)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        Aufruf x{f.a, f.b}, vorher = x;
-        rufe(f.routine, x);
-        EXPECT_EQ(x.i16, 1);
-        vorher.i16 = 1;
-        EXPECT_TRUE(bitgleich(x, vorher));
+        unveraendert(f.routine, {f.a, f.b}, 1);
     }
 }
 

@@ -112,22 +112,15 @@ TEST(Sround2, FehlschlagLaesstJedenWertBitgleich)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        Aufruf x = aufruf(f.a, f.b, f.rf, f.mode), vorher = x;
-        rufe(sround2, x);
-        EXPECT_EQ(x.i16, 1);
-        vorher.i16 = 1;
-        EXPECT_TRUE(bitgleich(x, vorher));
+        unveraendert(sround2, aufruf(f.a, f.b, f.rf, f.mode), 1);
     }
 }
 
 TEST(Sround2, UnbekannterModusRechnetNichts)
 {
     for (std::int16_t mode : {0, 5, -5, 10}) {
-        Aufruf x = aufruf(a0, links, 1, mode), vorher = x;
-        rufe(sround2, x);
-        EXPECT_EQ(x.i16, 0);
-        vorher.i16 = 0;
-        EXPECT_TRUE(bitgleich(x, vorher)) << mode;
+        SCOPED_TRACE(mode);
+        unveraendert(sround2, aufruf(a0, links, 1, mode), 0);
     }
 }
 

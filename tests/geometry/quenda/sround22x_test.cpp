@@ -122,24 +122,17 @@ TEST(Sround22x, FehlschlagLaesstJedenWertBitgleich)
         Aufruf x{f.a, f.b};
         x.f13 = f.rf;
         x.i16 = f.code;
-        Aufruf vorher = x;
-        rufe(sround22x, x);
-        EXPECT_EQ(x.i16, 1);
-        vorher.i16 = 1;
-        EXPECT_TRUE(bitgleich(x, vorher));
+        unveraendert(sround22x, x, 1);
     }
 }
 
 TEST(Sround22x, UnbekannterCodeRechnetNichts)
 {
     for (std::int16_t code : {0, 5, -5, 9, -32768, 32767}) {
+        SCOPED_TRACE(code);
         Aufruf x{a0, links};
         x.i16 = code;
-        Aufruf vorher = x;
-        rufe(sround22x, x);
-        EXPECT_EQ(x.i16, 0) << code;
-        vorher.i16 = 0;
-        EXPECT_TRUE(bitgleich(x, vorher)) << code;
+        unveraendert(sround22x, x, 0);
     }
 }
 
