@@ -115,13 +115,15 @@ void zentriereueber(QWidget* w, const QWidget* haupt)
     w->move(pixelx(links), pixely(oben));
 }
 
-void zentriereaufschirm(QWidget* w)
+void zentriereaufschirm(QWidget* w) { zentriereaufschirm(w, w->size()); }
+
+void zentriereaufschirm(QWidget* w, const QSize& groesse)
 {
     QScreen* s = schirm();
     if (!s)
         return;
     const QRect g = s->geometry();
-    const QSize e = aussengroesse(w, hauptfenster());
+    const QSize e = aussengroesse(w, hauptfenster()) - w->size() + groesse;
     const double links = (twipsx(g.width()) - twipsx(e.width())) / 2;
     const double oben = (twipsy(g.height()) - twipsy(e.height())) / 2;
     w->move(g.left() + pixelx(links), g.top() + pixely(oben));

@@ -47,6 +47,9 @@ void zentriereueber(QWidget* w, const QWidget* haupt);
 // Centres w on the screen: Left := (screen width - Width) / 2, Top likewise.
 // A window larger than the screen gets negative edges; nothing is clamped.
 void zentriereaufschirm(QWidget* w);
+// The same for w at the client size groesse: a resize just asked for may
+// not have reached w yet.
+void zentriereaufschirm(QWidget* w, const QSize& groesse);
 
 // The message box icon of a Symbol.
 QMessageBox::Icon symbolicon(Symbol s);

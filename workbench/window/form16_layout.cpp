@@ -222,7 +222,9 @@ void Form16::fitlayout()
     // Bild1 keeps its user scale of 639 x 479 units at any size.
     Picture1->setzebild(werkzeugbild(einpassen == 0 ? Werkzeug::entwurf : Werkzeug::eingepasst,
                                      false));
-    fenster::zentriereaufschirm(this);
+    // Centred at the size just set: after a resize by the user the window
+    // may still report the size the user gave it.
+    fenster::zentriereaufschirm(this, minimumSize());
     layoutlaeuft = 0;
     nopaint = 0;
     malenanstossen();

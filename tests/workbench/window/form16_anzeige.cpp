@@ -4,6 +4,8 @@
 #include "form16hilfe.h"
 
 #include <QFrame>
+#include <QScreen>
+#include <QWindow>
 
 class Form16anzeige : public QObject {
     Q_OBJECT
@@ -113,6 +115,30 @@ private slots:
             knopf == "Zoom -" ? f.Picture11_Click() : f.Picture17_Click();
         QVERIFY(u.anzahl(0) > 0);
         QCOMPARE(f.Label20->text(), zoomtext);
+    }
+
+    // A resize by the user (here: the window system resizing the window)
+    // snaps back to the layout's size and centres the window on the screen.
+    void handgroesseschnapptzurueck()
+    {
+        Form16& f = *u.form;
+        const QSize soll = f.size();
+        f.windowHandle()->setGeometry(QRect(f.geometry().topLeft() + QPoint(37, 21),
+                                            QSize(600, 500)));
+        QTRY_COMPARE(f.size(), QSize(600, 500));
+        QTRY_COMPARE(f.size(), soll);
+        QCoreApplication::processEvents();
+        const QRect schirm = f.screen()->geometry();
+        const QPoint m = f.frameGeometry().center(), s = schirm.center();
+        // A few pixels for frame margins that a platform reports late.
+        QVERIFY2(qAbs(m.x() - s.x()) <= 3 && qAbs(m.y() - s.y()) <= 3,
+                 qPrintable(QString("window centre %1,%2 size %5x%6, screen centre %3,%4")
+                                .arg(m.x())
+                                .arg(m.y())
+                                .arg(s.x())
+                                .arg(s.y())
+                                .arg(f.width())
+                                .arg(f.height())));
     }
 
     void statuszeileganzimeingepasstenlayout()
