@@ -126,6 +126,10 @@ bool dxflesen(const std::string& pfad, Zeichnung::Daten& daten);
 // Inserts that would take the drawing beyond this count of lines and arcs
 // are not exploded (runaway arrays and nesting); far above what the main
 // program accepts.
+#ifdef KV_FUZZGRENZE
+constexpr std::size_t hoechstobjekte = KV_FUZZGRENZE;  // the fuzzer's runs stay short
+#else
 constexpr std::size_t hoechstobjekte = 4'000'000;
+#endif
 
 }  // namespace cadschicht

@@ -54,6 +54,14 @@ int ganz(std::string_view t)
     return w < -2147483648.0 ? INT32_MIN : w > 2147483647.0 ? INT32_MAX : static_cast<int>(w);
 }
 
+// An angle beyond one turn taken into it (the difference of two angles near
+// the end of the number range would not be a number); angles within a turn
+// stay exactly as they are.
+double umlauf(double w, double turn)
+{
+    return std::fabs(w) > turn ? std::fmod(w, turn) : w;
+}
+
 enum class Abschnitt { keiner, tabellen, bloecke, objekte, anderer };
 enum class Satzart {
     keiner, abschnitt, tabelle, ebene, stil, block,
@@ -319,10 +327,11 @@ private:
             o.w[1] = s.c20;
             o.w[2] = s.c40;
             if (s.art == Satzart::bogen) {
-                double sweep = std::fmod(s.c51 - s.c50, 360.0);
+                const double von = umlauf(s.c50, 360), bis = umlauf(s.c51, 360);
+                double sweep = std::fmod(bis - von, 360.0);
                 if (sweep <= 0)
                     sweep += 360;  // equal angles: the whole circle
-                o.w[3] = s.c50;
+                o.w[3] = von;
                 o.w[4] = sweep;
             }
             if (gespiegelt()) {
@@ -413,8 +422,8 @@ private:
         e.mx = s.c11;
         e.my = s.c21;
         e.verhaeltnis = s.c40;
-        e.t0 = s.c41;
-        e.t1 = s.c42;
+        e.t0 = umlauf(s.c41, 2 * winkel::pi);
+        e.t1 = umlauf(s.c42, 2 * winkel::pi);
         e.gespiegelt = gespiegelt();
         if (e.verhaeltnis == 1) {
             // A circular ellipse is an arc.

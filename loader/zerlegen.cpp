@@ -63,7 +63,7 @@ double wulstwinkel(double wulst)
 int segmente(double grade, int qualitaet)
 {
     const double n = std::ceil(std::fabs(grade) / 360 * 2 * qualitaet);
-    return n < 1 ? 1 : n > 100000 ? 100000 : static_cast<int>(n);
+    return !(n >= 1) ? 1 : n > 100000 ? 100000 : static_cast<int>(n);
 }
 
 // Points of an arc given by centre, radius, start and signed sweep (degrees;

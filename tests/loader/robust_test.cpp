@@ -4,6 +4,8 @@
 
 #include "common/ladestatus.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace ladetest;
@@ -67,6 +69,37 @@ TEST(LaderRobust, SplineOfVeryHighDegreeIsDrawnWithoutHanging)
     // Clamped uniform knots: the curve starts and ends at the end points.
     EXPECT_EQ(e.saetze.front().w[0], 0);
     EXPECT_EQ(e.saetze.back().w[2], 999);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LaderRobust, AnglesAtTheEndsOfTheNumberRangeAreTakenIntoOneTurn)
+{
+    // The difference of these angles is not a number; taken into one turn
+    // first they give an arc and an ellipse like any other.
+    Programmordner o;
+    const auto text = dxf({{0, "SECTION"}, {2, "BLOCKS"},
+                           {0, "BLOCK"}, {2, "B"}, {10, "0"}, {20, "0"},
+                           {0, "ARC"}, {10, "0"}, {20, "0"}, {40, "1"},
+                           {50, "-1.7e308"}, {51, "1.7e308"},
+                           {0, "ENDBLK"}, {0, "ENDSEC"},
+                           {0, "SECTION"}, {2, "ENTITIES"},
+                           {0, "INSERT"}, {2, "B"}, {41, "2"}, {42, "1"},
+                           {0, "ELLIPSE"}, {10, "0"}, {20, "0"}, {11, "2"}, {21, "0"},
+                           {40, "0.5"}, {41, "-1.7e308"}, {42, "1.7e308"},
+                           {0, "LINE"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"},
+                           {0, "ENDSEC"}, {0, "EOF"}});
+    const auto e = laden(o, datei(o, "randwinkel.dxf", text));
+    ASSERT_EQ(e.code, ladeok);
+    ASSERT_GT(e.saetze.size(), 20u);  // chords of the scaled arc and of the ellipse
+    for (const auto& s : e.saetze) {
+        EXPECT_EQ(s.art, 1);
+        for (double w : s.w)
+            EXPECT_LE(std::fabs(w), 2);
+    }
+    EXPECT_EQ(e.saetze.back().w, (std::vector<double>{0, 0, 1, 0}));
 }
 
 }  // namespace
