@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -34,6 +35,14 @@ class Dateidialoge : public QObject {
             namen << modell->index(i, 0, wurzel).data().toString();
         namen.sort();
         return namen;
+    }
+
+    // Types a name into the dialog's name box as a user would (selectFile
+    // does not take while the folder model is still loading).
+    static void tippe(QFileDialog* d, const char* name)
+    {
+        if (auto* feld = d->findChild<QLineEdit*>("fileNameEdit"))
+            feld->setText(QString::fromUtf8(name));
     }
 
 private slots:
@@ -78,7 +87,7 @@ private slots:
         beimodal<QFileDialog>([&](QFileDialog* d) {
             titel = d->windowTitle();
             gezeigt = liste(d);
-            d->selectFile("b.pro");
+            tippe(d, "b.pro");
             static_cast<QDialog*>(d)->accept();
         });
         const std::string p =
@@ -104,7 +113,7 @@ private slots:
             titel = d->windowTitle();
             if (auto* c = d->findChild<QComboBox*>("fileTypeCombo"))
                 filteranzeige = c->currentText();
-            d->selectFile("neu");
+            tippe(d, "neu");
             static_cast<QDialog*>(d)->accept();
         });
         std::string name;
@@ -125,7 +134,7 @@ private slots:
                 gefragt = true;
                 m->button(QMessageBox::No)->click();
             });
-            d->selectFile("a.PRO");
+            tippe(d, "a.PRO");
             static_cast<QDialog*>(d)->accept();
             QVERIFY(d->isVisible());
             d->reject();
@@ -138,7 +147,7 @@ private slots:
 
         beimodal<QFileDialog>([&](QFileDialog* d) {
             beimodal<QMessageBox>([](QMessageBox* m) { m->button(QMessageBox::Yes)->click(); });
-            d->selectFile("a.PRO");
+            tippe(d, "a.PRO");
             static_cast<QDialog*>(d)->accept();
         });
         QCOMPARE(oberflaeche::speichern("Speichern...", ordner.path().toStdString(), "",
