@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -81,9 +83,13 @@ void Form1::ltopleft()
     if (!datei)
         return;
     std::string oben, links;
+    // The file is the user's: any number in it, even beyond int, is a place.
+    const auto pixel = [](const std::string& zeile) {
+        const double twips = std::clamp(zahllesen(zeile), -1e8, 1e8);
+        return static_cast<int>(twips) / twipsjepixel;
+    };
     if (zeilelesen(datei, oben) && zeilelesen(datei, links))
-        move(static_cast<int>(zahllesen(links)) / twipsjepixel,
-             static_cast<int>(zahllesen(oben)) / twipsjepixel);
+        move(pixel(links), pixel(oben));
     std::fclose(datei);
 }
 

@@ -52,16 +52,18 @@ TEST(LaderFenster, CentredWhateverTheStoredPositionSays)
     anwendung();
     Programmordner o;
     fs::create_directories(o.pfad / "workfiles");
-    {
-        std::ofstream f(o.pfad / "workfiles" / "top.dat", std::ios::binary);
-        f << " 1500\r\n 3000\r\n";
+    for (const char* inhalt : {" 1500\r\n 3000\r\n", "1E+300\r\n-1E+300\r\n"}) {
+        {
+            std::ofstream f(o.pfad / "workfiles" / "top.dat", std::ios::binary);
+            f << inhalt;
+        }
+        o.pardat(vorlage("linie_r12.dxf"));
+        Form1 f;
+        ASSERT_TRUE(f.ladeeinrichten());
+        const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+        EXPECT_EQ(f.x(), schirm.x() + (schirm.width() - f.width()) / 2);
+        EXPECT_EQ(f.y(), schirm.y() + (schirm.height() - f.height()) / 2);
     }
-    o.pardat(vorlage("linie_r12.dxf"));
-    Form1 f;
-    ASSERT_TRUE(f.ladeeinrichten());
-    const QRect schirm = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(f.x(), schirm.x() + (schirm.width() - f.width()) / 2);
-    EXPECT_EQ(f.y(), schirm.y() + (schirm.height() - f.height()) / 2);
 }
 
 TEST(LaderFenster, TheJobRunsOnceHoweverOftenTheWindowShows)
