@@ -4,16 +4,32 @@
 #include "workbench/model/oberflaeche.h"
 #include "workbench/window/dxfladen.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
+#include <QProcess>
 #include <QString>
-#include <QUrl>
 
 #include <filesystem>
 #include <system_error>
 
 namespace hilfe {
+// The desktop's opener says by its exit status whether a program took the
+// file (xdg-open: 3 when none is found). It usually ends at once; one that
+// still runs after a moment runs the viewer itself, so the file was taken,
+// and it is left to run on its own.
 std::function<bool(const std::string&)> desktop = [](const std::string& datei) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(datei)));
+    auto* p = new QProcess(QCoreApplication::instance());
+    p->setStandardInputFile(QProcess::nullDevice());
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+    p->start(QStringLiteral("xdg-open"), {QString::fromStdString(datei)});
+    if (!p->waitForStarted()) {
+        delete p;
+        return false;
+    }
+    if (!p->waitForFinished(1500))
+        return true;
+    return p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
 };
 }  // namespace hilfe
 

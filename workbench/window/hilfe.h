@@ -10,9 +10,9 @@ namespace hilfe {
 extern std::function<bool(const std::string& datei)> desktop;
 }  // namespace hilfe
 
-// True when the file exists and the desktop took it. The desktop reports
-// success before any viewer has looked at the file, so a missing file is
-// caught here first.
+// True when the file exists and the desktop took it. The desktop's opener
+// cannot tell a file it could not read, so a missing file is caught here
+// first.
 bool oeffnedatei(const std::string& datei);
 
 // Menu item "Hilfe": back to the zoom tool, then program folder/hilfe.pdf.
