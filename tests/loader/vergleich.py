@@ -5,7 +5,7 @@ Usage: vergleich.py <load program> <scratch folder>
 
 Writes a set of drawings with ezdxf in every DXF version it can write, runs
 the real `load 1` on each (a copy in a temporary program folder, headless)
-and compares work/tempd.dat with what ezdxf makes of the same model space:
+and compares work/tempd.dat with what ezdxf reads from the same file:
 the number of line and arc records, the total length and the bounding box.
 Exact drawings hold only what the loader keeps as lines and arcs; curve
 drawings hold ellipses, splines and non-uniformly scaled arcs, which the
@@ -250,7 +250,7 @@ def bogensaetze(summe, cx, cy, r, s, d):
 
 
 def sichtbar(doc, e, ebene):
-    if e.dxf.get("color", 256) == UNSICHTBAR:
+    if e.dxf.get("invisible", 0) == 1 or e.dxf.get("color", 256) == UNSICHTBAR:
         return False
     lay = doc.layers.get(ebene)
     return lay is None or (lay.is_on() and not lay.is_frozen())
@@ -259,12 +259,15 @@ def sichtbar(doc, e, ebene):
 def erwartet(doc, summe, kurvenfehler):
     def walk(entities, ebene_oben, tiefe):
         for e in entities:
+            t = e.dxftype()
+            if t not in ("LINE", "ARC", "CIRCLE", "LWPOLYLINE", "POLYLINE", "INSERT",
+                         "ELLIPSE", "SPLINE"):
+                continue
             ebene = e.dxf.get("layer", "0")
             if ebene == "0" and ebene_oben is not None:
                 ebene = ebene_oben
             if not sichtbar(doc, e, ebene):
                 continue
-            t = e.dxftype()
             if t == "LINE":
                 a, b = e.dxf.start, e.dxf.end
                 if (a.x, a.y) != (b.x, b.y):
@@ -348,12 +351,6 @@ def vergleichen(name, geladen, soll, exakt):
     return [f"{name}: {f}" for f in fehler]
 
 
-def soll_exakt(version):
-    soll = Summe()
-    erwartet(exakt(version), soll, 1e-4)
-    return soll
-
-
 def main():
     programm, arbeit = sys.argv[1], sys.argv[2]
     os.makedirs(arbeit, exist_ok=True)
@@ -365,7 +362,7 @@ def main():
             dxf = os.path.join(arbeit, name + ".dxf")
             speichern(doc, dxf)
             soll = Summe()
-            erwartet(doc, soll, 1e-4)
+            erwartet(ezdxf.readfile(dxf), soll, 1e-4)
             geladen = laden(programm, os.path.join(arbeit, "programm_" + name), dxf)
             fehler += vergleichen(name, geladen, soll, art == "exakt")
         # Windows line ends, as most CAD programs write them.
@@ -378,8 +375,10 @@ def main():
             text = f.read().replace(b"\n", b"\r\n")
         with open(dxf, "wb") as f:
             f.write(text)
+        soll = Summe()
+        erwartet(ezdxf.readfile(dxf), soll, 1e-4)
         geladen = laden(programm, os.path.join(arbeit, "programm_" + name), dxf)
-        fehler += vergleichen(name, geladen, soll_exakt(version), True)
+        fehler += vergleichen(name, geladen, soll, True)
     for f in fehler:
         print(f)
     return 1 if fehler else 0
