@@ -219,6 +219,8 @@ void Form16::fitlayout()
     if (einpassen == 1)
         setFixedSize(fenster::pixelx(entwurfbreite * f),
                      fenster::pixely(randunten + (statusunten - bildoben) * f + bildoben));
+    // The dividing line under the panels spans the window in both layouts.
+    Linie1->resize(minimumWidth(), Linie1->height());
     // Bild1 keeps its user scale of 639 x 479 units at any size.
     Picture1->setzebild(werkzeugbild(einpassen == 0 ? Werkzeug::entwurf : Werkzeug::eingepasst,
                                      false));

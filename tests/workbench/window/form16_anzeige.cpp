@@ -152,9 +152,12 @@ private slots:
         f.auswahl_Click();
         ganzsichtbar(f.Label20);
         QVERIFY(f.centralWidget()->rect().contains(f.Frame2->geometry()));
+        // The dividing line under the panels spans the wider window too.
+        QCOMPARE(f.Linie1->width(), f.centralWidget()->width());
         f.zoommodus();
         f.Picture1_Click();
         QCOMPARE(f.einpassen, std::int16_t(0));
+        QCOMPARE(f.Linie1->width(), f.centralWidget()->width());
     }
 };
 
