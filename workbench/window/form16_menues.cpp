@@ -123,7 +123,12 @@ void Form16::menueserstellen()
         ::savedxfm(dxfverz);
         formrefresh();
     });
-    connect(reload, &QAction::triggered, this, [] { reload_Click(); });
+    // Back to the zoom tool first, as every command that changes the drawing
+    // does: the reader puts the zoom text into the status line.
+    connect(reload, &QAction::triggered, this, [this] {
+        zoommodus();
+        reload_Click();
+    });
     connect(info, &QAction::triggered, this, &Form16::info_Click);
     connect(help, &QAction::triggered, this, [] { ::help(); });
     connect(video, &QAction::triggered, this, [] { ::video(); });

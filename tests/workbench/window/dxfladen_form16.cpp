@@ -7,6 +7,7 @@
 #include "workbench/window/dxfladen.h"
 
 #include <QAction>
+#include <QFrame>
 
 #include <filesystem>
 
@@ -72,6 +73,39 @@ private slots:
         QCOMPARE(anzlinien, geladen);
         QCOMPARE(u.form->windowTitle().toStdString(), "Tarvello: " + ordner + "demo/rhino.dxf");
         QVERIFY(u.anzahl(0) > 500);
+    }
+
+    // "DXF neu laden" in deviation mode leaves the mode: the status line the
+    // reader sets says the left button zooms, and so it must.
+    void neuLadenBeendetAbweichung()
+    {
+        const std::string ordner = programmordner();
+        std::error_code f;
+        fs::copy_file(KV_PROGRAMMORDNER "/load", ordner + "load",
+                      fs::copy_options::overwrite_existing, f);
+        if (f)
+            QSKIP("load not built");
+        fs::create_directories(ordner + "demo");
+        fs::copy_file(KV_PROGRAMMORDNER "/demo/workpiece.dxf", ordner + "demo/workpiece.dxf",
+                      fs::copy_options::overwrite_existing, f);
+        if (f)
+            QSKIP("example drawings not built");
+        meldungen.clear();
+        u.form->werkstueck->trigger();
+        QCOMPARE(meldungen, std::vector<std::string>{});
+        linx1[0] += 1;   // an edit, so that there is a deviation to measure
+        u.form->messeab_Click();
+        QCOMPARE(mausmodus, std::int16_t(30));
+        QVERIFY(u.form->Frame2->isVisibleTo(u.form.get()));
+
+        antwort = "J";
+        u.form->reload->trigger();
+        QCOMPARE(linx1[0], origx1[0]);
+        QCOMPARE(mausmodus, std::int16_t(0));
+        QVERIFY(!u.form->Frame2->isVisibleTo(u.form.get()));
+        QCOMPARE(u.form->Label20->text(),
+                 QString("Linke Maustaste >> Zoom (+) <<       -    Rechte Maustaste >> Zoom (-) <<"));
+        QCOMPARE(u.form->bild1->cursor().shape(), Qt::ArrowCursor);
     }
 };
 
