@@ -232,7 +232,9 @@ double Zeichnung::Daten::teile(const Objekt& k, bool treu, int tiefe)
         bool spiegel = false;
         double mass = 1, drehung = 0;
         const bool innen = treu && winkeltreu(g.abb, spiegel, mass, drehung);
-        return static_cast<double>(g.spalten) * g.zeilen * blockteile(g.block, innen, tiefe + 1);
+        // Each cell costs a step even when its block gives nothing.
+        return static_cast<double>(g.spalten) * g.zeilen *
+               std::max(1.0, blockteile(g.block, innen, tiefe + 1));
     }
     }
     return 1;

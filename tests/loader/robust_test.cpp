@@ -103,3 +103,24 @@ TEST(LaderRobust, AnglesAtTheEndsOfTheNumberRangeAreTakenIntoOneTurn)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LaderRobust, HugeArrayOfAnEmptyBlockIsNotWalkedCellByCell)
+{
+    Programmordner o;
+    const auto text = dxf({{0, "SECTION"}, {2, "BLOCKS"},
+                           {0, "BLOCK"}, {2, "LEER"}, {10, "0"}, {20, "0"},
+                           {0, "ENDBLK"}, {0, "ENDSEC"},
+                           {0, "SECTION"}, {2, "ENTITIES"},
+                           {0, "INSERT"}, {2, "LEER"}, {70, "100000"}, {71, "100000"},
+                           {44, "1"}, {45, "1"},
+                           {0, "LINE"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"},
+                           {0, "ENDSEC"}, {0, "EOF"}});
+    const auto e = laden(o, datei(o, "leerfeld.dxf", text));
+    ASSERT_EQ(e.code, ladeok);
+    ASSERT_EQ(e.saetze.size(), 1u);
+    EXPECT_EQ(e.saetze[0].w, (std::vector<double>{0, 0, 1, 0}));
+}
+
+}  // namespace

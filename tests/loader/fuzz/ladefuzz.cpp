@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -109,6 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         }
         std::fclose(f);
     }
+    // To look at a finding: KV_LADEFUZZ_KOPIE names where the file goes.
+    if (const char* kopie = std::getenv("KV_LADEFUZZ_KOPIE"))
+        std::filesystem::copy_file(dxf, kopie, std::filesystem::copy_options::overwrite_existing);
     StilleAnzeige anzeige;
     Lader l(anzeige);
     l.dxfpfad = dxf;
