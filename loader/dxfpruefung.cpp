@@ -110,7 +110,10 @@ public:
         if (zahlgruppe(code)) {
             if (!istzahl(t))
                 return false;
-            if (zaehltvor(code) && zahl(t) > static_cast<double>(groesse) / 8)
+            // A count below zero makes dxflib write through a null pointer
+            // (a count of -2147483648 passes its index test by overflow).
+            if (zaehltvor(code) &&
+                (zahl(t) < 0 || zahl(t) > static_cast<double>(groesse) / 8))
                 return false;
         }
         if (code == 0) {

@@ -124,3 +124,25 @@ TEST(LaderRobust, HugeArrayOfAnEmptyBlockIsNotWalkedCellByCell)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LaderRobust, NegativeCountsAreABrokenFile)
+{
+    // dxflib sizes its arrays by these counts and, below zero, writes
+    // through a null pointer (72 = -2147483648 followed by a knot).
+    const std::pair<const char*, int> faelle[] = {
+        {"SPLINE", 72}, {"SPLINE", 73}, {"SPLINE", 74}, {"LWPOLYLINE", 90}, {"LEADER", 76}};
+    for (const auto& [art, code] : faelle)
+        for (const char* wert : {"-2147483648", "-2147483649", "-1"}) {
+            Programmordner o;
+            std::string text = dxf({{0, "SECTION"}, {2, "ENTITIES"}, {0, art}});
+            text += std::to_string(code) + "\n" + wert + "\n";
+            text += dxf({{40, "0"}, {41, "1"}, {10, "1"}, {20, "2"}, {11, "3"}, {21, "4"},
+                         {0, "ENDSEC"}, {0, "EOF"}});
+            const auto e = laden(o, datei(o, "anzahl.dxf", text));
+            EXPECT_EQ(e.code, ladegemeldet) << art << " " << code << " " << wert;
+        }
+}
+
+}  // namespace
