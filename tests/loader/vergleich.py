@@ -183,6 +183,11 @@ def kurven(version):
         msp.add_open_spline(punkte, degree=3)
         msp.add_rational_spline([(50, 20), (60, 30), (70, 20)], [1, 2 ** -0.5 * 2, 1],
                                 degree=2)
+        zu = msp.add_spline()
+        zu.set_closed([(130, 0, 0), (140, 0, 0), (140, 10, 0), (130, 10, 0)], degree=3)
+        zu = msp.add_spline()
+        zu.set_closed_rational([(150, 0, 0), (160, 0, 0), (160, 10, 0), (150, 10, 0)],
+                               [1, 2, 1, 2], degree=3)
         # Fit points only: the loader interpolates them, as ezdxf does.
         msp.add_spline(fit_points=[(80, 20), (85, 26), (90, 21), (95, 27)])
         s = msp.add_spline(fit_points=[(100, 20), (105, 26), (110, 21), (115, 27), (117, 20)])
