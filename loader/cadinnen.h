@@ -87,6 +87,8 @@ struct Zeichnung::Daten {
     std::vector<Objekt> objekte;  // handle = index + 1
     std::vector<Ebene> ebenen;
     std::unordered_map<std::string, int> ebenennamen;  // by upper-case name
+    std::string letzterebenenname;                     // spelling last asked for
+    int letzteebene = -1;
     std::vector<Block> bloecke;
     std::unordered_map<std::string, int> blocknamen;   // by upper-case name
     std::unordered_map<std::string, std::string> schriften;  // style -> font

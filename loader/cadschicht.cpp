@@ -17,6 +17,7 @@ void Zeichnung::Daten::leeren()
     objekte.shrink_to_fit();
     ebenen.clear();
     ebenennamen.clear();
+    letzteebene = -1;
     bloecke.clear();
     blocknamen.clear();
     schriften.clear();
@@ -45,9 +46,14 @@ std::string schluessel(const std::string& name)
 
 int Zeichnung::Daten::ebene(const std::string& name)
 {
+    // Entities mostly follow each other on one layer.
+    if (letzteebene >= 0 && name == letzterebenenname)
+        return letzteebene;
     auto [it, neu] = ebenennamen.try_emplace(schluessel(name), static_cast<int>(ebenen.size()));
     if (neu)
         ebenen.push_back(Ebene{name, false, false, 0, 0});
+    letzterebenenname = name;
+    letzteebene = it->second;
     return it->second;
 }
 
