@@ -40,7 +40,7 @@ struct Einfuegung {
     int spalten = 1, zeilen = 1;
     Punkt spaltenschritt, zeilenschritt;  // array steps in container coordinates
     std::vector<int> kette; // blocks already entered above this insert (cycles)
-    bool bezahlt = false;   // out of an insert whose bound counted it
+    bool bezahlt = false;   // out of an insert whose promise counted it
 };
 
 struct Ellipse {
@@ -113,9 +113,8 @@ struct Zeichnung::Daten {
     double teile(const Objekt& k, bool treu, int tiefe);
     double blockteile(int block, bool treu, int tiefe);
     std::vector<double> blockumfang[2];  // by block; -1 unknown, -2 being counted
-    // Entities read from the file, and the lines and arcs that the inserts
-    // exploded so far will become.
-    std::size_t gelesen = 0, versprochen = 0;
+    // Lines and arcs that the inserts of the file exploded so far will become.
+    std::size_t versprochen = 0;
 };
 
 // The cubic B-spline through the fit points of `ein` (control points and

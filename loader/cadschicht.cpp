@@ -25,7 +25,7 @@ void Zeichnung::Daten::leeren()
     einfuegungen.clear();
     ellipsen.clear();
     splines.clear();
-    gelesen = versprochen = 0;
+    versprochen = 0;
     blockumfang[0].clear();
     blockumfang[1].clear();
 }
@@ -117,7 +117,6 @@ int Zeichnung::oeffnen(const std::string& pfad)
         d->leeren();
         return 0;
     }
-    d->gelesen = d->objekte.size();
     return 1;
 }
 

@@ -306,17 +306,18 @@ bool Zeichnung::Daten::zerlegen(std::int32_t index, std::vector<Objekt>& kinder)
 
     const Einfuegung f = einfuegungen[static_cast<std::size_t>(o.zusatz)];
     const Block& blk = bloecke[static_cast<std::size_t>(f.block)];
-    // What an insert of the file becomes once exploded down to lines and
-    // arcs, nested inserts included: a few cells of a block of long
-    // polylines, ellipses or further arrays can be millions of lines. The
-    // inserts that come out of it are paid for by then.
-    if (!f.bezahlt) {
-        const double neu = teile(o, true, 0);
-        if (static_cast<double>(gelesen) + static_cast<double>(versprochen) + neu >
-            static_cast<double>(hoechstobjekte))
-            return false;
+    // What the insert becomes once exploded down to lines and arcs, nested
+    // inserts included: a few cells of a block of long polylines, ellipses
+    // or further arrays can be millions of lines. Inserts of the file add
+    // theirs to the promise; the inserts that come out of them are checked
+    // again (a block inside a cycle is counted once only), against what
+    // exists by then and what is promised.
+    const double neu = teile(o, true, 0);
+    if (static_cast<double>(objekte.size()) + static_cast<double>(versprochen) + neu >
+        static_cast<double>(hoechstobjekte))
+        return false;
+    if (!f.bezahlt)
         versprochen += static_cast<std::size_t>(neu);
-    }
     std::vector<int> kette = f.kette;
     kette.push_back(f.block);
     const auto nullebene = ebenennamen.find("0");

@@ -146,3 +146,34 @@ TEST(LaderRobust, NegativeCountsAreABrokenFile)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LaderRobust, HugeArrayBehindABlockCycleIsRefused)
+{
+    // A holds a huge array and an insert of B; B holds an insert of A. The
+    // insert of A is refused; the insert of B must not reach the array.
+    Programmordner o;
+    const auto text = dxf({{0, "SECTION"}, {2, "BLOCKS"},
+                           {0, "BLOCK"}, {2, "L"}, {10, "0"}, {20, "0"},
+                           {0, "LINE"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "1"},
+                           {0, "ENDBLK"},
+                           {0, "BLOCK"}, {2, "A"}, {10, "0"}, {20, "0"},
+                           {0, "INSERT"}, {2, "L"}, {70, "2000000"}, {71, "2000000"},
+                           {0, "INSERT"}, {2, "B"},
+                           {0, "ENDBLK"},
+                           {0, "BLOCK"}, {2, "B"}, {10, "0"}, {20, "0"},
+                           {0, "INSERT"}, {2, "A"},
+                           {0, "ENDBLK"}, {0, "ENDSEC"},
+                           {0, "SECTION"}, {2, "ENTITIES"},
+                           {0, "INSERT"}, {2, "A"},
+                           {0, "INSERT"}, {2, "B"},
+                           {0, "LINE"}, {10, "5"}, {20, "5"}, {11, "6"}, {21, "5"},
+                           {0, "ENDSEC"}, {0, "EOF"}});
+    const auto e = laden(o, datei(o, "kreisfeld.dxf", text));
+    ASSERT_EQ(e.code, ladeok);
+    ASSERT_EQ(e.saetze.size(), 1u);
+    EXPECT_EQ(e.saetze[0].w, (std::vector<double>{5, 5, 6, 5}));
+}
+
+}  // namespace
