@@ -26,16 +26,27 @@ public:
     void meldung(const std::string&, const std::string&) override {}
 };
 
+// The program folder of this process, removed when it ends normally.
+struct Ordner {
+    Ordner()
+        : pfad(std::filesystem::temp_directory_path() /
+               ("kv_ladefuzz_" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(pfad / "work");
+        setzeprogrammordner(pfad.string());
+    }
+    ~Ordner()
+    {
+        std::error_code f;
+        std::filesystem::remove_all(pfad, f);
+    }
+    std::filesystem::path pfad;
+};
+
 std::string ordner()
 {
-    static const std::string o = [] {
-        const auto p = std::filesystem::temp_directory_path() /
-                       ("kv_ladefuzz_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p / "work");
-        setzeprogrammordner(p.string());
-        return p.string();
-    }();
-    return o;
+    static const Ordner o;
+    return o.pfad.string();
 }
 
 class Bytes {
