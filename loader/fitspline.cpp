@@ -15,8 +15,8 @@ Punkt richtungmal(Punkt v, double laenge)
     return b > 0 ? Punkt{v.x / b * laenge, v.y / b * laenge} : Punkt{};
 }
 
-// Tangent at q[1] of the parabola through q[0], q[1], q[2] at parameters
-// 0, h1, h1 + h2, or at q[0] when `ende` is false (Bessel).
+// Tangent of the parabola through a, b, c at parameters 0, h1, h1 + h2
+// (Bessel): at b when `mitte`, else at a.
 Punkt bessel(Punkt a, Punkt b, Punkt c, double h1, double h2, bool mitte)
 {
     const Punkt d1{(b.x - a.x) / h1, (b.y - a.y) / h1};
