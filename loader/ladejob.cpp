@@ -5,7 +5,9 @@
 #include "common/zahltext.h"
 #include "loader/bogenschritte.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <exception>
 #include <initializer_list>
@@ -111,26 +113,96 @@ int speichern(Lader& l)
 
 namespace {
 
+// The exchange file is written through one large buffer: its numbers are
+// formatted in place, as zahlschreiben forms them, without a string each.
 class Schreiber {
 public:
-    Schreiber(Lader& l, std::FILE* f) : lader(l), datei(f) {}
+    Schreiber(Lader& l, std::FILE* f) : lader(l), datei(f) { puffer.resize(1 << 20); }
 
     bool linie(double x1, double y1, double x2, double y2)
     {
         zaehlen();
-        return zeile("1") && zahl(x1) && zahl(y1) && zahl(x2) && zahl(y2);
+        platz();
+        kennung('1');
+        zahl(x1);
+        zahl(y1);
+        zahl(x2);
+        zahl(y2);
+        return gut;
     }
 
     bool bogen(double cx, double cy, double r, double s, double e)
     {
         zaehlen();
-        return zeile("2") && zahl(cx) && zahl(cy) && zahl(r) && zahl(s) && zahl(e);
+        platz();
+        kennung('2');
+        zahl(cx);
+        zahl(cy);
+        zahl(r);
+        zahl(s);
+        zahl(e);
+        return gut;
     }
 
-    bool zeile(const std::string& text) { return zeileschreiben(datei, text); }
+    bool ende()
+    {
+        platz();
+        kennung('e');
+        leeren();
+        return gut;
+    }
 
 private:
-    bool zahl(double w) { return zeileschreiben(datei, zahlschreiben(w)); }
+    // One record is at most six lines of a few dozen bytes.
+    static constexpr std::size_t satzgroesse = 256;
+
+    void platz()
+    {
+        if (puffer.size() - fuell < satzgroesse)
+            leeren();
+    }
+
+    void leeren()
+    {
+        if (gut && fuell > 0 && std::fwrite(puffer.data(), 1, fuell, datei) != fuell)
+            gut = false;
+        fuell = 0;
+    }
+
+    void kennung(char c)
+    {
+        char* p = puffer.data() + fuell;
+        p[0] = c;
+        p[1] = '\r';
+        p[2] = '\n';
+        fuell += 3;
+    }
+
+    // Finite values only (the caller leaves the others out).
+    void zahl(double w)
+    {
+        char* anfang = puffer.data() + fuell;
+        char* p = anfang;
+        if (w == 0.0) {
+            *p++ = ' ';
+            *p++ = '0';
+        } else {
+            *p++ = w < 0 ? '-' : ' ';
+            char* ziffern = p;
+            p = std::to_chars(p, anfang + satzgroesse / 6, std::fabs(w),
+                              std::chars_format::general, 15).ptr;
+            if (p - ziffern > 1 && ziffern[0] == '0' && ziffern[1] == '.') {
+                std::memmove(ziffern, ziffern + 1, static_cast<std::size_t>(p - ziffern - 1));
+                --p;
+            }
+            for (char* c = ziffern; c < p; ++c)
+                if (*c == 'e')
+                    *c = 'E';
+        }
+        *p++ = '\r';
+        *p++ = '\n';
+        fuell += static_cast<std::size_t>(p - anfang);
+    }
 
     void zaehlen()
     {
@@ -144,6 +216,9 @@ private:
 
     Lader& lader;
     std::FILE* datei;
+    std::vector<char> puffer;
+    std::size_t fuell = 0;
+    bool gut = true;
     int n = 0;
 };
 
@@ -163,8 +238,6 @@ bool schreiben(Lader& l)
     std::FILE* f = std::fopen(programmpfad("work\\tempd.dat").c_str(), "wb");
     if (!f)
         return false;
-    std::vector<char> puffer(1 << 20);
-    std::setvbuf(f, puffer.data(), _IOFBF, puffer.size());
     Schreiber w(l, f);
     bool gut = true;
     for (int e = z.ersteebene(); gut && e > 0; e = z.naechsteebene(e))
@@ -188,7 +261,7 @@ bool schreiben(Lader& l)
             }
         }
     if (gut)
-        gut = w.zeile("e");
+        gut = w.ende();
     gut = std::fclose(f) == 0 && gut;
     l.anzeige.ereignisse();
     return gut;
