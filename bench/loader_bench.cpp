@@ -2,8 +2,9 @@
 // on a drawing of 1,000,000 LINEs, 100,000 ARCs and 10,000 LWPOLYLINEs, and
 // dxflib's bare parse of the same file in the same run. The counter
 // "zurparse" of the loader is its time over the bare parse's time; "maxrss_mb"
-// the process's peak memory.
+// the process's peak memory. The pre-check pass is timed on its own as well.
 #include "common/programmordner.h"
+#include "loader/dxfpruefung.h"
 #include "loader/ladejob.h"
 
 #include <benchmark/benchmark.h>
@@ -130,6 +131,20 @@ void BM_dxflibbloss(benchmark::State& state)
     }
 }
 
+// The pre-check pass alone (it reads the whole file once before dxflib does).
+void BM_pruefung(benchmark::State& state)
+{
+    zeichnungschreiben();
+    for (auto _ : state) {
+        const auto p = cadschicht::dxfpruefen(zeichnung.string());
+        if (!p.gut) {
+            state.SkipWithError("pruefung");
+            break;
+        }
+        benchmark::DoNotOptimize(p.gruppen);
+    }
+}
+
 struct Stumm : Ladeanzeige {
     void status(const std::string&) override {}
     void ereignisse() override {}
@@ -174,5 +189,6 @@ void BM_loader(benchmark::State& state)
 
 BENCHMARK(BM_dxflibbloss)->Unit(benchmark::kSecond)->Iterations(2);
 BENCHMARK(BM_loader)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_pruefung)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

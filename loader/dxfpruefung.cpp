@@ -76,22 +76,28 @@ double zahl(std::string_view t)
     return wert;
 }
 
+// Control characters other than tab and CR do not belong in a DXF text line.
+bool steuerzeichen(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 && c != '\t' && c != '\r';
+}
+
 class Pruefer {
 public:
     explicit Pruefer(std::int64_t dateigroesse) : groesse(dateigroesse) {}
 
     // One line without its '\n'; false when the file is not acceptable.
-    bool zeile(std::string_view z)
+    // A line whose control characters the caller has looked at already
+    // comes with sauber set.
+    bool zeile(std::string_view z, bool sauber = false)
     {
         if (z.size() + 1 > hoechstzeile)
             return false;
-        bool steuer = false;
-        for (char c : z) {
-            const auto u = static_cast<unsigned char>(c);
-            steuer |= u < 0x20 && c != '\t' && c != '\r';
-        }
-        if (steuer)
-            return false;
+        if (!sauber)
+            for (char c : z)
+                if (steuerzeichen(c))
+                    return false;
         if (erste) {
             erste = false;
             if (z.substr(0, 3) == "\xEF\xBB\xBF")
@@ -186,22 +192,33 @@ Pruefung dxfpruefen(const std::string& pfad)
                 gut = pruefer.zeile(rest);
             break;
         }
-        std::string_view stueck(puffer.data(), static_cast<std::size_t>(n));
-        while (gut && !pruefer.fertig && !stueck.empty()) {
-            const auto nl = stueck.find('\n');
-            if (nl == std::string_view::npos) {
-                rest.append(stueck);
+        // Lines are short: one pass per line finds its end and its control
+        // characters together.
+        const char* p = puffer.data();
+        const char* const e = p + n;
+        while (gut && !pruefer.fertig && p < e) {
+            const char* q = p;
+            bool steuer = false;
+            for (; q < e; ++q)
+                if (static_cast<unsigned char>(*q) < 0x20) {
+                    if (*q == '\n')
+                        break;
+                    steuer |= steuerzeichen(*q);
+                }
+            const std::string_view z(p, static_cast<std::size_t>(q - p));
+            if (q == e) {
+                rest.append(z);
                 gut = rest.size() < hoechstzeile;
                 break;
             }
             if (rest.empty()) {
-                gut = pruefer.zeile(stueck.substr(0, nl));
+                gut = !steuer && pruefer.zeile(z, true);
             } else {
-                rest.append(stueck.substr(0, nl));
+                rest.append(z);
                 gut = pruefer.zeile(rest);
                 rest.clear();
             }
-            stueck.remove_prefix(nl + 1);
+            p = q + 1;
         }
     }
     ::close(fd);
