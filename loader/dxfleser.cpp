@@ -98,12 +98,15 @@ public:
     bool ende = false;
 
 private:
+    // The percentage changes only at the group count naechstemeldung, which
+    // spares a division per group.
     void melden()
     {
         ++gelesen;
-        if (!daten.fortschritt || gesamt <= 0)
+        if (gelesen < naechstemeldung || !daten.fortschritt || gesamt <= 0)
             return;
         const int prozent = static_cast<int>(gelesen * 100 / gesamt);
+        naechstemeldung = ((prozent + 1) * gesamt + 99) / 100;
         if (prozent != letzteprozent) {
             letzteprozent = prozent;
             daten.fortschritt(1, prozent);
@@ -490,7 +493,7 @@ private:
     }
 
     Zeichnung::Daten& daten;
-    std::int64_t gesamt, gelesen = 0;
+    std::int64_t gesamt, gelesen = 0, naechstemeldung = 0;
     int letzteprozent = -1;
     Abschnitt abschnitt = Abschnitt::keiner;
     std::string tabelle;

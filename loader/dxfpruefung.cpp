@@ -1,6 +1,7 @@
 #include "loader/dxfpruefung.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -27,14 +28,22 @@ std::string_view getrimmt(std::string_view t)
     return t;
 }
 
-bool zahlgruppe(int code)
-{
-    return (code >= 10 && code <= 99) || (code >= 110 && code <= 149) ||
-           (code >= 160 && code <= 179) || (code >= 210 && code <= 239) ||
-           (code >= 270 && code <= 299) || (code >= 370 && code <= 389) ||
-           (code >= 400 && code <= 409) || (code >= 420 && code <= 429) ||
-           (code >= 440 && code <= 469) || (code >= 1010 && code <= 1071);
-}
+constexpr int hoechstcode = 1071;
+
+// Group codes whose values are numbers, as a table: asked once per group.
+constexpr auto zahlgruppen = [] {
+    std::array<bool, hoechstcode + 1> t{};
+    for (int c = 0; c <= hoechstcode; ++c)
+        t[static_cast<std::size_t>(c)] =
+            (c >= 10 && c <= 99) || (c >= 110 && c <= 149) || (c >= 160 && c <= 179) ||
+            (c >= 210 && c <= 239) || (c >= 270 && c <= 299) || (c >= 370 && c <= 389) ||
+            (c >= 400 && c <= 409) || (c >= 420 && c <= 429) || (c >= 440 && c <= 469) ||
+            (c >= 1010 && c <= hoechstcode);
+    return t;
+}();
+
+// Only codes of an accepted code line (0 to hoechstcode) are asked for.
+bool zahlgruppe(int code) { return zahlgruppen[static_cast<std::size_t>(code)]; }
 
 // A decimal number, as fast as the reader's own pace allows: the syntax is
 // checked by hand; only numbers with an exponent are converted, to see that
@@ -108,7 +117,7 @@ public:
             const auto t = getrimmt(z);
             auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), code);
             return fehler == std::errc() && ende == t.data() + t.size() && !t.empty() &&
-                   code >= 0 && code <= 1071;
+                   code >= 0 && code <= hoechstcode;
         }
         codezeile = true;
         ++gruppen;
