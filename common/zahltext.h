@@ -10,6 +10,11 @@
 
 std::string zahlschreiben(double wert);
 
+// The same text written to ziel (at least zahltextgroesse bytes); returns the
+// end of what was written. For writers of many numbers.
+constexpr int zahltextgroesse = 32;
+char* zahlschreiben(char* ziel, double wert);
+
 // The leading number of the text (blanks skipped); 0 when there is none.
 // A number too large for a double reads as an infinity.
 double zahllesen(std::string_view text);

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <cstring>
+#include <cstdint>
 
 TEST(Zahltext, SchreibtWieDasProgramm)
 {
@@ -72,4 +75,48 @@ TEST(Zahltext, ZeilenMitCrLfUndLf)
     EXPECT_EQ(z, "letzte");
     EXPECT_FALSE(zeilelesen(f, z));
     std::fclose(f);
+}
+
+// printf's %.15G in the C locale, laid out as the program writes numbers.
+static std::string nachprintf(double w)
+{
+    if (w == 0)
+        return " 0";
+    char b[64];
+    std::snprintf(b, sizeof b, "%.15G", std::fabs(w));
+    std::string t = b;
+    if (t.size() > 1 && t[0] == '0' && t[1] == '.')
+        t.erase(0, 1);
+    return (w < 0 ? "-" : " ") + t;
+}
+
+TEST(Zahltext, GleichPrintfUeberVieleWerte)
+{
+    std::setlocale(LC_ALL, "C");
+    std::mt19937_64 zufall(20261217);
+    std::uniform_int_distribution<int> stellen(0, 8);
+    std::uniform_real_distribution<double> koordinate(-1e6, 1e6);
+    for (int i = 0; i < 200000; ++i) {
+        // Random bit patterns, and coordinates with a few decimals.
+        double w;
+        if (i % 2) {
+            std::uint64_t bits = zufall();
+            std::memcpy(&w, &bits, sizeof w);
+            if (!std::isfinite(w))
+                continue;
+        } else {
+            const double f = std::pow(10.0, stellen(zufall));
+            w = std::round(koordinate(zufall) * f) / f;
+        }
+        ASSERT_EQ(zahlschreiben(w), nachprintf(w)) << std::hexfloat << w;
+    }
+    for (double w : {1e-4, 9.99999999999999e-5, 1e-5, 1e14, 1e15, 999999999999999.0, 1e16, 1e23,
+                     5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 0.1, 1e9,
+                     999999999.999999, 123456789.123456})
+        EXPECT_EQ(zahlschreiben(w), nachprintf(w)) << w;
+
+    // The buffer form writes the same text.
+    char b[zahltextgroesse];
+    const double w = -0.000123456789012345;
+    EXPECT_EQ(std::string(b, zahlschreiben(b, w)), zahlschreiben(w));
 }
