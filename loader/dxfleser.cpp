@@ -357,15 +357,7 @@ private:
             Polylinie p;
             p.geschlossen = (s.c70 & 1) != 0;
             p.scheitel = scheitel;
-            if (gespiegelt())
-                for (auto& v : p.scheitel) {
-                    v.x = -v.x;
-                    v.wulst = -v.wulst;
-                }
-            auto o = objekt(Typ::polylinie);
-            o.zusatz = static_cast<std::int32_t>(daten.polylinien.size());
-            daten.polylinien.push_back(std::move(p));
-            ablegen(o);
+            polylinieeintragen(std::move(p), gespiegelt());
             break;
         }
         case Satzart::polylinie:
@@ -404,17 +396,24 @@ private:
             p.fit = s.c70 & (2 | 4);
             p.scheitel = polyscheitel;
             const bool dreid = (s.c70 & 8) != 0;
-            if (!dreid && gespiegelt())
-                for (auto& v : p.scheitel) {
-                    v.x = -v.x;
-                    v.wulst = -v.wulst;
-                }
-            auto o = objekt(Typ::polylinie);
-            o.zusatz = static_cast<std::int32_t>(daten.polylinien.size());
-            daten.polylinien.push_back(std::move(p));
-            ablegen(o);
+            polylinieeintragen(std::move(p), !dreid && gespiegelt());
         }
         s = gemerkt;
+    }
+
+    // Stores a polyline of the current record; a mirrored extrusion turns
+    // its points and bulges into the drawing plane.
+    void polylinieeintragen(Polylinie p, bool spiegeln)
+    {
+        if (spiegeln)
+            for (auto& v : p.scheitel) {
+                v.x = -v.x;
+                v.wulst = -v.wulst;
+            }
+        auto o = objekt(Typ::polylinie);
+        o.zusatz = static_cast<std::int32_t>(daten.polylinien.size());
+        daten.polylinien.push_back(std::move(p));
+        ablegen(o);
     }
 
     void ellipseablegen()
