@@ -7,8 +7,8 @@
 // Appends one element by the append rule: index = count, order position =
 // anzlinien + anzboegen. At the cap (999,999 lines, 149,999 arcs) the element
 // is written just past the live range and not counted; returns false then.
-bool neuelinie(double x1, double y1, double x2, double y2, std::int16_t tag);
-bool neuerbogen(double cx, double cy, double r, double a1, double a2, std::int16_t tag);
+bool neuelinie(double x1, double y1, double x2, double y2, std::int32_t tag);
+bool neuerbogen(double cx, double cy, double r, double a1, double a2, std::int32_t tag);
 
 // Deletes line i / arc j and renumbers the order list. An index outside the
 // live range is a run-time error; an element missing from the order list

@@ -3,10 +3,10 @@
 // box, file dialogs, yielding to the event loop and a few controls of the main
 // window. The main window installs the real ones; tests install their own.
 // Every hook is a no-op (or answers "" / "N") until it is set.
+#include "workbench/model/anzeige.h"
+
 #include <functional>
 #include <string>
-
-enum class Symbol { keins, information, frage, warnung, kritisch };
 
 namespace oberflaeche {
 

@@ -1,11 +1,12 @@
 #include "workbench/model/tabellen.h"
 
 Spalte<double, linienkap> linx1, liny1, linx2, liny2;
-Spalte<std::int16_t, linienkap> lintag, linsel;
+Spalte<std::int32_t, linienkap> lintag;
+Spalte<std::int16_t, linienkap> linsel;
 std::int32_t anzlinien = 0;
 
 Spalte<double, boegenkap> bogcx, bogcy, bogr, boga1, boga2;
-Spalte<std::int16_t, boegenkap> bogtag;
+Spalte<std::int32_t, boegenkap> bogtag;
 Spalte<std::int16_t, boegenkap - 1> bogsel;
 std::int32_t anzboegen = 0;
 

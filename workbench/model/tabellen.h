@@ -17,12 +17,13 @@ constexpr std::int32_t bogencode = 1000000;   // element code of arc j: bogencod
 
 // linientabelle
 extern Spalte<double, linienkap> linx1, liny1, linx2, liny2;
-extern Spalte<std::int16_t, linienkap> lintag, linsel;
+extern Spalte<std::int32_t, linienkap> lintag;  // contour numbers: 32-bit, they keep rising past 32000
+extern Spalte<std::int16_t, linienkap> linsel;
 extern std::int32_t anzlinien;
 
 // bogentabelle (angles in degrees)
 extern Spalte<double, boegenkap> bogcx, bogcy, bogr, boga1, boga2;
-extern Spalte<std::int16_t, boegenkap> bogtag;
+extern Spalte<std::int32_t, boegenkap> bogtag;
 extern Spalte<std::int16_t, boegenkap - 1> bogsel;
 extern std::int32_t anzboegen;
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-bool neuelinie(double x1, double y1, double x2, double y2, std::int16_t tag)
+bool neuelinie(double x1, double y1, double x2, double y2, std::int32_t tag)
 {
     const std::int32_t i = anzlinien;
     linx1[i] = x1;
@@ -22,7 +22,7 @@ bool neuelinie(double x1, double y1, double x2, double y2, std::int16_t tag)
     return true;
 }
 
-bool neuerbogen(double cx, double cy, double r, double a1, double a2, std::int16_t tag)
+bool neuerbogen(double cx, double cy, double r, double a1, double a2, std::int32_t tag)
 {
     const std::int32_t j = anzboegen;
     bogcx[j] = cx;

@@ -1,0 +1,92 @@
+#pragma once
+// A recording port for tests: keeps every label text, message and yield, and
+// answers questions and check boxes as the test sets them. Installed for the
+// lifetime of the object.
+#include "workbench/model/anzeige.h"
+#include "workbench/model/oberflaeche.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class FalscheAnzeige : public Anzeige {
+public:
+    struct Labeltext {
+        std::int16_t form;
+        int nummer;
+        std::string text;
+    };
+    struct Meldung {
+        std::string text, titel;
+        Symbol symbol;
+    };
+
+    FalscheAnzeige() { setzeanzeige(this); }
+    ~FalscheAnzeige() override { setzeanzeige(nullptr); }
+    FalscheAnzeige(const FalscheAnzeige&) = delete;
+    FalscheAnzeige& operator=(const FalscheAnzeige&) = delete;
+
+    void label(std::int16_t form, int nummer, const std::string& text) override
+    {
+        labels.push_back({form, nummer, text});
+        stand[{form, nummer}] = text;
+    }
+    void labelaus(std::int16_t form, int nummer) override { versteckt.push_back({form, nummer}); }
+    void label20farbe(std::uint32_t farbe) override { farben.push_back(farbe); }
+    void ereignisse() override
+    {
+        ++yields;
+        if (beiyield)
+            beiyield();
+    }
+    void ereignisseohneeingabe() override { ereignisse(); }
+    void meldung(const std::string& text, const std::string& titel, Symbol s) override
+    {
+        meldungen.push_back({text, titel, s});
+    }
+    void janeinbox() override
+    {
+        fragen.push_back(jntitel + "|" + jntext);
+        jnantwort = antwort;
+    }
+    std::string oeffnen(const std::string&, const std::string&, const std::string&,
+                        const std::string&) override
+    {
+        return dateiwahl;
+    }
+    std::string speichern(const std::string&, const std::string&, const std::string&,
+                          const std::string&) override
+    {
+        return dateiwahl;
+    }
+    std::int16_t check(int nummer) override { return checks[nummer]; }
+    void neuzeichnen() override { ++paints; }
+    void bildloeschen() override { ++loeschungen; }
+    void zaehler() override { ++zaehlerrufe; }
+    void undomenue(bool an) override { undoan = an; }
+    void markeranzeigeaus() override { ++markeraus; }
+
+    // Last caption of a label ("" when never set).
+    std::string text(std::int16_t form, int nummer) const
+    {
+        auto it = stand.find({form, nummer});
+        return it == stand.end() ? std::string() : it->second;
+    }
+
+    std::vector<Labeltext> labels;
+    std::map<std::pair<std::int16_t, int>, std::string> stand;
+    std::vector<std::pair<std::int16_t, int>> versteckt;
+    std::vector<std::uint32_t> farben;
+    std::vector<Meldung> meldungen;
+    std::vector<std::string> fragen;
+    std::map<int, std::int16_t> checks;
+    std::string antwort = "N";
+    std::string dateiwahl;
+    std::function<void()> beiyield;  // e.g. sets stopflag at the n-th yield
+    long yields = 0;
+    int paints = 0, loeschungen = 0, zaehlerrufe = 0, markeraus = 0;
+    bool undoan = false;
+};
