@@ -1,0 +1,141 @@
+// The chaining passes against their plain scans on seeded drawings whose
+// ends sit on the tolerances: tables, order list, contour numbers, line
+// directions, markers, branch points and progress texts must be identical.
+#include "konturhilfe.h"
+#include "woertlich.h"
+#include "workbench/analysis/knotensuche.h"
+#include "workbench/analysis/konturanalyse.h"
+#include "workbench/analysis/offeneenden.h"
+#include "zufallszeichnung.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Lauf {
+    Stand stand;
+    std::vector<std::string> texte;
+};
+
+struct Aufbau {
+    std::uint64_t saat;
+    int elemente;
+    double ursprung;
+    std::int16_t form = 0;
+    std::int16_t check1 = 0;
+    std::int32_t markcount = 0;
+    long stopbeiyield = -1;  // sets stopflag at this yield
+};
+
+// Builds the drawing and runs `pass` on it with a fresh port.
+Lauf laufe(const Aufbau& a, const std::function<void()>& pass)
+{
+    tabellenleeren();
+    Zufallszeichnung(a.saat, a.elemente, a.ursprung);
+    aktivform = a.form;
+    markcount = a.markcount;
+    for (std::int32_t k = 0; k < a.markcount; ++k) {
+        markx[k] = k, marky[k] = -k, markelem[k] = k, marktype[k] = 1;
+    }
+    FalscheAnzeige fake;
+    fake.checks[1] = a.check1;
+    if (a.stopbeiyield >= 0)
+        fake.beiyield = [&] {
+            if (fake.yields == a.stopbeiyield)
+                stopflag = 1;
+        };
+    pass();
+    Lauf l{Stand::jetzt(), {}};
+    for (const auto& t : fake.labels)
+        l.texte.push_back(std::to_string(t.form) + "/" + std::to_string(t.nummer) + ":" + t.text);
+    tabellenleeren();
+    return l;
+}
+
+void vergleiche(const Aufbau& a, const std::function<void()>& wort,
+                const std::function<void()>& schnell, bool texte = true)
+{
+    SCOPED_TRACE("Saat " + std::to_string(a.saat) + ", " + std::to_string(a.elemente) +
+                 " Elemente, Ursprung " + std::to_string(a.ursprung) + ", Form " +
+                 std::to_string(a.form) + ", Check1 " + std::to_string(a.check1) + ", Stop " +
+                 std::to_string(a.stopbeiyield));
+    const Lauf w = laufe(a, wort), s = laufe(a, schnell);
+    erwartegleich(w.stand, s.stand);
+    if (texte)
+        EXPECT_EQ(w.texte, s.texte);
+}
+
+const double urspruenge[] = {0, 0.3, 100000.7};
+
+TEST(Vergleich, Konturanalyse)
+{
+    for (std::uint64_t saat = 1; saat <= 300; ++saat)
+        for (std::int16_t check1 : {0, 1}) {
+            Aufbau a{saat, int(5 + saat % 150), urspruenge[saat % 3], 16, check1};
+            vergleiche(a, [] { woertlich::konturanalyse(konturschritte); },
+                       [] { konturanalyse(); });
+            if (::testing::Test::HasFailure())
+                return;
+        }
+}
+
+TEST(Vergleich, KonturanalyseMitSchrittgrenze)
+{
+    for (std::uint64_t saat = 1; saat <= 100; ++saat) {
+        const std::int64_t grenze = std::int64_t(saat % 40);
+        Aufbau a{saat, int(20 + saat % 60), urspruenge[saat % 3], 0, std::int16_t(saat % 2)};
+        vergleiche(a, [&] { woertlich::konturanalyse(grenze); },
+                   [&] { konturanalyse(grenze); });
+        if (::testing::Test::HasFailure())
+            return;
+    }
+}
+
+TEST(Vergleich, KonturanalyseMitStop)
+{
+    // Without Check1 both yield at the same points, so a stop at the n-th
+    // yield leaves the same tables.
+    for (std::uint64_t saat = 1; saat <= 100; ++saat) {
+        Aufbau a{saat, int(40 + saat % 100), urspruenge[saat % 3], 16, 0};
+        a.stopbeiyield = long(saat % 13);
+        vergleiche(a, [] { woertlich::konturanalyse(konturschritte); },
+                   [] { konturanalyse(); });
+        if (::testing::Test::HasFailure())
+            return;
+    }
+}
+
+TEST(Vergleich, Offeneenden)
+{
+    for (std::uint64_t saat = 1; saat <= 150; ++saat)
+        for (std::int16_t mode : {0, 1, 2}) {
+            const std::int16_t formen[] = {0, 16, 35, 36, 37};
+            Aufbau a{saat, int(3 + saat % 200), urspruenge[saat % 3], formen[saat % 5]};
+            a.markcount = std::int32_t(saat % 4);
+            if (saat % 7 == 0)
+                a.stopbeiyield = long(saat % 5);
+            vergleiche(a, [&] { woertlich::offeneenden(mode); }, [&] { offeneenden(mode); });
+            if (::testing::Test::HasFailure())
+                return;
+        }
+}
+
+TEST(Vergleich, Knotensuche)
+{
+    for (std::uint64_t saat = 1; saat <= 200; ++saat) {
+        const std::int16_t formen[] = {0, 16, 35, 36, 37};
+        Aufbau a{saat, int(3 + saat % 200), urspruenge[saat % 3], formen[saat % 5]};
+        vergleiche(a, [] { woertlich::knotensuche(); }, [] { knotensuche(); });
+        double t1, t2;
+        Zufallszeichnung(saat, a.elemente, a.ursprung);
+        woertlich::konturtoleranz(t1);
+        konturtoleranz(t2);
+        EXPECT_EQ(t1, t2);
+        if (::testing::Test::HasFailure())
+            return;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// The chaining passes written exactly as described, one plain scan per test:
+// the reference the program's passes must match bit for bit.
+#include <cstdint>
+
+namespace woertlich {
+
+void konturanalyse(std::int64_t schrittgrenze);
+void konturtoleranz(double& result);
+void offeneenden(std::int16_t mode);
+void knotensuche();
+void istknoten(double& x, double& y, std::int16_t& flag, double& d2);
+
+}  // namespace woertlich

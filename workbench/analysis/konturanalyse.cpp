@@ -1,0 +1,239 @@
+#include "workbench/analysis/konturanalyse.h"
+
+#include "common/zahltext.h"
+#include "workbench/analysis/bogenenden.h"
+#include "workbench/analysis/knotensuche.h"
+#include "workbench/analysis/offeneenden.h"
+#include "workbench/model/anzeige.h"
+#include "workbench/model/helfer.h"
+#include "workbench/model/tabellen.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double knotend2 = 0.00000001;  // squared distance at which a point is a branch point
+
+struct Lauf {
+    Bogenenden b;
+    bool knoten = false;  // Check1: chains end at branch points
+    std::int32_t p = 0, n = 0;
+    std::int64_t s = 0, grenze = 0;
+};
+
+bool amknoten(double x, double y)
+{
+    std::int16_t flag;
+    double d2 = knotend2;
+    istknoten(x, y, flag, d2);
+    return flag == 1;
+}
+
+void setze(Lauf& l, std::int32_t code)
+{
+    if (code >= bogencode)
+        bogtag[code - bogencode] = l.n;
+    else
+        lintag[code] = l.n;
+    reihenfolge[l.p] = code;
+    ++l.p;
+}
+
+// Walks one chain from (x, y). False when the pass must end at once.
+bool kette(Lauf& l, double x, double y, double startx, double starty)
+{
+    for (;;) {
+        if (l.p % 10 == 0) {
+            anzeige().label(hauptfenster, 20, "Contour analysis....Element: " + zahlschreiben(l.p));
+            if (l.p % 20 == 0)
+                anzeige().ereignisse();
+            if (stopflag == 1)
+                return false;
+        }
+        if (++l.s > l.grenze)
+            return false;
+        if (l.knoten && amknoten(x, y))
+            return true;
+        double best = 10000000, nx = 0, ny = 0;
+        std::int32_t kandidat = -1;
+        auto pruefe = [&](double d2) { return d2 < 0.00000001 && d2 < best; };
+        auto fern = [&](double a1, double b1, double a2, double b2) {
+            return (a1 > x + 0.001 && a2 > x + 0.001) || (a1 < x - 0.001 && a2 < x - 0.001) ||
+                   (b1 > y + 0.001 && b2 > y + 0.001) || (b1 < y - 0.001 && b2 < y - 0.001);
+        };
+        for (std::int32_t i = 0; i < anzlinien; ++i) {
+            if (lintag[i] != -1 || fern(linx1[i], liny1[i], linx2[i], liny2[i]))
+                continue;
+            double d2;
+            abstand2(x, y, linx1[i], liny1[i], d2);
+            if (pruefe(d2)) {
+                best = d2;
+                kandidat = i;
+                nx = linx2[i];
+                ny = liny2[i];
+            }
+            abstand2(x, y, linx2[i], liny2[i], d2);
+            if (pruefe(d2)) {
+                best = d2;
+                kandidat = i;
+                tausche(linx1[i], linx2[i]);
+                tausche(liny1[i], liny2[i]);
+                nx = linx2[i];
+                ny = liny2[i];
+            }
+        }
+        for (std::int32_t j = 0; j < anzboegen; ++j) {
+            if (bogtag[j] != -1 || fern(l.b.sx[j], l.b.sy[j], l.b.ex[j], l.b.ey[j]))
+                continue;
+            double d2;
+            abstand2(x, y, l.b.sx[j], l.b.sy[j], d2);
+            if (pruefe(d2)) {
+                best = d2;
+                kandidat = bogencode + j;
+                nx = l.b.ex[j];
+                ny = l.b.ey[j];
+            }
+            abstand2(x, y, l.b.ex[j], l.b.ey[j], d2);
+            if (pruefe(d2)) {
+                best = d2;
+                kandidat = bogencode + j;
+                nx = l.b.sx[j];
+                ny = l.b.sy[j];
+            }
+        }
+        if (kandidat < 0)
+            return true;
+        setze(l, kandidat);
+        x = nx;
+        y = ny;
+        if (std::fabs(x - startx) < 0.000001 && std::fabs(y - starty) < 0.000001)
+            return true;
+        if (l.knoten && amknoten(x, y))
+            ++l.n;
+    }
+}
+
+// After an early end: the elements not placed follow by code, so the order
+// list still holds every live element once.
+void restanhaengen(std::int32_t p)
+{
+    for (std::int32_t i = 0; i < anzlinien; ++i)
+        if (lintag[i] == -1)
+            reihenfolge[p++] = i;
+    for (std::int32_t j = 0; j < anzboegen; ++j)
+        if (bogtag[j] == -1)
+            reihenfolge[p++] = bogencode + j;
+}
+
+}  // namespace
+
+void konturtoleranz(double& result)
+{
+    result = 1000000;
+    for (std::int32_t i = 0; i < anzlinien; ++i) {
+        double d;
+        abstand(linx1[i], liny1[i], linx2[i], liny2[i], d);
+        if (d > 0 && d < result)
+            result = d;
+    }
+    for (std::int32_t j = 0; j < anzboegen; ++j) {
+        double a1 = boga1[j] * gradinradkurz, a2 = boga2[j] * gradinradkurz, d;
+        bogenlaenge(bogr[j], a1, a2, d);
+        if (d > 0 && d < result)
+            result = d;
+    }
+    result = result * 0.25;
+    if (result < 0.0000001)
+        result = 0.0000001;
+}
+
+void konturanalyse()
+{
+    konturanalyse(konturschritte);
+}
+
+void konturanalyse(std::int64_t schrittgrenze)
+{
+    if (anzlinien == 0 && anzboegen == 0)
+        return;
+    anzeige().label(hauptfenster, 20, "Contour analysis....");
+    Lauf l;
+    l.b = bogenenden();
+    l.grenze = schrittgrenze;
+    for (std::int32_t i = 0; i < anzlinien; ++i)
+        lintag[i] = -1;
+    for (std::int32_t j = 0; j < anzboegen; ++j)
+        bogtag[j] = -1;
+    knotcount = 0;
+    l.knoten = anzeige().check(1) == 1;
+    if (l.knoten) {
+        knotensuche();
+        if (stopflag == 1) {
+            restanhaengen(0);
+            return;
+        }
+    }
+    markcount = 0;
+    kinkhover = 0;
+    offeneenden(2);
+    if (stopflag == 1) {
+        restanhaengen(0);
+        return;
+    }
+    for (std::int32_t k = 0; k < knotcount; ++k) {
+        markx[markcount] = knotx[k];
+        marky[markcount] = knoty[k];
+        ++markcount;
+    }
+
+    // Chains from the listed points, each time from the first point again.
+    for (std::int32_t m = 0; m < markcount;) {
+        double ox, oy;
+        std::int16_t art, gefunden;
+        std::int32_t index;
+        nachbarsuche(markx[m], marky[m], ox, oy, art, index, gefunden);
+        if (gefunden == 0) {
+            ++m;
+            continue;
+        }
+        if (art == 1 && gefunden == 2) {
+            tausche(linx1[index], linx2[index]);
+            tausche(liny1[index], liny2[index]);
+        }
+        setze(l, art == 2 ? bogencode + index : index);
+        if (!kette(l, ox, oy, 1000000, 1000000)) {
+            restanhaengen(l.p);
+            return;
+        }
+        ++l.n;
+        m = 0;
+    }
+
+    // The closed chains that are left: arcs first, lowest index first.
+    for (;;) {
+        std::int32_t code = -1;
+        double sx = 0, sy = 0, ex = 0, ey = 0;
+        for (std::int32_t j = 0; j < anzboegen && code < 0; ++j)
+            if (bogtag[j] == -1) {
+                code = bogencode + j;
+                sx = l.b.sx[j], sy = l.b.sy[j], ex = l.b.ex[j], ey = l.b.ey[j];
+            }
+        for (std::int32_t i = 0; i < anzlinien && code < 0; ++i)
+            if (lintag[i] == -1) {
+                code = i;
+                sx = linx1[i], sy = liny1[i], ex = linx2[i], ey = liny2[i];
+            }
+        if (code < 0)
+            break;
+        setze(l, code);
+        if (!kette(l, ex, ey, sx, sy)) {
+            restanhaengen(l.p);
+            return;
+        }
+        ++l.n;
+    }
+
+    anzeige().label(hauptfenster, 20, "");
+    markcount = 0;
+    kinkhover = 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Chaining of the elements into numbered contours in walking order.
+#include <cstdint>
+
+// Numbers every chain (lintag/bogtag 0, 1, 2 ...), writes the elements in
+// walking order into reihenfolge and turns lines so that each starts where
+// the walk enters it. Open ends (and, with Check1, branch points) start the
+// chains; the closed rest follows. Progress in Label20 of the main window.
+// After a stop the placed elements lead the order list and the others follow
+// by code (lines by index, then arcs), numbered -1.
+void konturanalyse();
+
+// The same with another limit of walk steps (the default never ends a walk
+// early on a full table).
+void konturanalyse(std::int64_t schrittgrenze);
+constexpr std::int64_t konturschritte = 2 * 1150006;
+
+// A length scale of the drawing: a quarter of its shortest element of
+// nonzero length, at least 1e-07; 250000 without such an element.
+void konturtoleranz(double& result);

@@ -1,0 +1,84 @@
+#include "workbench/analysis/offeneenden.h"
+
+#include "common/zahltext.h"
+#include "workbench/analysis/bogenenden.h"
+#include "workbench/model/anzeige.h"
+#include "workbench/model/tabellen.h"
+
+#include <cmath>
+
+namespace {
+
+const char* const passtext[4] = {"Scan Line........", "Scan Lines........", "Scan arcs........",
+                                 "Scan arcs........"};
+const char* const kurztext[4] = {"Scan Line....", "Scan Lines....", "Scan arcs....",
+                                 "Scan arcs...."};
+
+}  // namespace
+
+void offeneenden(std::int16_t mode)
+{
+    const double tol = mode == 0 ? 0.00001 : 0.0001;
+    const Bogenenden b = bogenenden();
+    const std::int16_t af = aktivform;
+    const bool dialog = af == bogenform || af == reduzierform;
+    const bool haupt = af == hauptfenster || af == glaettform;
+    if (dialog) {
+        anzeige().label(af, 3, "Scan element....");
+        anzeige().label(af, 4, "Element:");
+    }
+    for (int pass = 0; pass < 4; ++pass) {
+        if (pass == 3)
+            anzeige().ereignisse();
+        const bool bogen = pass >= 2, ende = pass % 2 == 1;
+        const std::int32_t n = bogen ? anzboegen : anzlinien;
+        for (std::int32_t i = 0; i < n; ++i) {
+            if (i % 100 == 0) {
+                if (dialog) {
+                    anzeige().label(af, 5, zahlschreiben(i));
+                    anzeige().ereignisse();
+                } else if (haupt) {
+                    anzeige().ereignisse();
+                    if (i % 200 == 0)
+                        anzeige().label(hauptfenster, 20, passtext[pass]);
+                    else if (i % 300 == 0)
+                        anzeige().label(hauptfenster, 20, kurztext[pass]);
+                }
+            }
+            if (stopflag == 1) {
+                markcount = 0;
+                return;
+            }
+            double px, py;
+            if (bogen) {
+                if (std::fabs(b.sx[i] - b.ex[i]) < 0.001 && std::fabs(b.sy[i] - b.ey[i]) < 0.001)
+                    continue;  // a full circle
+                px = ende ? b.ex[i] : b.sx[i];
+                py = ende ? b.ey[i] : b.sy[i];
+            } else {
+                px = ende ? linx2[i] : linx1[i];
+                py = ende ? liny2[i] : liny1[i];
+            }
+            const double xa = px - tol, xb = px + tol, ya = py - tol, yb = py + tol;
+            auto drin = [&](double x, double y) { return x >= xa && x <= xb && y >= ya && y <= yb; };
+            bool partner = false;
+            for (std::int32_t k = 0; k < anzlinien && !partner; ++k)
+                if ((bogen || k != i) && (drin(linx1[k], liny1[k]) || drin(linx2[k], liny2[k])))
+                    partner = true;
+            for (std::int32_t k = 0; k < anzboegen && !partner; ++k)
+                if ((!bogen || k != i) && (drin(b.sx[k], b.sy[k]) || drin(b.ex[k], b.ey[k])))
+                    partner = true;
+            if (partner)
+                continue;
+            markx[markcount] = px;
+            marky[markcount] = py;
+            markelem[markcount] = bogen ? bogencode + i : i;
+            marktype[markcount] = ende ? 2 : 1;
+            if (markcount >= offeneendenkap)
+                return;
+            ++markcount;
+        }
+    }
+    if (dialog)
+        anzeige().label(af, 3, "Preparation....");
+}

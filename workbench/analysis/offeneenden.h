@@ -1,0 +1,11 @@
+#pragma once
+// Open ends: element end points that meet no end of another element.
+#include <cstdint>
+
+// At most this many open-end markers are counted.
+constexpr std::int32_t offeneendenkap = 1100001;
+
+// Appends one marker per open end to markerliste (markelem the element's
+// code, marktype 1 start, 2 end) from its current count. mode 0 looks within
+// 0.00001, any other mode within 0.0001. A stop empties the marker list.
+void offeneenden(std::int16_t mode);
