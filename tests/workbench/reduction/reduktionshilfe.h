@@ -1,0 +1,152 @@
+#pragma once
+// Test fixture of the reduction passes: empty tables, the arc limits of a
+// missing work/dxfver.dat, the recording port, drawing builders, a bit-exact
+// picture of the tables and seeded drawings.
+#include "tests/workbench/falscheanzeige.h"
+#include "workbench/model/bindung.h"
+#include "workbench/model/helfer.h"
+#include "workbench/model/tabellen.h"
+#include "workbench/model/vorgaben.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <utility>
+#include <vector>
+
+using Punkt = std::pair<double, double>;
+
+class Reduktion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        bindung::setzeordner(KV_PROGRAMMORDNER);
+        anzlinien = anzboegen = 0;
+        markcount = knotcount = 0;
+        markermode = 0;
+        stopflag = 0;
+        aktivform = 0;
+        maxradius = 9999;
+        minradius = 0.02;
+        minbogen = 0.02;
+        tbogen = 0.2;
+        treduz = 0.2;
+    }
+    void TearDown() override { stopflag = 0; }
+
+    FalscheAnzeige fake;
+};
+
+// Lines through the points in order; `umgedreht` turns every third line so
+// that the chaining has to reverse it.
+inline void polylinie(const std::vector<Punkt>& p, bool umgedreht = false)
+{
+    for (std::size_t k = 0; k + 1 < p.size(); ++k) {
+        if (umgedreht && k % 3 == 1)
+            neuelinie(p[k + 1].first, p[k + 1].second, p[k].first, p[k].second, 0);
+        else
+            neuelinie(p[k].first, p[k].second, p[k + 1].first, p[k + 1].second, 0);
+    }
+}
+
+// Regular n-gon of radius r about (cx, cy), closed (first point repeated).
+inline std::vector<Punkt> vieleck(int n, double r, double cx = 0, double cy = 0)
+{
+    std::vector<Punkt> p;
+    for (int k = 0; k <= n; ++k) {
+        const double w = 2 * 3.141592653589793 * (k % n) / n;
+        p.push_back({cx + r * std::cos(w), cy + r * std::sin(w)});
+    }
+    return p;
+}
+
+// The tables bit for bit: live lines and arcs with their numbers, the live
+// order list.
+struct Tabellenbild {
+    std::vector<std::uint64_t> linien, boegen;
+    std::vector<std::int32_t> tags, reihe;
+    std::int32_t nl = 0, nb = 0;
+    bool operator==(const Tabellenbild&) const = default;
+};
+
+inline Tabellenbild tabellenbild()
+{
+    Tabellenbild b;
+    b.nl = anzlinien;
+    b.nb = anzboegen;
+    for (std::int32_t i = 0; i < anzlinien; ++i) {
+        for (double v : {linx1[i], liny1[i], linx2[i], liny2[i]})
+            b.linien.push_back(std::bit_cast<std::uint64_t>(v));
+        b.tags.push_back(lintag[i]);
+    }
+    for (std::int32_t j = 0; j < anzboegen; ++j) {
+        for (double v : {bogcx[j], bogcy[j], bogr[j], boga1[j], boga2[j]})
+            b.boegen.push_back(std::bit_cast<std::uint64_t>(v));
+        b.tags.push_back(bogtag[j]);
+    }
+    for (std::int32_t p = 0; p < anzlinien + anzboegen; ++p)
+        b.reihe.push_back(reihenfolge[p]);
+    return b;
+}
+
+// Seeded drawings of several contours. Each kind mixes what the passes must
+// survive: random walks, noisy circles and ellipses, polygons whose vertices
+// lie exactly in line, repeated vertices (zero-length lines), arcs between.
+inline void zufallszeichnung(std::uint32_t saat, int konturen = 12)
+{
+    std::mt19937 g(saat);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int c = 0; c < konturen; ++c) {
+        const double ox = 60.0 * (c % 4), oy = 60.0 * (c / 4);
+        std::vector<Punkt> p;
+        const int art = int(g() % 5);
+        const int n = 5 + int(g() % 60);
+        if (art == 0) {  // random walk
+            double x = ox, y = oy, w = u(g) * 6;
+            for (int k = 0; k <= n; ++k) {
+                p.push_back({x, y});
+                w += (u(g) - 0.5) * 0.6;
+                const double s = 0.2 + u(g);
+                x += s * std::cos(w);
+                y += s * std::sin(w);
+            }
+        } else if (art == 1 || art == 2) {  // noisy circle or ellipse, closed
+            const double rx = 5 + 20 * u(g), ry = art == 1 ? rx : 3 + 15 * u(g);
+            const double rausch = u(g) < 0.5 ? 0 : 0.05 * u(g);
+            for (int k = 0; k < n; ++k) {
+                const double w = 2 * 3.141592653589793 * k / n;
+                p.push_back({ox + 25 + rx * std::cos(w) + rausch * (u(g) - 0.5),
+                             oy + 25 + ry * std::sin(w) + rausch * (u(g) - 0.5)});
+            }
+            p.push_back(p.front());
+        } else if (art == 3) {  // polygon with exactly collinear vertices
+            const int seiten = 3 + int(g() % 4);
+            const int teile = 1 + int(g() % 5);
+            std::vector<Punkt> ecken;
+            for (int s = 0; s < seiten; ++s)
+                ecken.push_back({ox + double(int(g() % 40)), oy + double(int(g() % 40))});
+            for (int s = 0; s < seiten; ++s) {
+                const Punkt a = ecken[s], b = ecken[(s + 1) % seiten];
+                for (int t = 0; t < teile; ++t)
+                    p.push_back({a.first + (b.first - a.first) * t / teile,
+                                 a.second + (b.second - a.second) * t / teile});
+            }
+            p.push_back(p.front());
+        } else {  // an arc-like run with repeated vertices
+            const double r = 8 + 10 * u(g);
+            for (int k = 0; k <= n; ++k) {
+                const double w = 1.2 * k / n;
+                const Punkt q{ox + r * std::cos(w), oy + r * std::sin(w)};
+                p.push_back(q);
+                if (g() % 7 == 0)
+                    p.push_back(q);
+            }
+        }
+        polylinie(p, g() % 2 == 0);
+        if (g() % 3 == 0)  // an arc at the contour's start splits the run there
+            neuerbogen(p.front().first, p.front().second - 1, 1, 10, 90, 0);
+    }
+}

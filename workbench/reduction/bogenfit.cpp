@@ -1,0 +1,162 @@
+// The greedy arc fit over one run of vertices: from each start vertex the
+// longest remaining stretch is tried first and shortened one vertex at a time.
+#include "common/zahltext.h"
+#include "workbench/model/anzeige.h"
+#include "workbench/model/drelkin.h"
+#include "workbench/model/helfer.h"
+#include "workbench/model/vorgaben.h"
+#include "workbench/reduction/bogenfit.h"
+#include "workbench/reduction/konstanten.h"
+#include "workbench/reduction/tabellevoll.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double endgenau = 0.0001;      // a stretch's ends on the arc's ends
+constexpr double schnittgenau = 0.001;   // the single-segment arc's cut
+constexpr std::int32_t fortschritt = 300;
+
+struct Kreis {
+    double cx, cy, r, s, e;
+};
+
+double sweep(const Kreis& k)
+{
+    return k.s <= k.e ? k.e - k.s : fitvollkreis - k.s + k.e;
+}
+
+bool beipunkt(const Kreis& k, double w, double x, double y, double genau)
+{
+    return std::fabs(k.cx + k.r * std::cos(w) - x) < genau &&
+           std::fabs(k.cy + k.r * std::sin(w) - y) < genau;
+}
+
+// The circle through P[a] and P[b] that passes P[m], arc from s to e over P[m].
+Kreis kreis(Punktspalte& xs, Punktspalte& ys, std::int32_t a, std::int32_t b, std::int32_t m)
+{
+    double x1 = xs[a], y1 = ys[a], x2 = xs[b], y2 = ys[b], x3 = xs[m], y3 = ys[m];
+    Kreis k{};
+    drelkin::rech(x1, y1, x2, y2, k.cx, k.cy, k.s, k.e, k.r, x3, y3);
+    return k;
+}
+
+bool imradius(const Kreis& k)
+{
+    return minradius <= k.r && k.r <= maxradius;
+}
+
+bool sehnepasst(Punktspalte& xs, Punktspalte& ys, std::int32_t k, Kreis& c, double& t)
+{
+    double x1 = xs[k], y1 = ys[k], x2 = xs[k + 1], y2 = ys[k + 1];
+    std::int16_t ok;
+    toleranztest(x1, y1, x2, y2, c.cx, c.cy, c.r, c.s, c.e, ok, t);
+    return ok == 1;
+}
+
+void linie(Punktspalte& xs, Punktspalte& ys, std::int32_t k, std::int32_t tag)
+{
+    if (!neuelinie(xs[k], ys[k], xs[k + 1], ys[k + 1], tag))
+        throw Tabellevoll(zuvielelinien);
+}
+
+// The arc in degrees; with the arc table full, the stretch a ... b stays as
+// its lines, so no line is consumed without its replacement stored.
+void bogen(const Kreis& k, Punktspalte& xs, Punktspalte& ys, std::int32_t a, std::int32_t b,
+           std::int32_t tag)
+{
+    if (anzboegen < maxboegen) {
+        neuerbogen(k.cx, k.cy, k.r, k.s * radingrad, k.e * radingrad, tag);
+        return;
+    }
+    for (std::int32_t i = a; i < b; ++i)
+        linie(xs, ys, i, tag);
+}
+
+// The stretch P[a] ... P[b] as one arc.
+bool passt(Punktspalte& xs, Punktspalte& ys, std::int32_t a, std::int32_t b, Kreis& k, double& t)
+{
+    const double m = std::nearbyint(a + (b - a) * 0.5);
+    k = kreis(xs, ys, a, b, static_cast<std::int32_t>(m));
+    if (!imradius(k))
+        return false;
+    const double sw = sweep(k);
+    if (!(k.r * sw >= minbogen && kleinstersweep <= sw && sw <= groessterfitsweep))
+        return false;
+    for (std::int32_t i = a; i < b; ++i)
+        if (!sehnepasst(xs, ys, i, k, t))
+            return false;
+    auto amende = [&](std::int32_t i) {
+        return beipunkt(k, k.s, xs[i], ys[i], endgenau) || beipunkt(k, k.e, xs[i], ys[i], endgenau);
+    };
+    return amende(a) && amende(b);
+}
+
+// The segment P[a] -> P[a+1] (a >= 1) as an arc cut from the circle through
+// P[a-1], P[a] and P[a+1], or else as its line.
+void einzelsegment(Punktspalte& xs, Punktspalte& ys, std::int32_t a, std::int32_t tag, double& t)
+{
+    Kreis k = kreis(xs, ys, a - 1, a + 1, a);
+    double px = xs[a], py = ys[a], w;
+    drelkin::winkelx(k.cx, k.cy, px, py, w);
+    bool geschnitten = true;
+    if (beipunkt(k, k.s, xs[a + 1], ys[a + 1], schnittgenau))
+        k.e = w;
+    else if (beipunkt(k, k.e, xs[a + 1], ys[a + 1], schnittgenau))
+        k.s = w;
+    else
+        geschnitten = false;
+    const double sw = sweep(k);
+    const bool ok = imradius(k) && geschnitten && kleinstersweep <= sw &&
+                    sw <= groesstersegmentsweep && k.r * sw >= minbogen &&
+                    sehnepasst(xs, ys, a, k, t);
+    if (ok)
+        bogen(k, xs, ys, a, a + 1, tag);
+    else
+        linie(xs, ys, a, tag);
+}
+
+}  // namespace
+
+void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspalte& ys,
+              std::int32_t& tag)
+{
+    double t = tbogen;
+    const std::int32_t n = last;
+    std::int32_t a = first;
+    while (a < n) {
+        if (n - a == 1) {
+            if (a >= 1)
+                einzelsegment(xs, ys, a, tag, t);
+            else
+                linie(xs, ys, a, tag);
+            break;
+        }
+        // Longest stretch from a first; shortened until an arc fits or one
+        // segment is left.
+        std::int32_t b = n;
+        for (;;) {
+            if ((a - b) % fortschritt == 0) {
+                anzeige().label(bogenform, 5, zahlschreiben(b - a));
+                anzeige().ereignisse();
+                if (stopflag == 1)
+                    return;
+            }
+            Kreis k;
+            if (passt(xs, ys, a, b, k, t)) {
+                bogen(k, xs, ys, a, b, tag);
+                a = b;
+                break;
+            }
+            --b;
+            if (b - a < 2) {
+                if (a >= 1)
+                    einzelsegment(xs, ys, a, tag, t);
+                else
+                    linie(xs, ys, a, tag);
+                ++a;
+                break;
+            }
+        }
+    }
+}
