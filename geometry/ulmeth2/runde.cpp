@@ -1,0 +1,21 @@
+// The two tries of libulmeth2.so.
+#include "ulmeth2.h"
+
+#include "geometry/tangenz/boegen.h"
+
+using tangenz::runde;
+using tangenz::Zug;
+
+void runde2b(double* acx, double* acy, double* ar, double* aa1, double* aa2,
+             double* bcx, double* bcy, double* br, double* ba1, double* ba2,
+             std::int16_t* err, std::int16_t* typ)
+{
+    runde({acx, acy, ar, aa1, aa2, bcx, bcy, br, ba1, ba2}, err, typ, {1, 2}, Zug::geteilt);
+}
+
+void runde1b(double* acx, double* acy, double* ar, double* aa1, double* aa2,
+             double* bcx, double* bcy, double* br, double* ba1, double* ba2,
+             std::int16_t* err, std::int16_t* typ)
+{
+    runde({acx, acy, ar, aa1, aa2, bcx, bcy, br, ba1, ba2}, err, typ, {1, 2}, Zug::einerbleibt);
+}
