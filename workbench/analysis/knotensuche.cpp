@@ -1,13 +1,14 @@
 #include "workbench/analysis/knotensuche.h"
 
-#include "workbench/analysis/bogenenden.h"
+#include "workbench/analysis/endpunkte.h"
 #include "workbench/analysis/konturanalyse.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/tabellen.h"
 
 void knotensuche()
 {
-    const Bogenenden b = bogenenden();
+    const Endpunkte ep = Endpunkte::aufbauen();
+    const Bogenenden& b = ep.b;
     knotcount = 0;
     double tol = 0.0001, t;
     konturtoleranz(t);
@@ -30,33 +31,22 @@ void knotensuche()
                     anzeige().ereignisse();
                 }
             }
+            if (erster && i % 1000 == 0)
+                anzeige().ereignisse();
             if (stopflag == 1)
                 return;
             const double px = bogen ? (ende ? b.ex[i] : b.sx[i]) : (ende ? linx2[i] : linx1[i]);
             const double py = bogen ? (ende ? b.ey[i] : b.sy[i]) : (ende ? liny2[i] : liny1[i]);
+            // Ends of other elements in the closed box around P; two are enough.
             const double xa = px - tol, xb = px + tol, ya = py - tol, yb = py + tol;
-            auto drin = [&](double x, double y) { return x >= xa && x <= xb && y >= ya && y <= yb; };
+            const std::int32_t selbst = bogen ? ep.linien + i : i;
             std::int32_t zahl = 0;
-            for (std::int32_t k = 0; k < anzlinien; ++k) {
-                if (erster && k % 1000 == 0) {
-                    anzeige().ereignisse();
-                    if (stopflag == 1)
-                        return;
-                }
-                if (!bogen && k == i)
-                    continue;
-                zahl += drin(linx1[k], liny1[k]) + drin(linx2[k], liny2[k]);
-            }
-            for (std::int32_t k = 0; k < anzboegen; ++k) {
-                if (erster && k % 1000 == 0) {
-                    anzeige().ereignisse();
-                    if (stopflag == 1)
-                        return;
-                }
-                if (bogen && k == i)
-                    continue;
-                zahl += drin(b.sx[k], b.sy[k]) + drin(b.ex[k], b.ey[k]);
-            }
+            ep.gitter.suche(px - 2 * tol, py - 2 * tol, px + 2 * tol, py + 2 * tol,
+                            [&](std::int32_t id, double x, double y) {
+                                if ((id >> 1) != selbst && x >= xa && x <= xb && y >= ya && y <= yb)
+                                    ++zahl;
+                                return zahl > 1;
+                            });
             if (zahl > 1) {
                 knotx[knotcount] = px;
                 knoty[knotcount] = py;

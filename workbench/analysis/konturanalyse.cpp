@@ -1,32 +1,114 @@
+// The chaining walks only near the current point: a grid of the end points
+// shortlists the elements that could pass the distance tests, and those are
+// then tested exactly as a scan over both tables would test them, in the
+// scan's order (lines before arcs, lower index first, start before end).
 #include "workbench/analysis/konturanalyse.h"
 
 #include "common/zahltext.h"
-#include "workbench/analysis/bogenenden.h"
+#include "workbench/analysis/endpunkte.h"
 #include "workbench/analysis/knotensuche.h"
 #include "workbench/analysis/offeneenden.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/helfer.h"
+#include "workbench/model/konstanten.h"
 #include "workbench/model/tabellen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 constexpr double knotend2 = 0.00000001;  // squared distance at which a point is a branch point
+constexpr double nahd2 = 0.00000001;     // squared distance at which the walk goes on
+constexpr double nachbartol = 0.001;     // box of nachbarsuche
 
 struct Lauf {
-    Bogenenden b;
-    bool knoten = false;  // Check1: chains end at branch points
+    Endpunkte ep;
+    // Arc end points as nachbarsuche computes them (the longer factor), and
+    // how far they may lie from the grid's points.
+    std::vector<double> nsx, nsy, nex, ney;
+    double versatz = 0;
+    Punktgitter knoten;
+    bool mitknoten = false;  // Check1: chains end at branch points
     std::int32_t p = 0, n = 0;
     std::int64_t s = 0, grenze = 0;
+    std::int32_t naechsterbogen = 0, naechstelinie = 0;  // phase 2: nothing unnumbered below
+    std::vector<std::int32_t> kandidaten;
 };
 
-bool amknoten(double x, double y)
+// istknoten with d2 = 1e-08 over the grid of the branch points.
+bool amknoten(const Lauf& l, double x, double y)
 {
-    std::int16_t flag;
-    double d2 = knotend2;
-    istknoten(x, y, flag, d2);
-    return flag == 1;
+    return l.knoten.suche(x - 0.0002, y - 0.0002, x + 0.0002, y + 0.0002,
+                          [&](std::int32_t k, double, double) {
+                              return (x - knotx[k]) * (x - knotx[k]) +
+                                         (y - knoty[k]) * (y - knoty[k]) <
+                                     knotend2;
+                          });
+}
+
+bool frei(std::int32_t e, std::int32_t linien)
+{
+    return e < linien ? lintag[e] == -1 : bogtag[e - linien] == -1;
+}
+
+// The unnumbered elements with an end in the box of half-width w around
+// (x, y), in element order, each once.
+void kandidaten(Lauf& l, double x, double y, double w)
+{
+    l.kandidaten.clear();
+    const std::int32_t linien = l.ep.linien;
+    l.ep.gitter.suche(x - w, y - w, x + w, y + w, [&](std::int32_t id, double, double) {
+        if (frei(id >> 1, linien))
+            l.kandidaten.push_back(id >> 1);
+        return false;
+    });
+    if (l.kandidaten.size() > 1) {
+        std::sort(l.kandidaten.begin(), l.kandidaten.end());
+        l.kandidaten.erase(std::unique(l.kandidaten.begin(), l.kandidaten.end()),
+                           l.kandidaten.end());
+    }
+}
+
+bool trifft(double px, double py, double x, double y)
+{
+    return std::fabs(px - x) < nachbartol && std::fabs(py - y) < nachbartol;
+}
+
+// nachbarsuche on the shortlist: arcs before lines, lower index first,
+// start before end, the arc ends computed as nachbarsuche computes them.
+void nachbar(Lauf& l, double px, double py, double& ox, double& oy, std::int16_t& art,
+             std::int32_t& index, std::int16_t& gefunden)
+{
+    gefunden = 0;
+    art = 0;
+    kandidaten(l, px, py, 2 * nachbartol + l.versatz);
+    const std::int32_t linien = l.ep.linien;
+    // Arcs sort after lines by element number; take them first.
+    auto erster = std::lower_bound(l.kandidaten.begin(), l.kandidaten.end(), linien);
+    std::rotate(l.kandidaten.begin(), erster, l.kandidaten.end());
+    for (std::int32_t e : l.kandidaten) {
+        double sx, sy, ex, ey;
+        if (e >= linien) {
+            const std::int32_t j = e - linien;
+            sx = l.nsx[j], sy = l.nsy[j], ex = l.nex[j], ey = l.ney[j];
+        } else {
+            sx = linx1[e], sy = liny1[e], ex = linx2[e], ey = liny2[e];
+        }
+        if (trifft(px, py, sx, sy)) {
+            gefunden = 1;
+            ox = ex, oy = ey;
+        } else if (trifft(px, py, ex, ey)) {
+            gefunden = 2;
+            ox = sx, oy = sy;
+        } else {
+            continue;
+        }
+        art = e >= linien ? 2 : 1;
+        index = e >= linien ? e - linien : e;
+        return;
+    }
 }
 
 void setze(Lauf& l, std::int32_t code)
@@ -42,6 +124,8 @@ void setze(Lauf& l, std::int32_t code)
 // Walks one chain from (x, y). False when the pass must end at once.
 bool kette(Lauf& l, double x, double y, double startx, double starty)
 {
+    const std::int32_t linien = l.ep.linien;
+    const Bogenenden& b = l.ep.b;
     for (;;) {
         if (l.p % 10 == 0) {
             anzeige().label(hauptfenster, 20, "Contour analysis....Element: " + zahlschreiben(l.p));
@@ -52,53 +136,50 @@ bool kette(Lauf& l, double x, double y, double startx, double starty)
         }
         if (++l.s > l.grenze)
             return false;
-        if (l.knoten && amknoten(x, y))
+        if (l.mitknoten && amknoten(l, x, y))
             return true;
+        // Only ends closer than 1e-4 can pass; the grid is asked for twice that.
+        kandidaten(l, x, y, 0.0002);
         double best = 10000000, nx = 0, ny = 0;
         std::int32_t kandidat = -1;
-        auto pruefe = [&](double d2) { return d2 < 0.00000001 && d2 < best; };
-        auto fern = [&](double a1, double b1, double a2, double b2) {
-            return (a1 > x + 0.001 && a2 > x + 0.001) || (a1 < x - 0.001 && a2 < x - 0.001) ||
-                   (b1 > y + 0.001 && b2 > y + 0.001) || (b1 < y - 0.001 && b2 < y - 0.001);
-        };
-        for (std::int32_t i = 0; i < anzlinien; ++i) {
-            if (lintag[i] != -1 || fern(linx1[i], liny1[i], linx2[i], liny2[i]))
-                continue;
+        auto besser = [&](double d2) { return d2 < nahd2 && d2 < best; };
+        for (std::int32_t e : l.kandidaten) {
             double d2;
-            abstand2(x, y, linx1[i], liny1[i], d2);
-            if (pruefe(d2)) {
-                best = d2;
-                kandidat = i;
-                nx = linx2[i];
-                ny = liny2[i];
-            }
-            abstand2(x, y, linx2[i], liny2[i], d2);
-            if (pruefe(d2)) {
-                best = d2;
-                kandidat = i;
-                tausche(linx1[i], linx2[i]);
-                tausche(liny1[i], liny2[i]);
-                nx = linx2[i];
-                ny = liny2[i];
-            }
-        }
-        for (std::int32_t j = 0; j < anzboegen; ++j) {
-            if (bogtag[j] != -1 || fern(l.b.sx[j], l.b.sy[j], l.b.ex[j], l.b.ey[j]))
-                continue;
-            double d2;
-            abstand2(x, y, l.b.sx[j], l.b.sy[j], d2);
-            if (pruefe(d2)) {
-                best = d2;
-                kandidat = bogencode + j;
-                nx = l.b.ex[j];
-                ny = l.b.ey[j];
-            }
-            abstand2(x, y, l.b.ex[j], l.b.ey[j], d2);
-            if (pruefe(d2)) {
-                best = d2;
-                kandidat = bogencode + j;
-                nx = l.b.sx[j];
-                ny = l.b.sy[j];
+            if (e < linien) {
+                abstand2(x, y, linx1[e], liny1[e], d2);
+                if (besser(d2)) {
+                    best = d2;
+                    kandidat = e;
+                    nx = linx2[e];
+                    ny = liny2[e];
+                }
+                abstand2(x, y, linx2[e], liny2[e], d2);
+                if (besser(d2)) {
+                    // Turned at once, even when a later element wins.
+                    best = d2;
+                    kandidat = e;
+                    tausche(linx1[e], linx2[e]);
+                    tausche(liny1[e], liny2[e]);
+                    nx = linx2[e];
+                    ny = liny2[e];
+                }
+            } else {
+                const std::int32_t j = e - linien;
+                double sx = b.sx[j], sy = b.sy[j], ex = b.ex[j], ey = b.ey[j];
+                abstand2(x, y, sx, sy, d2);
+                if (besser(d2)) {
+                    best = d2;
+                    kandidat = bogencode + j;
+                    nx = ex;
+                    ny = ey;
+                }
+                abstand2(x, y, ex, ey, d2);
+                if (besser(d2)) {
+                    best = d2;
+                    kandidat = bogencode + j;
+                    nx = sx;
+                    ny = sy;
+                }
             }
         }
         if (kandidat < 0)
@@ -108,7 +189,7 @@ bool kette(Lauf& l, double x, double y, double startx, double starty)
         y = ny;
         if (std::fabs(x - startx) < 0.000001 && std::fabs(y - starty) < 0.000001)
             return true;
-        if (l.knoten && amknoten(x, y))
+        if (l.mitknoten && amknoten(l, x, y))
             ++l.n;
     }
 }
@@ -123,6 +204,66 @@ void restanhaengen(std::int32_t p)
     for (std::int32_t j = 0; j < anzboegen; ++j)
         if (bogtag[j] == -1)
             reihenfolge[p++] = bogencode + j;
+}
+
+void nachbarpunkte(Lauf& l)
+{
+    const std::size_t n = std::size_t(anzboegen);
+    l.nsx.resize(n), l.nsy.resize(n), l.nex.resize(n), l.ney.resize(n);
+    for (std::int32_t j = 0; j < anzboegen; ++j) {
+        const double cx = bogcx[j], cy = bogcy[j], r = bogr[j];
+        const double a1 = boga1[j] * gradinrad, a2 = boga2[j] * gradinrad;
+        l.nsx[j] = cx + r * std::cos(a1);
+        l.nsy[j] = cy + r * std::sin(a1);
+        l.nex[j] = cx + r * std::cos(a2);
+        l.ney[j] = cy + r * std::sin(a2);
+        for (double d : {l.nsx[j] - l.ep.b.sx[j], l.nsy[j] - l.ep.b.sy[j],
+                         l.nex[j] - l.ep.b.ex[j], l.ney[j] - l.ep.b.ey[j]})
+            l.versatz = std::fmax(l.versatz, std::fabs(d));
+    }
+}
+
+// The next chain from the listed points, scanning on from point m: a point
+// that found nothing finds nothing later either, since numbers are only ever
+// given. False when no listed point is left.
+bool listenstart(Lauf& l, std::int32_t& m, double& ox, double& oy)
+{
+    for (; m < markcount; ++m) {
+        std::int16_t art, gefunden;
+        std::int32_t index;
+        nachbar(l, markx[m], marky[m], ox, oy, art, index, gefunden);
+        if (gefunden == 0)
+            continue;
+        if (art == 1 && gefunden == 2) {
+            tausche(linx1[index], linx2[index]);
+            tausche(liny1[index], liny2[index]);
+        }
+        setze(l, art == 2 ? bogencode + index : index);
+        return true;
+    }
+    return false;
+}
+
+// The unnumbered arc of lowest index, else the line of lowest index.
+bool restestart(Lauf& l, double& sx, double& sy, double& ex, double& ey)
+{
+    for (; l.naechsterbogen < anzboegen; ++l.naechsterbogen) {
+        const std::int32_t j = l.naechsterbogen;
+        if (bogtag[j] == -1) {
+            sx = l.ep.b.sx[j], sy = l.ep.b.sy[j], ex = l.ep.b.ex[j], ey = l.ep.b.ey[j];
+            setze(l, bogencode + j);
+            return true;
+        }
+    }
+    for (; l.naechstelinie < anzlinien; ++l.naechstelinie) {
+        const std::int32_t i = l.naechstelinie;
+        if (lintag[i] == -1) {
+            sx = linx1[i], sy = liny1[i], ex = linx2[i], ey = liny2[i];
+            setze(l, i);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -158,20 +299,25 @@ void konturanalyse(std::int64_t schrittgrenze)
         return;
     anzeige().label(hauptfenster, 20, "Contour analysis....");
     Lauf l;
-    l.b = bogenenden();
+    l.ep = Endpunkte::aufbauen();
     l.grenze = schrittgrenze;
+    nachbarpunkte(l);
     for (std::int32_t i = 0; i < anzlinien; ++i)
         lintag[i] = -1;
     for (std::int32_t j = 0; j < anzboegen; ++j)
         bogtag[j] = -1;
     knotcount = 0;
-    l.knoten = anzeige().check(1) == 1;
-    if (l.knoten) {
+    l.mitknoten = anzeige().check(1) == 1;
+    if (l.mitknoten) {
         knotensuche();
         if (stopflag == 1) {
             restanhaengen(0);
             return;
         }
+        l.knoten.bauen(knotcount, [](std::int32_t k, double& x, double& y) {
+            x = knotx[k];
+            y = knoty[k];
+        });
     }
     markcount = 0;
     kinkhover = 0;
@@ -186,52 +332,20 @@ void konturanalyse(std::int64_t schrittgrenze)
         ++markcount;
     }
 
-    // Chains from the listed points, each time from the first point again.
-    for (std::int32_t m = 0; m < markcount;) {
-        double ox, oy;
-        std::int16_t art, gefunden;
-        std::int32_t index;
-        nachbarsuche(markx[m], marky[m], ox, oy, art, index, gefunden);
-        if (gefunden == 0) {
-            ++m;
-            continue;
-        }
-        if (art == 1 && gefunden == 2) {
-            tausche(linx1[index], linx2[index]);
-            tausche(liny1[index], liny2[index]);
-        }
-        setze(l, art == 2 ? bogencode + index : index);
-        if (!kette(l, ox, oy, 1000000, 1000000)) {
+    // Chains from the listed points.
+    double x, y;
+    for (std::int32_t m = 0; listenstart(l, m, x, y); ++l.n)
+        if (!kette(l, x, y, 1000000, 1000000)) {
             restanhaengen(l.p);
             return;
         }
-        ++l.n;
-        m = 0;
-    }
 
-    // The closed chains that are left: arcs first, lowest index first.
-    for (;;) {
-        std::int32_t code = -1;
-        double sx = 0, sy = 0, ex = 0, ey = 0;
-        for (std::int32_t j = 0; j < anzboegen && code < 0; ++j)
-            if (bogtag[j] == -1) {
-                code = bogencode + j;
-                sx = l.b.sx[j], sy = l.b.sy[j], ex = l.b.ex[j], ey = l.b.ey[j];
-            }
-        for (std::int32_t i = 0; i < anzlinien && code < 0; ++i)
-            if (lintag[i] == -1) {
-                code = i;
-                sx = linx1[i], sy = liny1[i], ex = linx2[i], ey = liny2[i];
-            }
-        if (code < 0)
-            break;
-        setze(l, code);
-        if (!kette(l, ex, ey, sx, sy)) {
+    // The closed chains that are left.
+    for (double sx, sy; restestart(l, sx, sy, x, y); ++l.n)
+        if (!kette(l, x, y, sx, sy)) {
             restanhaengen(l.p);
             return;
         }
-        ++l.n;
-    }
 
     anzeige().label(hauptfenster, 20, "");
     markcount = 0;

@@ -1,7 +1,7 @@
 #include "workbench/analysis/offeneenden.h"
 
 #include "common/zahltext.h"
-#include "workbench/analysis/bogenenden.h"
+#include "workbench/analysis/endpunkte.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/tabellen.h"
 
@@ -19,7 +19,8 @@ const char* const kurztext[4] = {"Scan Line....", "Scan Lines....", "Scan arcs..
 void offeneenden(std::int16_t mode)
 {
     const double tol = mode == 0 ? 0.00001 : 0.0001;
-    const Bogenenden b = bogenenden();
+    const Endpunkte ep = Endpunkte::aufbauen();
+    const Bogenenden& b = ep.b;
     const std::int16_t af = aktivform;
     const bool dialog = af == bogenform || af == reduzierform;
     const bool haupt = af == hauptfenster || af == glaettform;
@@ -59,15 +60,16 @@ void offeneenden(std::int16_t mode)
                 px = ende ? linx2[i] : linx1[i];
                 py = ende ? liny2[i] : liny1[i];
             }
+            // An end of another element in the closed box around P; the grid
+            // is asked for a box twice as wide, so rounding loses none.
             const double xa = px - tol, xb = px + tol, ya = py - tol, yb = py + tol;
-            auto drin = [&](double x, double y) { return x >= xa && x <= xb && y >= ya && y <= yb; };
-            bool partner = false;
-            for (std::int32_t k = 0; k < anzlinien && !partner; ++k)
-                if ((bogen || k != i) && (drin(linx1[k], liny1[k]) || drin(linx2[k], liny2[k])))
-                    partner = true;
-            for (std::int32_t k = 0; k < anzboegen && !partner; ++k)
-                if ((!bogen || k != i) && (drin(b.sx[k], b.sy[k]) || drin(b.ex[k], b.ey[k])))
-                    partner = true;
+            const std::int32_t selbst = bogen ? ep.linien + i : i;
+            const bool partner =
+                ep.gitter.suche(px - 2 * tol, py - 2 * tol, px + 2 * tol, py + 2 * tol,
+                                [&](std::int32_t id, double x, double y) {
+                                    return (id >> 1) != selbst && x >= xa && x <= xb && y >= ya &&
+                                           y <= yb;
+                                });
             if (partner)
                 continue;
             markx[markcount] = px;

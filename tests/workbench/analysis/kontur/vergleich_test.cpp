@@ -55,7 +55,7 @@ Lauf laufe(const Aufbau& a, const std::function<void()>& pass)
 }
 
 void vergleiche(const Aufbau& a, const std::function<void()>& wort,
-                const std::function<void()>& schnell, bool texte = true)
+                const std::function<void()>& schnell)
 {
     SCOPED_TRACE("Saat " + std::to_string(a.saat) + ", " + std::to_string(a.elemente) +
                  " Elemente, Ursprung " + std::to_string(a.ursprung) + ", Form " +
@@ -63,8 +63,7 @@ void vergleiche(const Aufbau& a, const std::function<void()>& wort,
                  std::to_string(a.stopbeiyield));
     const Lauf w = laufe(a, wort), s = laufe(a, schnell);
     erwartegleich(w.stand, s.stand);
-    if (texte)
-        EXPECT_EQ(w.texte, s.texte);
+    EXPECT_EQ(w.texte, s.texte);
 }
 
 const double urspruenge[] = {0, 0.3, 100000.7};

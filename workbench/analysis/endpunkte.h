@@ -1,0 +1,18 @@
+#pragma once
+// The end points of all live elements in one grid, for the passes that look
+// for ends near a point. Element e is line e for e < anzlinien, else arc
+// e - anzlinien; point id 2e is its start, 2e + 1 its end, as they stood when
+// the grid was built (a line turned later keeps both points, swapped).
+#include "workbench/analysis/bogenenden.h"
+#include "workbench/analysis/punktgitter.h"
+
+#include <cstdint>
+
+struct Endpunkte {
+    Bogenenden b;
+    Punktgitter gitter;
+    std::int32_t linien = 0;  // anzlinien when built
+
+    // From the tables as they stand.
+    static Endpunkte aufbauen();
+};
