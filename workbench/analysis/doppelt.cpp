@@ -1,0 +1,162 @@
+// Repeated elements. Each element is compared only with those whose start or
+// end lies near its start (lines) or whose centre lies near its centre
+// (arcs); every other element fails the coordinate tests anyway. The
+// comparisons themselves, and the marking in index order, are the plain
+// quadratic ones: a marked element neither marks nor is compared again.
+#include "workbench/analysis/doppelt.h"
+
+#include "workbench/analysis/punktraster.h"
+#include "workbench/model/anzeige.h"
+#include "workbench/model/helfer.h"
+#include "workbench/model/tabellen.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr double linientoleranz = 0.01;   // largest pair tolerance of two lines
+constexpr double bogentoleranz = 0.01;    // every value of two arcs, inclusive
+
+// Progress of element i; false when the user stopped.
+bool fortschritt(std::int32_t i)
+{
+    if (i % 30 == 0) {
+        anzeige().label(hauptfenster, 20, "Search duplicate elements...");
+        anzeige().ereignisse();
+        if (stopflag == 1)
+            return false;
+    }
+    if (i % 50 == 0) {
+        anzeige().label(hauptfenster, 20, "Search duplicate elements..........");
+        anzeige().ereignisse();
+        if (stopflag == 1)
+            return false;
+    }
+    return true;
+}
+
+double laenge(std::int32_t i)
+{
+    double d;
+    abstand(linx1[i], liny1[i], linx2[i], liny2[i], d);
+    return d;
+}
+
+// Own tolerance of a line of length l.
+double eigentoleranz(double l)
+{
+    return l < 0.1 ? 0.01 * l : 0.01;
+}
+
+bool linienmarkieren()
+{
+    const std::int32_t n = anzlinien;
+    // Both ends of every line: a repeat has its start (same direction) or
+    // its end (reversed) within the pair tolerance of the start of line i.
+    const Raster enden = punktraster(n, 2, [](std::int32_t i, auto&& f) {
+        f(linx1[i], liny1[i]);
+        f(linx2[i], liny2[i]);
+    });
+    std::vector<std::int32_t> zuletzt(std::size_t(n), -1);  // candidate seen for line i
+    const double rand = 2 * linientoleranz;
+    for (std::int32_t i = 0; i < n; ++i) {
+        if (!fortschritt(i))
+            return false;
+        const double li = laenge(i);
+        if (li == 0)
+            continue;
+        const double ti = eigentoleranz(li);
+        const double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
+        enden.suche(x1 - rand, y1 - rand, x1 + rand, y1 + rand, [&](std::int32_t j) {
+            if (j == i || zuletzt[std::size_t(j)] == i)
+                return;
+            zuletzt[std::size_t(j)] = i;
+            const double lj = laenge(j);
+            if (lj == 0)
+                return;
+            const double tj = eigentoleranz(lj);
+            double t = 0.01;
+            if (ti < 0.01)
+                t = ti;
+            if (tj < t)
+                t = tj;
+            if (t < 1e-6)
+                t = 1e-6;
+            const double a1 = linx1[j], b1 = liny1[j], a2 = linx2[j], b2 = liny2[j];
+            const bool gleich = std::fabs(x1 - a1) < t && std::fabs(y1 - b1) < t &&
+                                std::fabs(x2 - a2) < t && std::fabs(y2 - b2) < t;
+            const bool gegen = std::fabs(x1 - a2) < t && std::fabs(y1 - b2) < t &&
+                               std::fabs(x2 - a1) < t && std::fabs(y2 - b1) < t;
+            if (gleich || gegen) {
+                linx1[j] = 0;
+                liny1[j] = 0;
+                linx2[j] = 0;
+                liny2[j] = 0;
+            }
+        });
+    }
+    return true;
+}
+
+bool boegenmarkieren()
+{
+    const std::int32_t m = anzboegen;
+    const Raster mitten =
+        punktraster(m, 1, [](std::int32_t j, auto&& f) { f(bogcx[j], bogcy[j]); });
+    const double rand = 2 * bogentoleranz;
+    for (std::int32_t i = 0; i < m; ++i) {
+        if (bogr[i] == 0)
+            continue;
+        if (!fortschritt(i))
+            return false;
+        const double r = bogr[i], cx = bogcx[i], cy = bogcy[i], a1 = boga1[i], a2 = boga2[i];
+        mitten.suche(cx - rand, cy - rand, cx + rand, cy + rand, [&](std::int32_t j) {
+            if (j == i || bogr[j] == 0)
+                return;
+            if (std::fabs(r - bogr[j]) <= bogentoleranz && std::fabs(cx - bogcx[j]) <= bogentoleranz &&
+                std::fabs(cy - bogcy[j]) <= bogentoleranz &&
+                std::fabs(a1 - boga1[j]) <= bogentoleranz && std::fabs(a2 - boga2[j]) <= bogentoleranz)
+                bogr[j] = 0;
+        });
+    }
+    return true;
+}
+
+void verdichten()
+{
+    std::int32_t w = 0;
+    for (std::int32_t i = 0; i < anzlinien; ++i) {
+        if (laenge(i) == 0)
+            continue;
+        linx1[w] = linx1[i];
+        liny1[w] = liny1[i];
+        linx2[w] = linx2[i];
+        liny2[w] = liny2[i];
+        ++w;
+    }
+    anzlinien = w;
+    w = 0;
+    for (std::int32_t j = 0; j < anzboegen; ++j) {
+        if (bogr[j] == 0)
+            continue;
+        bogcx[w] = bogcx[j];
+        bogcy[w] = bogcy[j];
+        bogr[w] = bogr[j];
+        boga1[w] = boga1[j];
+        boga2[w] = boga2[j];
+        ++w;
+    }
+    anzboegen = w;
+}
+
+}  // namespace
+
+void suchedoppelt()
+{
+    if (!linienmarkieren() || !boegenmarkieren())
+        return;
+    verdichten();
+    anzeige().label(hauptfenster, 20, "");
+}
