@@ -1,0 +1,49 @@
+#pragma once
+// The Start command of "Polylinien zu Bögen" and "Linien reduzieren" as one
+// model-level operation: range check, undo snapshot, tiling of large
+// drawings into grid cells, the cell passes, reassembly and finish, or the
+// rollback to the snapshot on Stop or a run-time error. Messages, progress,
+// yields and the main window's check boxes go through the port anzeige();
+// the dialog runs its own controls through the hooks.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The clean-up passes a cell runs besides the core pass.
+struct Zellpaesse {
+    std::function<void(std::int16_t& voll)> schnittanalyse;  // voll 1: a table was full
+    std::function<void()> kreuzanalyse;
+    std::function<void()> suchedoppelt;
+    std::function<void()> verbindelinien;
+    std::function<void()> verbindeboegen;
+};
+
+// What the dialog does at the operation's steps; each may be left empty.
+struct Stapelhaken {
+    // After the range check, before the snapshot: the running state of the
+    // dialog and the main window (buttons, counts before, whole view).
+    std::function<void()> beginn;
+    // The dialog's caption while the cells are visited.
+    std::function<void(const std::string& titel)> titel;
+};
+
+enum class Stapelende {
+    ausserhalb,   // T outside 0.001 ... 2: message shown, nothing changed
+    fertig,       // the drawing holds the result
+    zurueck,      // stopped or failed: the snapshot is restored
+};
+
+struct Stapelergebnis {
+    Stapelende ende = Stapelende::ausserhalb;
+    std::int32_t zellen = 0;  // cells visited (1 for a single pass)
+};
+
+// Cell count n of a drawing of `linien` lines (500 per cell with Check3
+// "Schneller", else 2000) and the side g of the grid for n.
+std::int32_t zellenzahl(std::int32_t linien, bool schneller);
+std::int32_t rasterseite(std::int32_t n);
+
+// "Polylinien zu Bögen" with tolerance t: tbogen := t, tglaett := 1.1 t.
+Stapelergebnis bogenstart(double t, const Zellpaesse& paesse, const Stapelhaken& haken);
+// "Linien reduzieren" with tolerance t: treduz := t, also when out of range.
+Stapelergebnis reduzierstart(double t, const Zellpaesse& paesse, const Stapelhaken& haken);
