@@ -74,7 +74,7 @@ void klrund(double* cx, double* cy, double* r, double* a1, double* a2,
         !(radius > 0))
         return;
     const auto a = anschluss(b, p1, p2);
-    if (!a || !(knick(b, *a) > 0) || laenge(a->j - a->o) == 0)
+    if (!a || !(knick(b, *a) > schontangential) || laenge(a->j - a->o) == 0)
         return;
 
     // Of the fillets that touch both elements, the one turning least: the

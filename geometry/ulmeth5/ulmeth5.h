@@ -24,14 +24,16 @@ KV_EXPORT void getkl2(double* cx, double* cy, double* r, double* a1, double* a2,
                       double* x1, double* y1, double* x2, double* y2,
                       std::int16_t* flag, double* kink);
 
-// Fillet of radius rf at the junction of the arc and the line. Its centre is
-// rf from the line and r + rf or r − rf from the arc's centre, on the inside
-// of the turn; the arc keeps its far end and its junction angle moves to the
-// tangent point, the line keeps its far end and its direction and its
-// junction end moves to the tangent point (the line is not reversed). The
-// fillet runs counter-clockwise from fa1 to fa2 around (fcx, fcy) and turns
-// the contour by the kink. bad := 0 for a fillet, 1 for none (no junction,
-// tangent elements, rf not positive, the fillet does not fit on both
+// Fillet of radius rf at the junction of the arc and the line: a circle of
+// radius rf tangent to the line and to the arc's circle (centre rf from the
+// line, r + rf or r − rf from the arc's centre) whose tangent points lie on
+// both elements and which the contour runs through without a kink; of
+// several, the one with the smallest sweep. The arc keeps its far end and its
+// junction angle moves to its tangent point; the line keeps its far end and
+// its direction, its junction end moves to its tangent point (the line is not
+// reversed). The fillet runs counter-clockwise from fa1 to fa2 around
+// (fcx, fcy). bad := 0 for a fillet, 1 for none (no junction, tangent
+// elements (kink at most 1e-9), rf not positive, no fillet that fits on both
 // elements); on 1 only bad is written. rf is never written.
 KV_EXPORT void klrund(double* cx, double* cy, double* r, double* a1, double* a2,
                       double* x1, double* y1, double* x2, double* y2,
