@@ -6,8 +6,8 @@
 #include "common/programmordner.h"
 #include "common/zahltext.h"
 #include "common/zeilenleser.h"
+#include "tests/workbench/falscheanzeige.h"
 #include "workbench/model/lesen.h"
-#include "workbench/model/oberflaeche.h"
 #include "workbench/model/tabellen.h"
 
 #include <benchmark/benchmark.h>
@@ -65,11 +65,10 @@ void vorbereiten()
 void Extract(benchmark::State& state)
 {
     vorbereiten();
-    bool fehler = false;
-    oberflaeche::meldung = [&](const std::string&, const std::string&, Symbol) { fehler = true; };
+    FalscheAnzeige fenster;
     for (auto _ : state)
         extract("work\\tempd.dat");
-    if (fehler || anzlinien != maxlinien)
+    if (!fenster.meldungen.empty() || anzlinien != maxlinien)
         state.SkipWithError("file not read");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dateigroesse));
     state.counters["linien"] = anzlinien;

@@ -3,7 +3,7 @@
 // answers questions and check boxes as the test sets them. Installed for the
 // lifetime of the object.
 #include "workbench/model/anzeige.h"
-#include "workbench/model/oberflaeche.h"
+#include "workbench/model/jafrage.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,7 +42,11 @@ public:
         if (beiyield)
             beiyield();
     }
-    void ereignisseohneeingabe() override { ereignisse(); }
+    void ereignisseohneeingabe() override
+    {
+        ++ruhigeyields;
+        ereignisse();
+    }
     void meldung(const std::string& text, const std::string& titel, Symbol s) override
     {
         meldungen.push_back({text, titel, s});
@@ -87,6 +91,7 @@ public:
     std::string dateiwahl;
     std::function<void()> beiyield;  // e.g. sets stopflag at the n-th yield
     long yields = 0;
+    long ruhigeyields = 0;  // of them with user input held back
     int paints = 0, loeschungen = 0, zaehlerrufe = 0, markeraus = 0;
     bool undoan = false;
 };

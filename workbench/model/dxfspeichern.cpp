@@ -1,7 +1,9 @@
 #include "workbench/model/dxfspeichern.h"
 
-#include "workbench/model/oberflaeche.h"
+#include "workbench/model/anzeige.h"
+#include "workbench/model/jafrage.h"
 #include "workbench/model/tabellen.h"
+#include "workbench/model/texte.h"
 
 #include <dxflib/dl_dxf.h>
 #include <dxflib/dl_writer_ascii.h>
@@ -183,10 +185,10 @@ Dxfergebnis dxfschreiben(const std::string& pfad)
 void savedxfm(const std::string& startordner)
 {
     if (anzlinien + anzboegen == 0) {
-        oberflaeche::meldung("Keine Elemente vorhanden !", "Exit", Symbol::information);
+        anzeige().meldung(keineelementetext, "Exit", Symbol::information);
         return;
     }
-    std::string pfad = oberflaeche::speichern("DXF speichern", startordner, "", "DXF-File (*.dxf)|*.dxf");
+    std::string pfad = anzeige().speichern("DXF speichern", startordner, "", "DXF-File (*.dxf)|*.dxf");
     if (pfad.empty())
         return;
     if (!endetmitdxf(pfad)) {
@@ -206,10 +208,10 @@ void savedxfm(const std::string& startordner)
     case Dxfergebnis::geschrieben:
         break;
     case Dxfergebnis::dateifehler:
-        oberflaeche::meldung("File access error !", "Error", Symbol::kritisch);
+        anzeige().meldung(dateifehlertext, "Error", Symbol::kritisch);
         break;
     case Dxfergebnis::ungueltig:
-        oberflaeche::meldung("Zeichnung enthält ungültige Zahlen ! Speichern nicht möglich.", "Error",
+        anzeige().meldung("Zeichnung enthält ungültige Zahlen ! Speichern nicht möglich.", "Error",
                              Symbol::kritisch);
         break;
     }

@@ -1,5 +1,6 @@
 // Drawing extents, the fitted view and the bounding box of an arc.
 #include "workbench/model/helfer.h"
+#include "workbench/model/konstanten.h"
 #include "workbench/model/sichtfenster.h"
 #include "workbench/model/tabellen.h"
 
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr double pi = 3.141592653589793;
-constexpr double gradinrad = 0.0174532925199433;
 constexpr double start = 1e50;  // extents before any coordinate took part
 
 }  // namespace

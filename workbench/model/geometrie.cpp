@@ -1,13 +1,13 @@
 // The small geometry helpers shared by the passes.
 #include "workbench/model/drelkin.h"
 #include "workbench/model/helfer.h"
+#include "workbench/model/konstanten.h"
 #include "workbench/model/tabellen.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double gradinrad = 0.0174532925199433;
 constexpr double vollkreis = 6.28318530717959;
 
 bool trifft(double px, double py, double x, double y)

@@ -1,13 +1,15 @@
 #include "workbench/model/lesen.h"
 
+#include "common/ladetexte.h"
 #include "common/programmordner.h"
 #include "common/zahltext.h"
 #include "common/zeilenleser.h"
 #include "workbench/model/geometriekopie.h"
 #include "workbench/model/helfer.h"
-#include "workbench/model/oberflaeche.h"
+#include "workbench/model/anzeige.h"
 #include "workbench/model/sichtfenster.h"
 #include "workbench/model/tabellen.h"
+#include "workbench/model/texte.h"
 #include "workbench/model/undo.h"
 
 #include <cmath>
@@ -17,12 +19,6 @@
 #include <string_view>
 
 namespace {
-
-const char* const statustext =
-    "Linke Maustaste >> Zoom (+) <<       -    Rechte Maustaste >> Zoom (-) <<";
-const char* const lesefehler = "Exit - Unknow DXF-Format ! Read only DXF Format 2007 or lower.";
-const char* const zugross =
-    "Zeichnung zu groß ! Laden nicht möglich. Reduzieren Sie die Anzahl der Elemente. !";
 
 enum class Ergebnis { gut, kaputt, zugross };
 
@@ -134,16 +130,16 @@ void leeren()
 void extract(const std::string& name)
 {
     markermode = 0;
-    oberflaeche::markeranzeigeaus();
+    anzeige().markeranzeigeaus();
     undoverwerfen();
     leeren();
-    oberflaeche::bildloeschen();
-    oberflaeche::status(statustext);
-    oberflaeche::ereignisseohneeingabe();  // once, before the file is read
+    anzeige().bildloeschen();
+    anzeige().label(hauptfenster, 20, zoomhinweis);
+    anzeige().ereignisseohneeingabe();  // once, before the file is read
 
     const auto unbrauchbar = [] {
         leeren();
-        oberflaeche::meldung(lesefehler, "Read error", Symbol::kritisch);
+        anzeige().meldung(lesefehlertext, "Read error", Symbol::kritisch);
     };
     Ergebnis e;
     try {
@@ -153,7 +149,7 @@ void extract(const std::string& name)
     }
     if (e == Ergebnis::zugross) {
         leeren();
-        oberflaeche::meldung(zugross, "Error", Symbol::kritisch);
+        anzeige().meldung(zugrosstext, "Error", Symbol::kritisch);
         return;
     }
     if (e == Ergebnis::kaputt)
@@ -201,5 +197,5 @@ void extract(const std::string& name)
     viewymax = vymax;
 
     if (anzlinien == 0 && anzboegen == 0)
-        oberflaeche::meldung(lesefehler, "Read error", Symbol::kritisch);
+        anzeige().meldung(lesefehlertext, "Read error", Symbol::kritisch);
 }

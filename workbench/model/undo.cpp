@@ -3,7 +3,7 @@
 #include "common/laufzeitfehler.h"
 #include "workbench/model/geometriekopie.h"
 #include "workbench/model/nullen.h"
-#include "workbench/model/oberflaeche.h"
+#include "workbench/model/anzeige.h"
 #include "workbench/model/tabellen.h"
 
 #include <new>
@@ -18,7 +18,7 @@ bool undosan = false;
 void undosmenue(bool an)
 {
     undosan = an;
-    oberflaeche::undomenue(an);
+    anzeige().undomenue(an);
 }
 
 namespace {

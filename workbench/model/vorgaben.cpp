@@ -2,7 +2,7 @@
 
 #include "common/programmordner.h"
 #include "common/zahltext.h"
-#include "workbench/model/oberflaeche.h"
+#include "workbench/model/anzeige.h"
 
 #include <cmath>
 #include <cstdio>
@@ -90,7 +90,7 @@ void setappdir()
         return;
     std::filesystem::current_path(ziel, f);
     if (f)
-        oberflaeche::meldung("LW - File access error !", "Error", Symbol::kritisch);
+        anzeige().meldung("LW - File access error !", "Error", Symbol::kritisch);
 }
 
 void laufwerk(std::string& lw, const std::string& pfad)

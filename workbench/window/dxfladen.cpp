@@ -4,11 +4,17 @@
 #include "common/programmordner.h"
 #include "common/zahltext.h"
 #include "workbench/model/lesen.h"
-#include "workbench/model/oberflaeche.h"
+#include "workbench/model/anzeige.h"
+#include "workbench/model/jafrage.h"
 #include "workbench/model/tabellen.h"
+#include "workbench/model/texte.h"
 #include "workbench/model/vorgaben.h"
+#include "workbench/window/fensterschicht.h"
 #include "workbench/window/fensterzustand.h"
+#include "workbench/window/form16.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QProcess>
@@ -22,21 +28,6 @@
 std::string dxfdatei;
 std::int16_t dxfgeladen = 0;
 std::string dxfverz;
-
-namespace ladefenster {
-std::function<void()> zoommodus = [] {};
-std::function<void(bool)> check8 = [](bool) {};
-std::function<void()> mausaus = [] {};
-std::function<void()> mausanr = [] {};
-std::function<void(const std::string&)> titel = [](const std::string&) {};
-std::function<void()> formrefresh = [] {};
-std::function<void()> picture19 = [] {};
-std::function<void(bool)> reloadmenue = [](bool) {};
-std::function<void()> getmima = [] {};
-std::function<void(const std::string&, const std::string&)> zaehler =
-    [](const std::string&, const std::string&) {};
-std::function<void()> pic9 = [] {};
-}  // namespace ladefenster
 
 namespace {
 
@@ -69,14 +60,14 @@ std::string anzeigename(const std::string& pfad)
 // par.dat would lose its line structure.
 bool hatzeilenumbruch(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
-void keindxf() { oberflaeche::meldung("No >.DXF< !?", "Exit", Symbol::kritisch); }
+void keindxf() { anzeige().meldung("No >.DXF< !?", "Exit", Symbol::kritisch); }
 
-bool schreibepardat(const std::string& pfad, const std::string& anzeige)
+bool schreibepardat(const std::string& pfad, const std::string& kurzname)
 {
     std::FILE* f = std::fopen(programmpfad("par.dat").c_str(), "wb");
     if (!f)
         return false;
-    bool ok = zeileschreiben(f, pfad) && zeileschreiben(f, anzeige);
+    bool ok = zeileschreiben(f, pfad) && zeileschreiben(f, kurzname);
     ok = std::fflush(f) == 0 && ok;
     return std::fclose(f) == 0 && ok;
 }
@@ -112,7 +103,7 @@ enum class Ladeausgang { geladen, dateifehler, keintempd, gemeldet };
 
 // Hands the DXF to the loader; the exchange file of the drawing on screen is
 // kept aside until a new one is there.
-Ladeausgang ladeuebergabe(const std::string& pfad, const std::string& anzeige)
+Ladeausgang ladeuebergabe(const std::string& pfad, const std::string& kurzname)
 {
     std::error_code f;
     const fs::path neu = programmpfad(tempd);
@@ -126,14 +117,14 @@ Ladeausgang ladeuebergabe(const std::string& pfad, const std::string& anzeige)
         return Ladeausgang::dateifehler;
 
     Ladeausgang ausgang = Ladeausgang::dateifehler;
-    if (schreibepro(programmpfad("work\\ground.pro")) && schreibepardat(pfad, anzeige)) {
-        ladefenster::mausaus();
+    if (schreibepro(programmpfad("work\\ground.pro")) && schreibepardat(pfad, kurzname)) {
+        hauptform()->mausaus();
         const int status = ladestarten();
         if (status == ladeok)
             ausgang = fs::is_regular_file(neu, f) ? Ladeausgang::geladen : Ladeausgang::keintempd;
         else if (status == ladegemeldet)
             ausgang = Ladeausgang::gemeldet;
-        ladefenster::mausanr();
+        hauptform()->mausanr();
     }
     if (ausgang == Ladeausgang::geladen) {
         fs::remove(alt, f);
@@ -150,24 +141,24 @@ Ladeausgang ladeuebergabe(const std::string& pfad, const std::string& anzeige)
 void laden(const std::string& pfad)
 {
     pfadteil(pfad, dxfverz);
-    const std::string anzeige = anzeigename(pfad);
+    const std::string kurzname = anzeigename(pfad);
     // A missing file (an example not shipped) gets the loader's own message
     // once, without starting it.
     std::error_code f;
-    const Ladeausgang ausgang = fs::is_regular_file(pfad, f) ? ladeuebergabe(pfad, anzeige)
+    const Ladeausgang ausgang = fs::is_regular_file(pfad, f) ? ladeuebergabe(pfad, kurzname)
                                                              : Ladeausgang::dateifehler;
+    Form16& haupt = *hauptform();
     switch (ausgang) {
     case Ladeausgang::dateifehler:
-        oberflaeche::meldung("File access error !", "Error", Symbol::kritisch);
-        ladefenster::formrefresh();
+        anzeige().meldung(dateifehlertext, "Error", Symbol::kritisch);
+        haupt.formrefresh();
         return;
     case Ladeausgang::keintempd:
-        oberflaeche::meldung("Exit - Unknow DXF-Format ! Read only DXF Format 2007 or lower.",
-                             "Read error", Symbol::kritisch);
-        ladefenster::formrefresh();
+        anzeige().meldung(lesefehlertext, "Read error", Symbol::kritisch);
+        haupt.formrefresh();
         return;
     case Ladeausgang::gemeldet:
-        ladefenster::formrefresh();
+        haupt.formrefresh();
         return;
     case Ladeausgang::geladen:
         break;
@@ -175,7 +166,7 @@ void laden(const std::string& pfad)
     // A new drawing is there: the one on screen goes without the reload question.
     anzlinien = 0;
     anzboegen = 0;
-    ladefenster::titel("Tarvello: " + anzeige);
+    haupt.setWindowTitle(fenster::qtext("Tarvello: " + kurzname));
     dxfdatei = pfad;
     dxfgeladen = 1;
     reload_Click();
@@ -194,8 +185,8 @@ void isdxf(const std::string& pfad, std::int16_t& flag)
 
 void oefnen2_Click()
 {
-    ladefenster::zoommodus();
-    const std::string pfad = oberflaeche::oeffnen("Öffnen...", dxfverz, "", "DXF-File (DXF)|*.dxf");
+    hauptform()->zoommodus();
+    const std::string pfad = anzeige().oeffnen("Öffnen...", dxfverz, "", "DXF-File (DXF)|*.dxf");
     if (zeichenzahl(pfad) <= 3)
         return;
     std::int16_t flag = 0;
@@ -204,13 +195,13 @@ void oefnen2_Click()
         keindxf();
         return;
     }
-    ladefenster::check8(false);
+    hauptform()->Check8->setChecked(false);
     laden(pfad);
 }
 
 void demof(std::string& name)
 {
-    ladefenster::zoommodus();
+    hauptform()->zoommodus();
     const std::string pfad = programmordner() + "demo/" + name;
     if (hatzeilenumbruch(pfad)) {
         keindxf();
@@ -221,17 +212,18 @@ void demof(std::string& name)
 
 void reload_Click()
 {
+    Form16& f = *hauptform();
     try {
         if (anzlinien + anzboegen > 0) {
             jntitel = "Datei";
             jntext = "DXF-Datei erneut laden ?";
             frage(jntitel, jntext, jnantwort);
             if (jnantwort == "N") {
-                ladefenster::formrefresh();
+                f.formrefresh();
                 return;
             }
         }
-        ladefenster::check8(false);
+        f.Check8->setChecked(false);
         std::fill_n(linsel.daten(), maxlinien + 1, std::int16_t{0});
         std::fill_n(bogsel.daten(), maxboegen + 1, std::int16_t{0});
         origlinien = 0;
@@ -239,8 +231,8 @@ void reload_Click()
         anzlinien = 0;
         anzboegen = 0;
         origbackground = 0;
-        oberflaeche::bildloeschen();
-        ladefenster::picture19();
+        f.bildloeschen();
+        f.markerausblenden();
         loadtemp();
     } catch (const std::exception&) {
         // A failing step ends the command without a message, as a load does.
@@ -249,19 +241,21 @@ void reload_Click()
 
 void loadtemp()
 {
-    oberflaeche::bildloeschen();
+    Form16& f = *hauptform();
+    f.bildloeschen();
     if (dxfdatei.empty() || dxfgeladen != 1)
         return;
     anzlinien = 0;
     anzboegen = 0;
     std::string name = tempd;
     extract(name);
-    ladefenster::reloadmenue(true);
-    ladefenster::mausanr();
+    f.reload->setEnabled(true);
+    f.mausanr();
     check8lock = 1;
-    ladefenster::check8(origbackground == 1);
+    f.Check8->setChecked(origbackground == 1);
     check8lock = 0;
-    ladefenster::getmima();
-    ladefenster::zaehler(zahlschreiben(anzlinien), zahlschreiben(anzboegen));
-    ladefenster::pic9();
+    double breite = 0, hoehe = 0;
+    f.getmima(breite, hoehe);
+    f.zaehler();
+    f.pic9();
 }

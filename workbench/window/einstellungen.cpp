@@ -4,7 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
-#include "workbench/model/oberflaeche.h"
+#include "workbench/model/anzeige.h"
+#include "workbench/model/jafrage.h"
 #include "workbench/model/vorgaben.h"
 
 namespace {
@@ -32,14 +33,14 @@ bool istproname(const std::string& pfad) { return endetaufpro(pfad); }
 
 std::string ladeeinwahl()
 {
-    const std::string pfad = oberflaeche::oeffnen("Öffnen...", "", "", "Einstellungen |*.PRO");
+    const std::string pfad = anzeige().oeffnen("Öffnen...", "", "", "Einstellungen |*.PRO");
     return istproname(pfad) ? pfad : std::string();
 }
 
 std::string savelwahl()
 {
     std::string pfad =
-        oberflaeche::speichern("Speichern...", "", "", "Einstellungen (*.PRO)|*.PRO");
+        anzeige().speichern("Speichern...", "", "", "Einstellungen (*.PRO)|*.PRO");
     stringnull(pfad);
     if (pfad.empty())
         return "";

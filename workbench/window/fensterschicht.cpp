@@ -8,7 +8,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <array>
 #include <cmath>
+#include <map>
 
 namespace fenster {
 
@@ -145,6 +147,31 @@ void meldungzeigen(QWidget* owner, const std::string& text, const std::string& t
 {
     QMessageBox box(symbolicon(s), qtext(titel), qtext(text), QMessageBox::Ok, owner);
     box.exec();
+}
+
+namespace {
+
+std::map<std::int16_t, std::array<QPointer<QLabel>, 3>>& dialoglabels()
+{
+    static std::map<std::int16_t, std::array<QPointer<QLabel>, 3>> d;
+    return d;
+}
+
+}  // namespace
+
+void meldedialogan(std::int16_t form, QLabel* label3, QLabel* label4, QLabel* label5)
+{
+    dialoglabels()[form] = {label3, label4, label5};
+}
+
+void meldedialogab(std::int16_t form) { dialoglabels().erase(form); }
+
+QLabel* dialoglabel(std::int16_t form, int nummer)
+{
+    const auto it = dialoglabels().find(form);
+    if (it == dialoglabels().end() || nummer < 3 || nummer > 5)
+        return nullptr;
+    return it->second[std::size_t(nummer - 3)];
 }
 
 QString qtext(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }

@@ -5,9 +5,12 @@
 #include <QMessageBox>
 #include <QRect>
 
-#include "workbench/model/oberflaeche.h"
+#include "workbench/model/anzeige.h"
+
+#include <cstdint>
 
 class QDialog;
+class QLabel;
 class QWidget;
 
 namespace fenster {
@@ -56,6 +59,15 @@ QMessageBox::Icon symbolicon(Symbol s);
 
 // Modal message box with exactly the given text, title and icon.
 void meldungzeigen(QWidget* owner, const std::string& text, const std::string& titel, Symbol s);
+
+// Progress labels of the batch dialogs (forms 35, 36, 37). A dialog of one
+// of these forms registers its Label3, Label4 and Label5 while it is open;
+// the main window's port writes that form's progress into them and ignores
+// it while none is registered (or once a label is gone).
+void meldedialogan(std::int16_t form, QLabel* label3, QLabel* label4, QLabel* label5);
+void meldedialogab(std::int16_t form);
+// Label `nummer` (3, 4, 5) of the registered dialog of `form`; null when none.
+QLabel* dialoglabel(std::int16_t form, int nummer);
 
 // std::string (UTF-8) to QString and back.
 QString qtext(const std::string& s);

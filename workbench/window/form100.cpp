@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 
-#include "workbench/model/oberflaeche.h"
+#include "workbench/model/jafrage.h"
 #include "workbench/window/fensterschicht.h"
 
 Form100::Form100(QWidget* haupt) : QDialog(haupt)
@@ -80,4 +80,10 @@ QPixmap fragezeichenbild()
     p.setPen(QColor(0, 0, 200));
     p.drawText(QRectF(1.5, 1.5, 47, 33), Qt::AlignCenter, "?");
     return bild;
+}
+
+void janeinboxzeigen()
+{
+    Form100 box(fenster::hauptfenster());
+    box.exec();
 }

@@ -26,6 +26,10 @@ private:
     void command3click();
 };
 
+// Shows the box over the main window and waits for its answer (the yes/no
+// box of the main window's port).
+void janeinboxzeigen();
+
 // The question-mark icon of the box: a blue question mark in a speech
 // bubble, 51 x 46 pixels.
 QPixmap fragezeichenbild();

@@ -6,7 +6,8 @@
 #include <QPushButton>
 
 #include "common/zahltext.h"
-#include "workbench/model/oberflaeche.h"
+#include "workbench/model/anzeige.h"
+#include "workbench/model/texte.h"
 #include "workbench/model/vorgaben.h"
 #include "workbench/window/fensterschicht.h"
 
@@ -61,7 +62,7 @@ void Form136::schliessenclick()
     else if (!(w3 >= 0.02 && w3 <= 1))
         fehler = "Minimaler Bogenumfang ausserhalb Wertebereich !";
     if (fehler) {
-        oberflaeche::meldung(fehler, "Exit", Symbol::information);
+        anzeige().meldung(fehler, "Exit", Symbol::information);
         return;
     }
     maxradius = w1;
@@ -69,6 +70,6 @@ void Form136::schliessenclick()
     minbogen = w3;
     // The accepted values hold for this run even when the file cannot be written.
     if (!schreibeoptionen())
-        oberflaeche::meldung("File access error !", "Error", Symbol::kritisch);
+        anzeige().meldung(dateifehlertext, "Error", Symbol::kritisch);
     accept();
 }

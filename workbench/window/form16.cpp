@@ -1,17 +1,14 @@
 // Form16: creation of the window and its controls at their design places,
-// and the model hooks that belong to the main window.
+// installed as the model's port.
 #include "workbench/window/form16.h"
 
-#include "workbench/model/oberflaeche.h"
 #include "workbench/window/bild1.h"
 #include "workbench/window/bildknopf.h"
-#include "workbench/window/dxfladen.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/werkzeugbilder.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +42,7 @@ Form16::Form16()
     setWindowTitle("Tarvello");
     menueserstellen();
     steuerelementeerstellen();
-    modellhakensetzen();
+    setzeanzeige(this);
     // hauptfenstereinrichten: the size of the window on its first load.
     resize(fenster::pixelx(12345), fenster::pixely(11244));
 }
@@ -54,6 +51,8 @@ Form16::~Form16()
 {
     if (einzige == this)
         einzige = nullptr;
+    if (&anzeige() == this)
+        setzeanzeige(nullptr);
 }
 
 void Form16::steuerelementeerstellen()
@@ -174,38 +173,6 @@ void Form16::steuerelementeerstellen()
     bild1->mausbewegt = [this](int b, int s, double x, double y) {
         mausbewegung(std::int16_t(b), std::int16_t(s), float(x), float(y));
     };
-}
-
-void Form16::modellhakensetzen()
-{
-    oberflaeche::ereignisse = [] { QCoreApplication::processEvents(); };
-    oberflaeche::ereignisseohneeingabe = [] {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    oberflaeche::status = [this](const std::string& text) { status(text); };
-    oberflaeche::bildloeschen = [this] { bild1->loeschen(); };
-    oberflaeche::undomenue = [this](bool an) { undos->setEnabled(an && !gesperrt_); };
-    oberflaeche::markeranzeigeaus = [this] {
-        Label3->setText("");
-        Label2->hide();
-    };
-
-    ladefenster::zoommodus = [this] { zoommodus(); };
-    ladefenster::check8 = [this](bool an) { Check8->setChecked(an); };
-    ladefenster::mausaus = [this] { mausaus(); };
-    ladefenster::mausanr = [this] { mausanr(); };
-    ladefenster::titel = [this](const std::string& t) { setWindowTitle(fenster::qtext(t)); };
-    ladefenster::formrefresh = [this] { formrefresh(); };
-    ladefenster::reloadmenue = [this](bool an) { reload->setEnabled(an); };
-    ladefenster::getmima = [this] {
-        double b = 0, h = 0;
-        getmima(b, h);
-    };
-    ladefenster::zaehler = [this](const std::string& z1, const std::string& z2) {
-        wert1->setText(fenster::qtext(z1));
-        wert2->setText(fenster::qtext(z2));
-    };
-    ladefenster::pic9 = [this] { pic9(); };
 }
 
 void Form16::status(const std::string& text)

@@ -3,7 +3,9 @@
 // with the option boxes, counters and size read-outs, the drawing box Bild1
 // and the status line Label20. Its procedures keep their program names; the
 // files form16_*.cpp hold them by role (menus, tool buttons and lock, layout
-// and lifecycle, view and paint, wheel, mouse).
+// and lifecycle, view and paint, wheel, mouse, the port).
+#include "workbench/model/anzeige.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -20,7 +22,9 @@ class QLineEdit;
 class QMenu;
 class QWheelEvent;
 
-class Form16 : public QMainWindow {
+// The main window is the model's port while it exists (installed by its
+// constructor): passes reach its labels and boxes only through anzeige().
+class Form16 : public QMainWindow, public Anzeige {
     Q_OBJECT
 public:
     Form16();
@@ -132,6 +136,28 @@ public:
 
     // The status line Label20.
     void status(const std::string& text);
+    // The markers off, as Picture19_Click does: markcount, kinkhover and
+    // markermode 0, the marker read-outs cleared, the drawing repainted.
+    void markerausblenden();
+
+    // --- the model's port (form16_anzeige.cpp) ----------------------------
+    void label(std::int16_t form, int nummer, const std::string& text) override;
+    void labelaus(std::int16_t form, int nummer) override;
+    void label20farbe(std::uint32_t farbe) override;
+    void ereignisse() override;
+    void ereignisseohneeingabe() override;
+    void meldung(const std::string& text, const std::string& titel, Symbol s) override;
+    void janeinbox() override;
+    std::string oeffnen(const std::string& titel, const std::string& startordner,
+                        const std::string& dateiname, const std::string& filter) override;
+    std::string speichern(const std::string& titel, const std::string& startordner,
+                          const std::string& dateiname, const std::string& filter) override;
+    std::int16_t check(int nummer) override;
+    void neuzeichnen() override;
+    void bildloeschen() override;
+    void zaehler() override;
+    void undomenue(bool an) override;
+    void markeranzeigeaus() override;
 
 protected:
     void showEvent(QShowEvent*) override;
@@ -143,7 +169,8 @@ protected:
 private:
     void menueserstellen();
     void steuerelementeerstellen();
-    void modellhakensetzen();
+    // Label `nummer` of window `form` as the port names it; null when none.
+    QLabel* anzeigelabel(std::int16_t form, int nummer) const;
     void malenanstossen();
     void punktzeichnen(double x, double y);
     void strich(double x1, double y1, double x2, double y2, int farbe);

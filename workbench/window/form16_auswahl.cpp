@@ -5,8 +5,10 @@
 #include "common/laufzeitfehler.h"
 #include "common/zahltext.h"
 #include "workbench/model/helfer.h"
-#include "workbench/model/oberflaeche.h"
+#include "workbench/model/anzeige.h"
+#include "workbench/model/jafrage.h"
 #include "workbench/model/tabellen.h"
+#include "workbench/model/texte.h"
 #include "workbench/model/undo.h"
 #include "workbench/window/bild1.h"
 #include "workbench/window/fensterschicht.h"
@@ -52,7 +54,7 @@ bool Form16::keineelemente()
 {
     if (anzlinien != 0 || anzboegen != 0)
         return false;
-    oberflaeche::meldung("Keine Elemente vorhanden !", "Exit", Symbol::information);
+    anzeige().meldung(keineelementetext, "Exit", Symbol::information);
     return true;
 }
 
@@ -117,14 +119,14 @@ void Form16::killauswahl_Click()
         return;
     zoommodus();
     if (!etwasgewaehlt()) {
-        oberflaeche::meldung("Keine Elemente ausgewählt !", "Exit", Symbol::information);
+        anzeige().meldung("Keine Elemente ausgewählt !", "Exit", Symbol::information);
         return;
     }
     // Without a snapshot Undo could not give the elements back: delete nothing.
     try {
         undosichern();
     } catch (const Laufzeitfehler& e) {
-        oberflaeche::meldung(e.what(), "Auswahl löschen", Symbol::kritisch);
+        anzeige().meldung(e.what(), "Auswahl löschen", Symbol::kritisch);
         return;
     }
     markcount = 0;

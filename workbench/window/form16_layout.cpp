@@ -3,8 +3,10 @@
 #include "workbench/window/form16.h"
 
 #include "common/programmordner.h"
-#include "workbench/model/oberflaeche.h"
+#include "workbench/model/anzeige.h"
+#include "workbench/model/jafrage.h"
 #include "workbench/model/sichtfenster.h"
+#include "workbench/model/texte.h"
 #include "workbench/model/undo.h"
 #include "workbench/model/vorgaben.h"
 #include "workbench/window/bild1.h"
@@ -26,9 +28,6 @@
 #include <system_error>
 
 namespace {
-
-const char* const zoomtext =
-    "Linke Maustaste >> Zoom (+) <<       -    Rechte Maustaste >> Zoom (-) <<";
 
 // Geometry of a control in twips.
 double links(const QWidget* w) { return fenster::twipsx(w->x()); }
@@ -72,7 +71,7 @@ void Form16::programmstart()
         try {
             tun();
         } catch (const std::exception&) {
-            oberflaeche::meldung("File access error !", "Error", Symbol::kritisch);
+            anzeige().meldung(dateifehlertext, "Error", Symbol::kritisch);
             nopaint = 0;
         }
     };
@@ -81,7 +80,7 @@ void Form16::programmstart()
         initscreen();
         initlayout();
     });
-    schritt([this] { status(zoomtext); });
+    schritt([this] { status(zoomhinweis); });
     schritt([] {
         leseoptionen();
         setappdir();

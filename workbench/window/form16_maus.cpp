@@ -8,8 +8,10 @@
 #include "common/zahltext.h"
 #include "workbench/model/drelkin.h"
 #include "workbench/model/helfer.h"
+#include "workbench/model/konstanten.h"
 #include "workbench/model/sichtfenster.h"
 #include "workbench/model/tabellen.h"
+#include "workbench/model/texte.h"
 #include "workbench/window/bild1.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/fensterzustand.h"
@@ -24,13 +26,9 @@
 
 namespace {
 
-const char* const zoomtext =
-    "Linke Maustaste >> Zoom (+) <<       -    Rechte Maustaste >> Zoom (-) <<";
 const char* const folgetext =
     "    Linke Maustaste: Wählen Sie einen Punkt der Bearbeitungskontur        ---        "
     "Rechte Maustaste: Abbruch";
-
-constexpr double gradrad = 0.0174532925199433;
 
 // One step of a mouse handler: a run-time error (a library that cannot be
 // called, a table index out of range) skips it and the handler goes on.
@@ -52,7 +50,7 @@ void Form16::mausklick(std::int16_t Button, std::int16_t, float X, float Y)
     if (Button == 2 && mausmodus != 0) {
         Frame2->hide();
         mausmodus = 0;
-        status(zoomtext);
+        status(zoomhinweis);
         schritt([&] { massanzeige(0, 0, 0, 0, 2); });
         if (rubberband == 1)
             schritt([&] { rechteck(1); });
@@ -127,7 +125,7 @@ void Form16::mausklick(std::int16_t Button, std::int16_t, float X, float Y)
         for (std::int32_t j = 0; j < anzboegen; ++j)
             schritt([&] {
                 double cx = bogcx[j], cy = bogcy[j], r = bogr[j];
-                double a1 = boga1[j] * gradrad, a2 = boga2[j] * gradrad;
+                double a1 = boga1[j] * gradinrad, a2 = boga2[j] * gradinrad;
                 double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
                 bogenbox(cx, cy, r, a1, a2, xmin, ymin, xmax, ymax);
                 if (innen(xmin, ymin) && innen(xmax, ymax))
@@ -157,7 +155,7 @@ void Form16::mausklick(std::int16_t Button, std::int16_t, float X, float Y)
                 double bpx = 0, bpy = 0, rpx = 0, ry = 0, rx = viewxmin + r;
                 drelkin::ersatz2(bpx, bpy, cx, cy, viewxmin, viewxmax, viewymin, viewymax);
                 drelkin::ersatz2(rpx, ry, rx, cy, viewxmin, viewxmax, viewymin, viewymax);
-                kreis(bpx, bpy, rpx, boga1[index] * gradrad, boga2[index] * gradrad,
+                kreis(bpx, bpy, rpx, boga1[index] * gradinrad, boga2[index] * gradinrad,
                       wert == 1 ? 2 : 12);
             });
         }
@@ -231,7 +229,7 @@ void Form16::zoommodus()
     Frame2->hide();
     mausmodus = 0;
     clickcount = 0;
-    status(zoomtext);
+    status(zoomhinweis);
     massanzeige(0, 0, 0, 0, 2);
 }
 
@@ -303,7 +301,7 @@ void Form16::massanzeige(double x1, double y1, double x2, double y2, std::int16_
 
 void Form16::masspfeil(double x1, double y1, double x2, double y2)
 {
-    constexpr double pi = 3.1415926535898, halbpi = 1.5707963267949;
+    constexpr double pi = 3.1415926535898;
     xormodus_ = true;
     try {
         zeichnelinie(x1, y1, x2, y2, 14);

@@ -3,7 +3,7 @@
 
 #include "common/zahltext.h"
 #include "workbench/model/dxfspeichern.h"
-#include "workbench/model/oberflaeche.h"
+#include "workbench/model/jafrage.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/window/fensterzustand.h"
 #include "workbench/model/undo.h"

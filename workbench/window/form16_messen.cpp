@@ -4,8 +4,9 @@
 #include "workbench/window/form16.h"
 
 #include "workbench/model/drelkin.h"
+#include "workbench/model/anzeige.h"
 #include "workbench/model/helfer.h"
-#include "workbench/model/oberflaeche.h"
+#include "workbench/model/konstanten.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/tosvar.h"
 #include "workbench/window/bild1.h"
@@ -19,9 +20,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double halbpi = 1.5707963267949;
-constexpr double gradrad = 0.0174532925199433;
 
 bool unveraendert()
 {
@@ -66,7 +64,7 @@ void naechstertreffer(double& fx, double& fy, double& p1x, double& p1y, double& 
     std::int16_t fa = 0, fb = 0;
     for (std::int32_t j = 0; j < origboegen; ++j) {
         double cx = origcx[j], cy = origcy[j], r = origr[j];
-        double a1 = origa1[j] * gradrad, a2 = origa2[j] * gradrad;
+        double a1 = origa1[j] * gradinrad, a2 = origa2[j] * gradinrad;
         double xa = 0, ya = 0, xb = 0, yb = 0;
         tosvar::klschnittpunktneu(p1x, p1y, p2x, p2y, cx, cy, r, a1, a2, xa, ya, fa, xb, yb, fb);
         if (fa == 1)
@@ -81,8 +79,8 @@ void Form16::messeab_Click()
     if (keineelemente())
         return;
     if (unveraendert()) {
-        oberflaeche::meldung("Orginalkontur = Bearbeitungskontur. Keine Abweichung !", "Abbruch",
-                             Symbol::information);
+        anzeige().meldung("Orginalkontur = Bearbeitungskontur. Keine Abweichung !", "Abbruch",
+                          Symbol::information);
         return;
     }
     zoommodus();

@@ -1,8 +1,8 @@
 #include "workbench/window/hilfe.h"
 
 #include "common/programmordner.h"
-#include "workbench/model/oberflaeche.h"
-#include "workbench/window/dxfladen.h"
+#include "workbench/model/anzeige.h"
+#include "workbench/window/form16.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -41,13 +41,14 @@ bool oeffnedatei(const std::string& datei)
 
 void help()
 {
-    ladefenster::zoommodus();
+    if (Form16* f = hauptform())
+        f->zoommodus();
     if (!oeffnedatei(programmpfad("hilfe.pdf")))
-        oberflaeche::meldung("hilfe.pdf konnte nicht geöffnet werden !", "Info", Symbol::keins);
+        anzeige().meldung("hilfe.pdf konnte nicht geöffnet werden !", "Info", Symbol::keins);
 }
 
 void video()
 {
     if (!oeffnedatei(programmpfad("example.wmv")))
-        oberflaeche::meldung("Video not found ? Media-Player installed ?", "Info", Symbol::keins);
+        anzeige().meldung("Video not found ? Media-Player installed ?", "Info", Symbol::keins);
 }

@@ -1,13 +1,12 @@
-// kelvadra: the workbench. The main window Form16 is the program.
+// kelvadra: the workbench. The main window Form16 is the program and the
+// model's port to the screen.
 #include "workbench/window/form16.h"
-#include "workbench/window/oberflaeche_qt.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    installiereoberflaeche();
     Form16 form16;
     form16.show();
     return app.exec();

@@ -2,7 +2,7 @@
 // reader (ezdxf under the system python), in the order list's order, with
 // the load offset added back, whatever the locale.
 #include "workbench/model/dxfspeichern.h"
-#include "workbench/model/oberflaeche.h"
+#include "tests/workbench/falscheanzeige.h"
 #include "workbench/model/tabellen.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +68,26 @@ bool ezdxfda()
     return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0;
 }
 
+// The recording port: messages as "title: text", the save dialog's
+// arguments checked and counted.
+struct Speicheranzeige : FalscheAnzeige {
+    void meldung(const std::string& t, const std::string& titel, Symbol) override
+    {
+        texte.push_back(titel + ": " + t);
+    }
+    std::string speichern(const std::string& titel, const std::string& start, const std::string&,
+                          const std::string& filter) override
+    {
+        ++dialoge;
+        EXPECT_EQ(titel, "DXF speichern");
+        EXPECT_EQ(start, "/start/");
+        EXPECT_EQ(filter, "DXF-File (*.dxf)|*.dxf");
+        return dateiwahl;
+    }
+    std::vector<std::string> texte;
+    int dialoge = 0;
+};
+
 class DxfSpeichern : public ::testing::Test {
 protected:
     void SetUp() override
@@ -78,10 +98,6 @@ protected:
         anzboegen = 0;
         offsetx = 0;
         offsety = 0;
-        meldungen.clear();
-        oberflaeche::meldung = [this](const std::string& t, const std::string& titel, Symbol) {
-            meldungen.push_back(titel + ": " + t);
-        };
     }
     void TearDown() override { fs::remove_all(ordner); }
 
@@ -137,7 +153,8 @@ protected:
     }
 
     fs::path ordner;
-    std::vector<std::string> meldungen;
+    Speicheranzeige fenster;
+    std::vector<std::string>& meldungen = fenster.texte;
 };
 
 TEST_F(DxfSpeichern, LiestZurueckGleichInReihenfolgeMitVersatz)
@@ -208,16 +225,8 @@ TEST_F(DxfSpeichern, VeralteteReihenfolgeSpeichertJedesElementEinmal)
 
 TEST_F(DxfSpeichern, Befehl)
 {
-    int dialoge = 0;
-    std::string antwort;
-    oberflaeche::speichern = [&](const std::string& titel, const std::string& start, const std::string&,
-                                 const std::string& filter) {
-        ++dialoge;
-        EXPECT_EQ(titel, "DXF speichern");
-        EXPECT_EQ(start, "/start/");
-        EXPECT_EQ(filter, "DXF-File (*.dxf)|*.dxf");
-        return antwort;
-    };
+    const int& dialoge = fenster.dialoge;
+    std::string& antwort = fenster.dateiwahl;
 
     savedxfm("/start/");   // empty drawing: no dialog
     EXPECT_EQ(dialoge, 0);
@@ -241,16 +250,13 @@ TEST_F(DxfSpeichern, Befehl)
     EXPECT_GT(fs::file_size(antwort), 0u);
 
     // A name without extension gets ".dxf"; replacing that file is asked.
-    std::vector<std::string> fragen;
-    std::string ja = "N";
-    oberflaeche::janeinbox = [&] {
-        fragen.push_back(jntitel + ": " + jntext);
-        jnantwort = ja;
-    };
+    const std::vector<std::string>& fragen = fenster.fragen;
+    std::string& ja = fenster.antwort;
+    ja = "N";
     antwort = (ordner / "gut").string();
     std::ofstream(antwort + ".dxf") << "alt";
     savedxfm("/start/");
-    EXPECT_EQ(fragen, std::vector<std::string>{"DXF speichern: " + antwort + ".dxf existiert bereits. Ersetzen ?"});
+    EXPECT_EQ(fragen, std::vector<std::string>{"DXF speichern|" + antwort + ".dxf existiert bereits. Ersetzen ?"});
     EXPECT_EQ(fs::file_size(antwort + ".dxf"), 3u);
     ja = "J";
     savedxfm("/start/");
@@ -260,9 +266,6 @@ TEST_F(DxfSpeichern, Befehl)
     savedxfm("/start/");
     EXPECT_EQ(fragen.size(), 2u);
     EXPECT_TRUE(fs::exists(antwort + ".dxf"));
-    oberflaeche::janeinbox = [] {};
-    oberflaeche::speichern = [](const std::string&, const std::string&, const std::string&,
-                                const std::string&) { return std::string(); };
 }
 
 TEST_F(DxfSpeichern, NichtEndlicheWerteWerdenNichtGeschrieben)

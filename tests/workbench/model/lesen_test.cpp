@@ -75,22 +75,21 @@ TEST_F(Lesen, EineLinieWirdNachNullVerschoben)
     EXPECT_EQ(markermode, 0);
     EXPECT_EQ(undoda, 0);
     EXPECT_FALSE(undosan);
-    EXPECT_FALSE(undomenue.empty());
-    EXPECT_FALSE(undomenue.back());
-    EXPECT_EQ(ruhigeereignisse, 2);  // one per read, user input held back
-    EXPECT_EQ(ereignisse, 0);
-    EXPECT_EQ(status, "Linke Maustaste >> Zoom (+) <<       -    Rechte Maustaste >> Zoom (-) <<");
+    EXPECT_FALSE(fenster.undomenues.empty());
+    EXPECT_FALSE(fenster.undomenues.back());
+    EXPECT_EQ(fenster.ruhigeyields, 2);  // one per read, user input held back
+    EXPECT_EQ(fenster.yields, 2);        // and no other
+    EXPECT_EQ(fenster.text(hauptfenster, 20), "Linke Maustaste >> Zoom (+) <<       -    Rechte Maustaste >> Zoom (-) <<");
 }
 
 TEST_F(Lesen, GeliefertBevorGelesenWird)
 {
     datei({"e"});
-    oberflaeche::ereignisseohneeingabe = [this] {
-        ++ruhigeereignisse;
+    fenster.beiyield = [this] {
         datei({"1", " 0", " 0", " 1", " 1", "e"});  // the file is opened only after the yield
     };
     lesen();
-    EXPECT_EQ(ruhigeereignisse, 1);
+    EXPECT_EQ(fenster.ruhigeyields, 1);
     EXPECT_EQ(anzlinien, 1);
 }
 

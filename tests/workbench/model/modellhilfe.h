@@ -1,12 +1,12 @@
 #pragma once
 // Test fixture of the drawing model: empty tables, a temporary program
-// folder with work/, and recording fakes of the window hooks.
+// folder with work/, and the recording port installed.
 #include "common/programmordner.h"
 #include "workbench/model/bindung.h"
-#include "workbench/model/oberflaeche.h"
 #include "workbench/model/sichtfenster.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/undo.h"
+#include "tests/workbench/falscheanzeige.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,16 @@
 #include <string>
 #include <vector>
 
-struct Meldung {
-    std::string text, titel;
-    Symbol symbol;
+using Meldung = FalscheAnzeige::Meldung;
+
+// The recording port, keeping every state the Undo menu item was given.
+struct Modellanzeige : FalscheAnzeige {
+    void undomenue(bool an) override
+    {
+        FalscheAnzeige::undomenue(an);
+        undomenues.push_back(an);
+    }
+    std::vector<bool> undomenues;
 };
 
 class Modell : public ::testing::Test {
@@ -44,22 +51,9 @@ protected:
         viewxmax = 639;
         viewymin = 0;
         viewymax = 479;
-
-        oberflaeche::meldung = [this](const std::string& t, const std::string& ti, Symbol s) {
-            meldungen.push_back({t, ti, s});
-        };
-        oberflaeche::ereignisse = [this] { ++ereignisse; };
-        oberflaeche::ereignisseohneeingabe = [this] { ++ruhigeereignisse; };
-        oberflaeche::status = [this](const std::string& t) { status = t; };
-        oberflaeche::undomenue = [this](bool an) { undomenue.push_back(an); };
     }
     void TearDown() override
     {
-        oberflaeche::meldung = [](const std::string&, const std::string&, Symbol) {};
-        oberflaeche::ereignisse = [] {};
-        oberflaeche::ereignisseohneeingabe = [] {};
-        oberflaeche::status = [](const std::string&) {};
-        oberflaeche::undomenue = [](bool) {};
         std::filesystem::remove_all(ordner_);
     }
 
@@ -85,9 +79,6 @@ protected:
     }
 
     std::string ordner_;
-    std::vector<Meldung> meldungen;
-    std::vector<bool> undomenue;
-    int ereignisse = 0;
-    int ruhigeereignisse = 0;  // yields with user input held back
-    std::string status;
+    Modellanzeige fenster;
+    std::vector<Meldung>& meldungen = fenster.meldungen;
 };

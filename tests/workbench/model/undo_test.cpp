@@ -74,7 +74,7 @@ TEST_F(Undo, StelltGefuellteZeichnungGenauWiederHer)
     undosichern();
     EXPECT_EQ(undoda, 1);
     EXPECT_TRUE(undosan);
-    EXPECT_TRUE(undomenue.back());
+    EXPECT_TRUE(fenster.undomenues.back());
     EXPECT_EQ(undolinien, 5000);
     EXPECT_EQ(undoboegen, 700);
     EXPECT_EQ(undovergeben.groesse(), 5001);

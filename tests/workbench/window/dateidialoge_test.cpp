@@ -11,15 +11,26 @@
 #include <QTest>
 
 #include "modalhilfe.h"
-#include "workbench/model/oberflaeche.h"
 #include "workbench/window/dateidialoge.h"
-#include "workbench/window/oberflaeche_qt.h"
+#include "workbench/window/fensterschicht.h"
 
 class Dateidialoge : public QObject {
     Q_OBJECT
     QTemporaryDir ordner;
 
     std::string pfad(const char* name) const { return ordner.filePath(name).toStdString(); }
+
+    // The dialogs as the main window's port opens them, in the test folder.
+    std::string oeffne(const std::string& filter)
+    {
+        std::string name;
+        return oeffnendialog(fenster::hauptfenster(), "Öffnen...", ordner.path().toStdString(), name, filter);
+    }
+    std::string speichere(const std::string& filter)
+    {
+        std::string name;
+        return speicherdialog(fenster::hauptfenster(), filter, "Speichern...", ordner.path().toStdString(), name);
+    }
 
     // The names the dialog lists in its folder.
     static QStringList liste(QFileDialog* d)
@@ -53,7 +64,6 @@ private slots:
             QFile f(ordner.filePath(n));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        installiereoberflaeche();
     }
 
     void namensfilter_data()
@@ -91,7 +101,7 @@ private slots:
             static_cast<QDialog*>(d)->accept();
         });
         const std::string p =
-            oberflaeche::oeffnen("Öffnen...", ordner.path().toStdString(), "", "Einstellungen |*.PRO");
+            oeffne("Einstellungen |*.PRO");
         QCOMPARE(titel, QString::fromUtf8("Öffnen..."));
         QCOMPARE(gezeigt, (QStringList{"a.PRO", "b.pro"}));
         QCOMPARE(p, pfad("b.pro"));
@@ -100,8 +110,7 @@ private slots:
             gezeigt = liste(d);
             d->reject();
         });
-        QCOMPARE(oberflaeche::oeffnen("Öffnen...", ordner.path().toStdString(), "",
-                                      "DXF-File (DXF)|*.dxf"),
+        QCOMPARE(oeffne("DXF-File (DXF)|*.dxf"),
                  std::string());
         QCOMPARE(gezeigt, (QStringList{"d.dxf", "e.DXF"}));
     }
@@ -150,8 +159,7 @@ private slots:
             tippe(d, "a.PRO");
             static_cast<QDialog*>(d)->accept();
         });
-        QCOMPARE(oberflaeche::speichern("Speichern...", ordner.path().toStdString(), "",
-                                        "Einstellungen (*.PRO)|*.PRO"),
+        QCOMPARE(speichere("Einstellungen (*.PRO)|*.PRO"),
                  pfad("a.PRO"));
     }
 };

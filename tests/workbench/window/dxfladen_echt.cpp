@@ -80,7 +80,7 @@ private slots:
         }
         QVERIFY(std::abs(boga2[0] - 10) < 1e-9);
         QVERIFY(std::abs(boga2[1] - 190.5) < 1e-9);
-        QCOMPARE(u.fenstertitel, "Tarvello: " + datei);
+        QCOMPARE(u.fenstertitel(), "Tarvello: " + datei);
     }
 
     // A file the loader cannot read: its own message only, and the drawing

@@ -16,20 +16,15 @@ namespace fs = std::filesystem;
 class DxfladenForm16 : public QObject {
     Q_OBJECT
     Form16umgebung u;
-    std::vector<std::string> meldungen, fragen;
-    std::string antwort = "J";
+    std::vector<std::string>& meldungen = u.meldungen;
+    std::vector<std::string>& fragen = u.fragen;
+    std::string& antwort = u.antwort;
 
 private slots:
     void initTestCase()
     {
+        antwort = "J";
         u.starten();
-        oberflaeche::meldung = [this](const std::string& t, const std::string& ti, Symbol) {
-            meldungen.push_back(ti + ": " + t);
-        };
-        oberflaeche::janeinbox = [this] {
-            fragen.push_back(jntitel + ": " + jntext);
-            jnantwort = antwort;
-        };
     }
 
     void beispielLadenUndNeuLaden()

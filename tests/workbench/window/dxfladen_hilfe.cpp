@@ -21,10 +21,11 @@ private slots:
     void hilfeFehlt()
     {
         Umgebung u;
+        mausmodus = 24;
         help();
         QCOMPARE(u.meldungen, std::vector<std::string>{"Info: hilfe.pdf konnte nicht geöffnet werden !"});
         QVERIFY(geoeffnet.empty());
-        QCOMPARE(u.aufrufe, std::vector<std::string>{"zoommodus"});
+        QCOMPARE(mausmodus, std::int16_t(0));   // back to the zoom tool
     }
 
     void hilfeDa()
@@ -43,9 +44,10 @@ private slots:
     void videoFehlt()
     {
         Umgebung u;
+        mausmodus = 24;
         video();
         QCOMPARE(u.meldungen, std::vector<std::string>{"Info: Video not found ? Media-Player installed ?"});
-        QVERIFY(u.aufrufe.empty());   // no zoommodus
+        QCOMPARE(mausmodus, std::int16_t(24));   // no zoommodus
     }
 
     // The help built with the program is a PDF.

@@ -2,6 +2,11 @@
 // and "DXF neu laden".
 #include "ladeumgebung.h"
 
+#include "workbench/model/helfer.h"
+#include "workbench/model/sichtfenster.h"
+
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace ladetest;
@@ -15,7 +20,29 @@ void altezeichnung(Umgebung& u)
     dxfdatei = "/alt.dxf";
     dxfgeladen = 1;
     loadtemp();
-    u.aufrufe.clear();
+    u.dialoge.clear();
+}
+
+// The view is the fitted one (the drawing was shown).
+bool eingepasst()
+{
+    const double sicht[4] = {viewxmin, viewymin, viewxmax, viewymax};
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    fitfenster(xmin, ymin, xmax, ymax, 0);   // clears the view for its caller
+    viewxmin = sicht[0];
+    viewymin = sicht[1];
+    viewxmax = sicht[2];
+    viewymax = sicht[3];
+    return sicht[0] == xmin && sicht[1] == ymin && sicht[2] == xmax && sicht[3] == ymax;
+}
+
+// A view no drawing is fitted to.
+void fremdesicht()
+{
+    viewxmin = -7;
+    viewymin = -7;
+    viewxmax = 7;
+    viewymax = 7;
 }
 
 }  // namespace
@@ -32,6 +59,16 @@ private slots:
                 "head -c 3000000 /dev/zero; head -c 3000000 /dev/zero >&2\n"
                 "printf '1\\r\\n1\\r\\n2\\r\\n3\\r\\n4\\r\\ne\\r\\n' > work/tempd.dat");
         altezeichnung(u);
+        Testform16& f = *u.form;
+        mausmodus = 24;
+        f.Check8->setChecked(true);
+        f.reload->setEnabled(false);
+        markcount = 5;
+        markermode = 1;
+        kinkhover = 1;
+        f.Label3->setText("Marker");
+        f.Label2->show();
+        fremdesicht();
         u.dialogpfad = u.dxf("neu.dxf");
         oefnen2_Click();
         QVERIFY2(u.meldungen.empty(), u.meldungen.empty() ? "" : u.meldungen[0].c_str());
@@ -39,11 +76,22 @@ private slots:
         QCOMPARE(anzlinien, 1);
         QCOMPARE(linx2[0], 2.0);
         QCOMPARE(offsetx, 1.0);
-        const std::vector<std::string> soll = {
-            "zoommodus", "dialog Öffnen... DXF-File (DXF)|*.dxf", "check8 aus", "mausaus", "mausanr",
-            "check8 aus", "picture19", "reload an", "mausanr", "check8 aus", "getmima",
-            "zaehler  1| 0", "pic9"};
-        QCOMPARE(u.aufrufe, soll);
+        QCOMPARE(mausmodus, std::int16_t(0));   // the zoom tool
+        QCOMPARE(u.dialoge, std::vector<std::string>{"dialog Öffnen... DXF-File (DXF)|*.dxf"});
+        QVERIFY(!f.Check8->isChecked());
+        QCOMPARE(f.radaktiv, std::int16_t(1));   // the wheel back on after the wait
+        // The markers are cleared as "Markierungen ausblenden" does.
+        QCOMPARE(markcount, 0);
+        QCOMPARE(markermode, std::int16_t(0));
+        QCOMPARE(kinkhover, std::int16_t(0));
+        QCOMPARE(f.Label3->text(), QString());
+        QVERIFY(f.Label2->isHidden());
+        QVERIFY(f.reload->isEnabled());
+        QCOMPARE(f.Text2->text(), QString(" 2"));   // width and height
+        QCOMPARE(f.Text3->text(), QString(" 2"));
+        QCOMPARE(f.wert1->text(), QString(" 1"));   // the counters
+        QCOMPARE(f.wert2->text(), QString(" 0"));
+        QVERIFY(eingepasst());
         QCOMPARE(dxfdatei, u.pfad("neu.dxf"));
         QVERIFY(std::filesystem::exists(u.pfad("work/ground.pro")));
         QVERIFY(!std::filesystem::exists(u.pfad("work/tempd.alt")));
@@ -73,7 +121,8 @@ private slots:
             u.lader(skript.toStdString());
         altezeichnung(u);
         const std::string alt = lies(u.pfad("work/tempd.dat"));
-        u.fenstertitel = "Tarvello: /alt.dxf";
+        u.form->setWindowTitle("Tarvello: /alt.dxf");
+        fremdesicht();
         u.dialogpfad = u.dxf("neu.dxf");
         oefnen2_Click();
 
@@ -81,13 +130,11 @@ private slots:
                                                 : std::vector<std::string>{meldung.toStdString()});
         QCOMPARE(anzlinien, 2);
         QCOMPARE(origlinien, 2);
-        QCOMPARE(u.fenstertitel, std::string("Tarvello: /alt.dxf"));
+        QCOMPARE(u.fenstertitel(), std::string("Tarvello: /alt.dxf"));
         QCOMPARE(dxfdatei, std::string("/alt.dxf"));
         QCOMPARE(lies(u.pfad("work/tempd.dat")), alt);
-        QVERIFY(u.hat("formrefresh"));
-        QVERIFY(!u.hat("pic9"));
-        if (!skript.isEmpty())   // the wheel is back on after the wait
-            QCOMPARE(u.aufrufe.back() == "formrefresh" && u.hat("mausanr"), true);
+        QCOMPARE(viewxmax, 7.0);   // not shown again
+        QCOMPARE(u.form->radaktiv, std::int16_t(1));   // the wheel is back on after the wait
     }
 
     // work/ground.pro cannot be written: the loader is not started.
@@ -112,11 +159,14 @@ private slots:
         linsel[1] = 1;
         bogsel[0] = 1;
 
+        u.form->Check8->setChecked(true);
+        fremdesicht();
         u.antwort = "N";
         reload_Click();
         QCOMPARE(u.fragen, std::vector<std::string>{"Datei: DXF-Datei erneut laden ?"});
         QCOMPARE(linx1[0], 42.0);
-        QCOMPARE(u.aufrufe, std::vector<std::string>{"formrefresh"});
+        QVERIFY(u.form->Check8->isChecked());   // nothing else happened
+        QCOMPARE(viewxmax, 7.0);
 
         u.antwort = "J";
         reload_Click();
@@ -124,7 +174,7 @@ private slots:
         QCOMPARE(anzlinien, 2);
         QCOMPARE(int(linsel[1]), 0);
         QCOMPARE(int(bogsel[0]), 0);
-        QVERIFY(u.hat("pic9"));
+        QVERIFY(eingepasst());
     }
 
     // Before any load there is nothing to read again.
@@ -132,9 +182,10 @@ private slots:
     {
         Umgebung u;
         u.tempd("work/tempd.dat", {{0, 0, 1, 1}});
+        fremdesicht();
         loadtemp();
         QCOMPARE(anzlinien, 0);
-        QVERIFY(!u.hat("pic9"));
+        QCOMPARE(viewxmax, 7.0);
     }
 };
 

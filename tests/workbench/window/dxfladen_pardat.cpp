@@ -47,7 +47,7 @@ private slots:
         oefnen2_Click();
 
         QCOMPARE(u.dialogstart, std::string("/start/"));
-        QVERIFY(u.hat("dialog Öffnen... DXF-File (DXF)|*.dxf"));
+        QCOMPARE(u.dialoge, std::vector<std::string>{"dialog Öffnen... DXF-File (DXF)|*.dxf"});
         // The last 100 characters, not bytes: the umlauts are two bytes each.
         std::size_t start = pfad.size();
         for (int n = 0; n < 100; ++n)
@@ -56,7 +56,7 @@ private slots:
             while ((pfad[start] & 0xC0) == 0x80);
         const std::string anzeige = pfad.substr(start);
         QCOMPARE(lies(u.pfad("par.dat")), pfad + "\r\n" + anzeige + "\r\n");
-        QCOMPARE(u.fenstertitel, "Tarvello: " + anzeige);
+        QCOMPARE(u.fenstertitel(), "Tarvello: " + anzeige);
         QCOMPARE(dxfdatei, pfad);
         QCOMPARE(int(dxfgeladen), 1);
         QCOMPARE(dxfverz, std::filesystem::path(pfad).parent_path().string() + "/");
@@ -92,6 +92,7 @@ private slots:
         Umgebung u;
         u.lader("touch gelaufen");
         anzlinien = 3;
+        u.form->Check8->setChecked(true);
         u.dialogpfad = pfad.toStdString();
         oefnen2_Click();
         QCOMPARE(u.meldungen.size(), meldung.isEmpty() ? 0u : 1u);
@@ -99,7 +100,7 @@ private slots:
             QCOMPARE(u.meldungen[0], meldung.toStdString());
         QVERIFY(!std::filesystem::exists(u.pfad("par.dat")));
         QVERIFY(!std::filesystem::exists(u.pfad("gelaufen")));
-        QVERIFY(!u.hat("check8 aus"));
+        QVERIFY(u.form->Check8->isChecked());
         QCOMPARE(anzlinien, 3);
         QCOMPARE(int(dxfgeladen), 0);
     }
@@ -111,12 +112,14 @@ private slots:
         u.lader("printf '1\\r\\n0\\r\\n0\\r\\n1\\r\\n1\\r\\ne\\r\\n' > work/tempd.dat");
         u.dxf("demo/curves.dxf");
         std::string name = "curves.dxf";
+        mausmodus = 24;
         demof(name);
         QCOMPARE(lies(u.pfad("par.dat")),
                  u.pfad("demo/curves.dxf") + "\r\n" + u.pfad("demo/curves.dxf") + "\r\n");
         QCOMPARE(dxfverz, u.pfad("demo/"));
-        QCOMPARE(u.aufrufe.front(), std::string("zoommodus"));
-        QCOMPARE(u.fenstertitel, "Tarvello: " + u.pfad("demo/curves.dxf"));
+        QCOMPARE(mausmodus, std::int16_t(0));   // back to the zoom tool
+        QVERIFY(u.dialoge.empty());
+        QCOMPARE(u.fenstertitel(), "Tarvello: " + u.pfad("demo/curves.dxf"));
     }
 
     // An example that is not shipped: the loader's message, once, and the

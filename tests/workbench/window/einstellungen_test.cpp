@@ -4,19 +4,37 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "workbench/model/oberflaeche.h"
+#include "tests/workbench/falscheanzeige.h"
 #include "workbench/window/einstellungen.h"
 
 struct Dialogaufruf {
     std::string titel, startordner, dateiname, filter;
 };
 
+// The recording port, keeping every file dialog's arguments.
+struct Dialoganzeige : FalscheAnzeige {
+    std::string oeffnen(const std::string& t, const std::string& s, const std::string& d,
+                        const std::string& f) override
+    {
+        dialoge.push_back({t, s, d, f});
+        return dateiwahl;
+    }
+    std::string speichern(const std::string& t, const std::string& s, const std::string& d,
+                          const std::string& f) override
+    {
+        return oeffnen(t, s, d, f);
+    }
+    std::vector<Dialogaufruf> dialoge;
+};
+
 class Einstellungen : public QObject {
     Q_OBJECT
     QTemporaryDir ordner;
-    std::vector<Dialogaufruf> dialoge;
-    std::vector<std::string> fragen;
-    std::string dialogantwort, boxantwort;
+    Dialoganzeige fenster;
+    std::vector<Dialogaufruf>& dialoge = fenster.dialoge;
+    std::vector<std::string>& fragen = fenster.fragen;
+    std::string& dialogantwort = fenster.dateiwahl;
+    std::string& boxantwort = fenster.antwort;
 
     std::string pfad(const char* name) const { return ordner.filePath(name).toStdString(); }
 
@@ -24,17 +42,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ordner.isValid());
-        auto dialog = [this](const std::string& t, const std::string& s, const std::string& d,
-                             const std::string& f) {
-            dialoge.push_back({t, s, d, f});
-            return dialogantwort;
-        };
-        oberflaeche::oeffnen = dialog;
-        oberflaeche::speichern = dialog;
-        oberflaeche::janeinbox = [this] {
-            fragen.push_back(jntitel + "|" + jntext);
-            jnantwort = boxantwort;
-        };
     }
 
     void init()

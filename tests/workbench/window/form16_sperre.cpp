@@ -1,9 +1,10 @@
-// The long-run lock, the stop picture, the size read-out and the model
-// hooks that the main window installs.
+// The long-run lock, the stop picture, the size read-out and the main
+// window as the model's port.
 #include "form16hilfe.h"
 
 #include "workbench/model/undo.h"
 #include "workbench/window/bildknopf.h"
+#include "workbench/window/fensterschicht.h"
 
 #include <QFrame>
 #include <QMenu>
@@ -89,14 +90,16 @@ private slots:
         QCOMPARE(f.Text2->text(), QString(" 0"));
     }
 
-    void modellhaken()
+    // The main window is the model's port.
+    void alsanzeige()
     {
         Form16& f = *u.form;
-        oberflaeche::status("Status aus dem Modell");
+        QCOMPARE(&anzeige(), static_cast<Anzeige*>(&f));
+        anzeige().label(hauptfenster, 20, "Status aus dem Modell");
         QCOMPARE(f.Label20->text(), QString("Status aus dem Modell"));
         f.Label3->setText("Marker");
         f.Label2->show();
-        oberflaeche::markeranzeigeaus();
+        anzeige().markeranzeigeaus();
         QCOMPARE(f.Label3->text(), QString());
         QVERIFY(f.Label2->isHidden());
         undosmenue(true);
@@ -104,8 +107,49 @@ private slots:
         undosmenue(false);
         QVERIFY(!f.undos->isEnabled());
         f.bild1->linie(0, 0, 600, 400, 0);
-        oberflaeche::bildloeschen();
+        anzeige().bildloeschen();
         QCOMPARE(u.anzahl(0), 0);
+
+        anzeige().label(hauptfenster, 2, "Info");
+        QVERIFY(!f.Label2->isHidden());
+        anzeige().labelaus(hauptfenster, 2);
+        QVERIFY(f.Label2->isHidden());
+        anzeige().label20farbe(0x0000FF);   // red as 0x00BBGGRR
+        QCOMPARE(f.Label20->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        anzeige().label20farbe(0);
+        f.Check2->setChecked(true);
+        QCOMPARE(anzeige().check(2), std::int16_t(1));
+        QCOMPARE(anzeige().check(3), std::int16_t(0));
+        f.Check2->setChecked(false);
+        anzlinien = 12;
+        anzboegen = 3;
+        anzeige().zaehler();
+        QCOMPARE(f.wert1->text(), QString(" 12"));
+        QCOMPARE(f.wert2->text(), QString(" 3"));
+        anzlinien = anzboegen = 0;
+    }
+
+    // Progress of a batch dialog goes to the labels it registered while it
+    // is open; without one, or once they are gone, it is ignored.
+    void dialoglabels()
+    {
+        anzeige().label(bogenform, 3, "ohne Dialog");
+        {
+            QLabel l3, l4, l5;
+            fenster::meldedialogan(bogenform, &l3, &l4, &l5);
+            anzeige().label(bogenform, 3, "Titel");
+            anzeige().label(bogenform, 4, "Text");
+            anzeige().label(bogenform, 5, " 17");
+            anzeige().label(glaettform, 5, "anderer Dialog");
+            QCOMPARE(l3.text(), QString("Titel"));
+            QCOMPARE(l4.text(), QString("Text"));
+            QCOMPARE(l5.text(), QString(" 17"));
+            anzeige().labelaus(bogenform, 4);
+            QVERIFY(l4.isHidden());
+        }
+        anzeige().label(bogenform, 5, "Label schon weg");   // no crash
+        fenster::meldedialogab(bogenform);
+        anzeige().label(bogenform, 5, "abgemeldet");
     }
 };
 

@@ -156,7 +156,7 @@ private slots:
     {
         // The yes/no box answers "N" unless "Ja" is pressed; the fake shows nothing.
         QFile::remove(u.ordner.filePath("work/ground.pro"));
-        oberflaeche::janeinbox = [] { jnantwort = "N"; };
+        u.antwort = "N";
         u.form->info_Click();
         QCOMPARE(jntext, std::string("Exit ?"));
         QCOMPARE(jntitel, std::string("Tarvello"));

@@ -1,16 +1,16 @@
 #pragma once
 // Fixture of the main-window tests: a temporary program folder with work/,
 // the geometry libraries of the build, one shown Form16 that has run its
-// start-up, and helpers to fill the tables and read the drawing box.
+// start-up (its modal boxes answered by the test), and helpers to fill the
+// tables and read the drawing box.
 #include "common/programmordner.h"
 #include "workbench/model/bindung.h"
 #include "workbench/model/helfer.h"
-#include "workbench/model/oberflaeche.h"
 #include "workbench/model/sichtfenster.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/window/bild1.h"
 #include "workbench/window/fensterzustand.h"
-#include "workbench/window/form16.h"
+#include "testform16.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -21,9 +21,9 @@
 
 #include <memory>
 
-struct Form16umgebung {
+struct Form16umgebung : Modalprotokoll {
     QTemporaryDir ordner;
-    std::unique_ptr<Form16> form;
+    std::unique_ptr<Testform16> form;
 
     // Creates the program folder; ground.pro gets the given three lines
     // when they are not empty.
@@ -38,7 +38,7 @@ struct Form16umgebung {
         setzeprogrammordner(ordner.path().toStdString());
         bindung::setzeordner(KV_PROGRAMMORDNER);
         leeren();
-        form = std::make_unique<Form16>();
+        form = std::make_unique<Testform16>(*this);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTRY_VERIFY(!form->Label20->text().isEmpty());

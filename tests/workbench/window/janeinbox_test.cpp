@@ -5,14 +5,20 @@
 #include <QTest>
 
 #include "modalhilfe.h"
-#include "workbench/model/oberflaeche.h"
+#include "tests/workbench/falscheanzeige.h"
+#include "workbench/model/jafrage.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/form100.h"
-#include "workbench/window/oberflaeche_qt.h"
+
+// A port whose yes/no box is the real form100, as the main window's.
+struct Boxanzeige : FalscheAnzeige {
+    void janeinbox() override { janeinboxzeigen(); }
+};
 
 class JaNeinBox : public QObject {
     Q_OBJECT
     QMainWindow haupt;
+    Boxanzeige fenster;
 
     struct Gesehen {
         QString titel, text;
@@ -46,7 +52,6 @@ class JaNeinBox : public QObject {
 private slots:
     void initTestCase()
     {
-        installiereoberflaeche();
         haupt.setGeometry(40, 30, 700, 500);
         haupt.show();
         QVERIFY(QTest::qWaitForWindowExposed(&haupt));

@@ -9,11 +9,9 @@
 #include <QTest>
 
 #include "modalhilfe.h"
-#include "workbench/model/oberflaeche.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/form111.h"
 #include "workbench/window/form25.h"
-#include "workbench/window/oberflaeche_qt.h"
 
 Q_DECLARE_METATYPE(Symbol)
 
@@ -24,7 +22,6 @@ class KleineFenster : public QObject {
 private slots:
     void initTestCase()
     {
-        installiereoberflaeche();
         haupt.setGeometry(30, 40, 650, 480);
         haupt.show();
         QVERIFY(QTest::qWaitForWindowExposed(&haupt));
@@ -62,7 +59,7 @@ private slots:
             gesehenicon = int(m->icon());
             m->accept();
         });
-        oberflaeche::meldung(text.toStdString(), titel.toStdString(), symbol);
+        fenster::meldungzeigen(fenster::hauptfenster(), text.toStdString(), titel.toStdString(), symbol);
         QCOMPARE(gesehentext, text);
         QCOMPARE(gesehentitel, titel);
         QCOMPARE(gesehenicon, icon);

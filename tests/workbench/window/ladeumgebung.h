@@ -1,16 +1,20 @@
 #pragma once
 // A temporary program folder with work/ and demo/, a stand-in `load` script,
-// and recording fakes of the window hooks a load uses.
+// and the main window (not shown) with its modal boxes answered by the test.
 #include "common/programmordner.h"
 #include "workbench/model/bindung.h"
-#include "workbench/model/oberflaeche.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/window/dxfladen.h"
+#include "workbench/window/fensterzustand.h"
+#include "testform16.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,16 +23,11 @@ namespace ladetest {
 
 namespace fs = std::filesystem;
 
-struct Umgebung {
+struct Umgebung : Modalprotokoll {
     QTemporaryDir tmp;
-    std::string ordner;                  // the program folder, with "/"
-    std::vector<std::string> meldungen;  // "title: text"
-    std::vector<std::string> aufrufe;    // window hooks in call order
-    std::vector<std::string> fragen;     // "title: text" of the yes/no box
-    std::string dialogpfad;              // what the open dialog returns
-    std::string dialogstart;             // the start folder it was given
-    std::string antwort = "J";           // the answer of the yes/no box
-    std::string fenstertitel;            // Form16's caption
+    std::string ordner;                    // the program folder, with "/"
+    std::string& dialogpfad = dateiwahl;   // what the open dialog returns
+    std::unique_ptr<Testform16> form;
 
     Umgebung()
     {
@@ -43,34 +42,8 @@ struct Umgebung {
         anzlinien = 0;
         anzboegen = 0;
 
-        oberflaeche::meldung = [this](const std::string& t, const std::string& ti, Symbol) {
-            meldungen.push_back(ti + ": " + t);
-        };
-        oberflaeche::janeinbox = [this] {
-            fragen.push_back(jntitel + ": " + jntext);
-            jnantwort = antwort;
-        };
-        oberflaeche::oeffnen = [this](const std::string& ti, const std::string& start,
-                                      const std::string&, const std::string& filter) {
-            aufrufe.push_back("dialog " + ti + " " + filter);
-            dialogstart = start;
-            return dialogpfad;
-        };
-        using namespace ladefenster;
-        auto merke = [this](const char* name) { return [this, name] { aufrufe.push_back(name); }; };
-        zoommodus = merke("zoommodus");
-        mausaus = merke("mausaus");
-        mausanr = merke("mausanr");
-        formrefresh = merke("formrefresh");
-        picture19 = merke("picture19");
-        getmima = merke("getmima");
-        pic9 = merke("pic9");
-        check8 = [this](bool an) { aufrufe.push_back(an ? "check8 an" : "check8 aus"); };
-        reloadmenue = [this](bool an) { aufrufe.push_back(an ? "reload an" : "reload aus"); };
-        ladefenster::titel = [this](const std::string& t) { fenstertitel = t; };
-        zaehler = [this](const std::string& a, const std::string& b) {
-            aufrufe.push_back("zaehler " + a + "|" + b);
-        };
+        antwort = "J";
+        form = std::make_unique<Testform16>(*this);
     }
 
     std::string pfad(const std::string& relativ) const { return ordner + relativ; }
@@ -102,13 +75,8 @@ struct Umgebung {
         f << "e\r\n";
     }
 
-    bool hat(const std::string& aufruf) const
-    {
-        for (const auto& a : aufrufe)
-            if (a == aufruf)
-                return true;
-        return false;
-    }
+    // Form16's caption.
+    std::string fenstertitel() const { return form->windowTitle().toStdString(); }
 };
 
 inline std::string lies(const std::string& datei)

@@ -2,7 +2,7 @@
 // Mouse helpers of the mouse-tool tests: positions in drawing units turned
 // into pixels of Bild1 (through the picture mapping and the box's scale of
 // 639 x 479 units), the drawing point the handlers see for a pixel, clicks
-// and pointer moves, and fakes of the message and yes/no boxes.
+// and pointer moves; the message and yes/no boxes answer "J".
 #include "form16hilfe.h"
 
 #include "workbench/model/drelkin.h"
@@ -13,19 +13,10 @@
 #include <vector>
 
 struct Mausumgebung : Form16umgebung {
-    std::vector<std::string> meldungen, fragen;
-    std::string antwort = "J";
-
     void starten()
     {
+        antwort = "J";
         Form16umgebung::starten();
-        oberflaeche::meldung = [this](const std::string& t, const std::string& ti, Symbol) {
-            meldungen.push_back(ti + ": " + t);
-        };
-        oberflaeche::janeinbox = [this] {
-            fragen.push_back(jntitel + ": " + jntext);
-            jnantwort = antwort;
-        };
     }
 
     // The pixel of Bild1 nearest to drawing point (x, y).

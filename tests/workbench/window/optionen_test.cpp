@@ -9,20 +9,16 @@
 #include <QTest>
 
 #include "common/programmordner.h"
-#include "workbench/model/oberflaeche.h"
+#include "tests/workbench/falscheanzeige.h"
 #include "workbench/model/vorgaben.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/form136.h"
 
-struct Gemeldet {
-    std::string text, titel;
-    Symbol symbol;
-};
-
 class Optionen : public QObject {
     Q_OBJECT
     QTemporaryDir ordner;
-    std::vector<Gemeldet> meldungen;
+    FalscheAnzeige fenster;
+    std::vector<FalscheAnzeige::Meldung>& meldungen = fenster.meldungen;
 
     QString datei() const { return ordner.filePath("work/dxfver.dat"); }
     QByteArray inhalt() const
@@ -42,9 +38,6 @@ private slots:
     {
         QVERIFY(ordner.isValid());
         setzeprogrammordner(ordner.path().toStdString());
-        oberflaeche::meldung = [this](const std::string& t, const std::string& ti, Symbol s) {
-            meldungen.push_back({t, ti, s});
-        };
     }
 
     void init()

@@ -1,0 +1,13 @@
+#pragma once
+// System texts shown from more than one place, each written once.
+
+// The status line Label20 in the zoom tool.
+inline constexpr const char* zoomhinweis =
+    "Linke Maustaste >> Zoom (+) <<       -    Rechte Maustaste >> Zoom (-) <<";
+// An exchange file that cannot be read (title "Read error").
+inline constexpr const char* lesefehlertext =
+    "Exit - Unknow DXF-Format ! Read only DXF Format 2007 or lower.";
+// A file that cannot be opened or written (title "Error").
+inline constexpr const char* dateifehlertext = "File access error !";
+// A command that needs a drawing, on an empty one (title "Exit").
+inline constexpr const char* keineelementetext = "Keine Elemente vorhanden !";
