@@ -1,22 +1,24 @@
 // The loader's whole job (read, erase invisible, explode, write work/tempd.dat)
-// on a drawing of 1,000,000 LINEs, 100,000 ARCs and 10,000 LWPOLYLINEs, and
-// dxflib's bare parse of the same file in the same run. The counter
-// "zurparse" of the loader is its time over the bare parse's time; "maxrss_mb"
-// the process's peak memory. The pre-check pass is timed on its own as well.
+// on the large drawing of grossdxf.h, beside dxflib's bare parse of the same
+// file in the same run: the counter "zurparse" of BM_loader is the loader's
+// time over the bare parse's time. "maxrss_mb" is the process's peak memory
+// after each benchmark (the bare parse keeps next to nothing, so the peak
+// after BM_loader is the loader's); "tempd_mb" the size of the exchange file.
+// BM_lesen times the reading alone (the CAD layer's open).
+#include "grossdxf.h"
+
 #include "common/programmordner.h"
-#include "loader/dxfpruefung.h"
+#include "loader/cadschicht.h"
 #include "loader/ladejob.h"
 
 #include <benchmark/benchmark.h>
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <sys/resource.h>
 
@@ -25,124 +27,33 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path ordner = fs::temp_directory_path() / "kv_loader_bench";
-const fs::path zeichnung = ordner / "gross.dxf";
 
-class Text {
-public:
-    explicit Text(std::FILE* f) : datei(f) {}
-    ~Text() { std::fwrite(puffer.data(), 1, puffer.size(), datei); }
-    void gruppe(int code, std::string_view wert)
-    {
-        char c[16];
-        const auto n = std::snprintf(c, sizeof c, "%3d\r\n", code);
-        puffer.append(c, static_cast<std::size_t>(n));
-        puffer.append(wert);
-        puffer.append("\r\n");
-        if (puffer.size() > (1 << 20)) {
-            std::fwrite(puffer.data(), 1, puffer.size(), datei);
-            puffer.clear();
-        }
-    }
-    void zahl(int code, double w)
-    {
-        char z[32];
-        const auto r = std::to_chars(z, z + sizeof z, w, std::chars_format::fixed, 4);
-        gruppe(code, std::string_view(z, static_cast<std::size_t>(r.ptr - z)));
-    }
-    void kopf(const char* art, const char* unterklasse)
-    {
-        gruppe(0, art);
-        gruppe(100, "AcDbEntity");
-        gruppe(8, "0");
-        gruppe(100, unterklasse);
-    }
-
-private:
-    std::FILE* datei;
-    std::string puffer;
-};
-
-// Written once; later runs find it (its last line is the end marker).
-void zeichnungschreiben()
+double spitzemb()
 {
-    std::error_code f;
-    if (fs::file_size(zeichnung, f) > 150'000'000 && !f)
-        return;
-    fs::create_directories(ordner);
-    std::FILE* datei = std::fopen(zeichnung.c_str(), "wb");
-    {
-        Text t(datei);
-        std::mt19937_64 zufall(9);
-        std::uniform_real_distribution<double> ort(0, 1000);
-        t.gruppe(0, "SECTION");
-        t.gruppe(2, "HEADER");
-        t.gruppe(9, "$ACADVER");
-        t.gruppe(1, "AC1015");
-        t.gruppe(0, "ENDSEC");
-        t.gruppe(0, "SECTION");
-        t.gruppe(2, "ENTITIES");
-        for (int i = 0; i < 1'000'000; ++i) {
-            t.kopf("LINE", "AcDbLine");
-            t.zahl(10, ort(zufall));
-            t.zahl(20, ort(zufall));
-            t.zahl(30, 0);
-            t.zahl(11, ort(zufall));
-            t.zahl(21, ort(zufall));
-            t.zahl(31, 0);
-        }
-        for (int i = 0; i < 100'000; ++i) {
-            t.kopf("ARC", "AcDbCircle");
-            t.zahl(10, ort(zufall));
-            t.zahl(20, ort(zufall));
-            t.zahl(30, 0);
-            t.zahl(40, ort(zufall) / 10 + 1);
-            t.gruppe(100, "AcDbArc");
-            t.zahl(50, ort(zufall) * 0.36);
-            t.zahl(51, ort(zufall) * 0.36);
-        }
-        for (int i = 0; i < 10'000; ++i) {
-            t.kopf("LWPOLYLINE", "AcDbPolyline");
-            t.gruppe(90, "20");
-            t.gruppe(70, "1");
-            for (int k = 0; k < 20; ++k) {
-                t.zahl(10, ort(zufall));
-                t.zahl(20, ort(zufall));
-                if (k % 4 == 0)
-                    t.zahl(42, 0.5);
-            }
-        }
-        t.gruppe(0, "ENDSEC");
-        t.gruppe(0, "EOF");
-    }
-    std::fclose(datei);
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_maxrss) / 1024;
 }
 
-double bloss = 0;  // seconds of the last bare parse
+double sekunden(std::chrono::steady_clock::time_point anfang)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+}
+
+double bloss = 0;  // seconds of the fastest bare parse
 
 void BM_dxflibbloss(benchmark::State& state)
 {
-    zeichnungschreiben();
+    const auto dxf = grossdxf::datei();
     for (auto _ : state) {
         const auto anfang = std::chrono::steady_clock::now();
         DL_CreationAdapter nichts;
-        DL_Dxf dxf;
-        benchmark::DoNotOptimize(dxf.in(zeichnung.string(), &nichts));
-        bloss = std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+        DL_Dxf leser;
+        benchmark::DoNotOptimize(leser.in(dxf.string(), &nichts));
+        const double zeit = sekunden(anfang);
+        bloss = bloss > 0 ? std::min(bloss, zeit) : zeit;
     }
-}
-
-// The pre-check pass alone (it reads the whole file once before dxflib does).
-void BM_pruefung(benchmark::State& state)
-{
-    zeichnungschreiben();
-    for (auto _ : state) {
-        const auto p = cadschicht::dxfpruefen(zeichnung.string());
-        if (!p.gut) {
-            state.SkipWithError("pruefung");
-            break;
-        }
-        benchmark::DoNotOptimize(p.gruppen);
-    }
+    state.counters["maxrss_mb"] = spitzemb();
 }
 
 struct Stumm : Ladeanzeige {
@@ -153,7 +64,7 @@ struct Stumm : Ladeanzeige {
 
 void BM_loader(benchmark::State& state)
 {
-    zeichnungschreiben();
+    const auto dxf = grossdxf::datei();
     fs::create_directories(ordner / "work");
     setzeprogrammordner(ordner.string());
     double zeit = 0;
@@ -161,7 +72,7 @@ void BM_loader(benchmark::State& state)
         const auto anfang = std::chrono::steady_clock::now();
         {
             std::ofstream par(ordner / "par.dat", std::ios::binary);
-            par << zeichnung.string() << "\r\n" << "gross\r\n";
+            par << dxf.string() << "\r\n" << "gross\r\n";
         }
         Stumm anzeige;
         Lader l(anzeige);
@@ -174,21 +85,32 @@ void BM_loader(benchmark::State& state)
             state.SkipWithError("load");
             break;
         }
-        zeit = std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+        const double z = sekunden(anfang);
+        zeit = zeit > 0 ? std::min(zeit, z) : z;
     }
     if (bloss > 0)
         state.counters["zurparse"] = zeit / bloss;
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    state.counters["maxrss_mb"] = static_cast<double>(r.ru_maxrss) / 1024;
+    state.counters["maxrss_mb"] = spitzemb();
     state.counters["tempd_mb"] =
         static_cast<double>(fs::file_size(ordner / "work" / "tempd.dat")) / 1e6;
+}
+
+void BM_lesen(benchmark::State& state)
+{
+    const auto dxf = grossdxf::datei();
+    for (auto _ : state) {
+        cadschicht::Zeichnung z;
+        if (z.oeffnen(dxf.string()) != 1) {
+            state.SkipWithError("oeffnen");
+            break;
+        }
+    }
 }
 
 }  // namespace
 
 BENCHMARK(BM_dxflibbloss)->Unit(benchmark::kSecond)->Iterations(2);
 BENCHMARK(BM_loader)->Unit(benchmark::kSecond)->Iterations(2);
-BENCHMARK(BM_pruefung)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_lesen)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 BENCHMARK_MAIN();

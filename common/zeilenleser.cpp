@@ -53,6 +53,7 @@ bool Zeilenleser::naechste(std::string_view& zeile)
             std::size_t l = static_cast<std::size_t>(static_cast<const char*>(nl) - a);
             anfang_ += l + 1;
             geprueft_ = 0;
+            roh_ = l;
             if (l > maxlaenge_)
                 l = maxlaenge_;
             else if (l > 0 && a[l - 1] == '\r')
@@ -63,6 +64,7 @@ bool Zeilenleser::naechste(std::string_view& zeile)
         geprueft_ = da;
         if (da >= maxlaenge_) {
             zeile = std::string_view(a, maxlaenge_);
+            roh_ = maxlaenge_ + 1;
             anfang_ += maxlaenge_;
             geprueft_ = 0;
             ueberspringen_ = true;
@@ -74,6 +76,7 @@ bool Zeilenleser::naechste(std::string_view& zeile)
             std::size_t l = ende_ - anfang_;
             if (l == 0)
                 return false;
+            roh_ = l;
             if (b[l - 1] == '\r')
                 --l;
             zeile = std::string_view(b, l);

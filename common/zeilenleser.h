@@ -17,6 +17,9 @@ public:
     // fehler() then reports) when nothing was left.
     bool naechste(std::string_view& zeile);
     bool fehler() const { return fehler_; }
+    // Length in the file of the line last handed out, without its '\n' but
+    // with the CR that was dropped; more than maxlaenge when it was cut.
+    std::size_t rohlaenge() const { return roh_; }
 
 private:
     bool nachladen();
@@ -26,6 +29,7 @@ private:
     std::vector<char> puffer_;
     std::size_t anfang_ = 0, ende_ = 0;  // unread part of the buffer
     std::size_t geprueft_ = 0;           // of it already searched for a line break
+    std::size_t roh_ = 0;
     bool ueberspringen_ = false;         // rest of a cut line still to skip
     bool dateiende_ = false, fehler_ = false;
 };

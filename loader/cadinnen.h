@@ -81,6 +81,7 @@ struct Block {
 
 struct Zeichnung::Daten {
     Fortschritt fortschritt;
+    Ereignisse ereignisse;
     Schriftersatz schriftersatz;
     int kurvenqualitaet = 50;
 
@@ -106,13 +107,19 @@ struct Zeichnung::Daten {
     const Objekt* lebend(int handle) const;    // nullptr unless a live entity
     Objekt* lebend(int handle);
     bool sichtbar(const Objekt& o) const;
-    // false: the entity stays as it is (nothing to explode, or too many).
-    bool zerlegen(std::int32_t index, std::vector<Objekt>& kinder);
+    enum class Zerlegt { nein, ja, zuviel };
+    // nein: nothing to explode; zuviel: an insert beyond the bound. Either
+    // way the entity stays as it is.
+    Zerlegt zerlegen(std::int32_t index, std::vector<Objekt>& kinder);
     // Upper bound of the lines and arcs that k becomes when exploded, placed
     // angle-true (treu) or not; of a block's entities (kept per block).
     double teile(const Objekt& k, bool treu, int tiefe);
     double blockteile(int block, bool treu, int tiefe);
     std::vector<double> blockumfang[2];  // by block; -1 unknown, -2 being counted
+    // true when the block gives no line or arc however deep it is exploded.
+    bool blockleer(int block);
+    bool gibtnichts(int block, int tiefe, std::vector<int>& besucht);
+    std::vector<signed char> blockleerheit;  // by block; -1 unknown, 0 no, 1 yes, -2 in a search
     // Lines and arcs that the inserts of the file exploded so far will become.
     std::size_t versprochen = 0;
 };
@@ -124,9 +131,9 @@ bool fitinterpolieren(const Spline& ein, Spline& aus);
 // Reads an ASCII DXF file into the (empty) drawing data; false on failure.
 bool dxflesen(const std::string& pfad, Zeichnung::Daten& daten);
 
-// Inserts that would take the drawing beyond this count of lines and arcs
-// are not exploded (runaway arrays and nesting); far above what the main
-// program accepts.
+// A drawing whose inserts would explode beyond this count of lines and arcs
+// (runaway arrays and nesting) is too large; far above what the main program
+// accepts.
 #ifdef KV_FUZZGRENZE
 constexpr std::size_t hoechstobjekte = KV_FUZZGRENZE;  // the fuzzer's runs stay short
 #else

@@ -28,6 +28,7 @@ void Zeichnung::Daten::leeren()
     versprochen = 0;
     blockumfang[0].clear();
     blockumfang[1].clear();
+    blockleerheit.clear();
 }
 
 namespace {
@@ -107,6 +108,7 @@ Zeichnung::Zeichnung() : d(std::make_unique<Daten>()) {}
 Zeichnung::~Zeichnung() = default;
 
 void Zeichnung::fortschrittmelden(Fortschritt f) { d->fortschritt = std::move(f); }
+void Zeichnung::ereignisselassen(Ereignisse f) { d->ereignisse = std::move(f); }
 void Zeichnung::schriftersatzfragen(Schriftersatz f) { d->schriftersatz = std::move(f); }
 void Zeichnung::kurvenqualitaet(int q) { d->kurvenqualitaet = q < 2 ? 2 : q; }
 
@@ -206,7 +208,7 @@ void Zeichnung::markiere(int objekt, int an)
             d->objekte[static_cast<std::size_t>(h - 1)].markiert = an != 0;
 }
 
-void Zeichnung::markiertezerlegen()
+bool Zeichnung::markiertezerlegen()
 {
     std::vector<Objekt> kinder;
     for (std::size_t e = 0; e < d->ebenen.size(); ++e) {
@@ -216,7 +218,11 @@ void Zeichnung::markiertezerlegen()
             const std::int32_t weiter = d->objekte[index].naechstes;
             const Objekt& o = d->objekte[index];
             kinder.clear();
-            if (!o.geloescht && o.markiert && d->zerlegen(h - 1, kinder)) {
+            const auto zerlegt = !o.geloescht && o.markiert ? d->zerlegen(h - 1, kinder)
+                                                            : Daten::Zerlegt::nein;
+            if (zerlegt == Daten::Zerlegt::zuviel)
+                return false;
+            if (zerlegt == Daten::Zerlegt::ja) {
                 // Children on the entity's own layer take its place in the
                 // walk; children on other layers go to the end of theirs.
                 std::int32_t nach = h;
@@ -238,6 +244,7 @@ void Zeichnung::markiertezerlegen()
             h = weiter;
         }
     }
+    return true;
 }
 
 namespace {

@@ -24,6 +24,9 @@ constexpr int bogentypellipse = 3;
 // Load progress: phase 0 at the start, 1 with a percentage while reading,
 // 2 at the end.
 using Fortschritt = std::function<void(int phase, int prozent)>;
+// Called about every 50 ms while the file is read, so that the window can
+// repaint and its progress shows.
+using Ereignisse = std::function<void()>;
 // Font replacement: asked once per text style that names a font file; the
 // answer is kept as that style's font.
 using Schriftersatz = std::function<std::string(const std::string& schrift)>;
@@ -36,6 +39,7 @@ public:
     Zeichnung& operator=(const Zeichnung&) = delete;
 
     void fortschrittmelden(Fortschritt f);
+    void ereignisselassen(Ereignisse f);
     void schriftersatzfragen(Schriftersatz f);
     // Segments per full turn of an ellipse are twice this value.
     void kurvenqualitaet(int q);
@@ -59,8 +63,10 @@ public:
     // objekt 0: every entity of the drawing.
     void markiere(int objekt, int an);
     // Explodes every marked entity one level into simpler ones, which take
-    // its place in the walk; new entities are unmarked.
-    void markiertezerlegen();
+    // its place in the walk; new entities are unmarked. false when an insert
+    // would take the drawing past `hoechstobjekte` lines and arcs: the pass
+    // stops there, and the drawing is too large to be loaded.
+    bool markiertezerlegen();
 
     double linx1(int objekt) const;
     double liny1(int objekt) const;

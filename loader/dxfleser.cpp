@@ -1,34 +1,28 @@
-// Reading a DXF file into the layer's data. dxflib reads the file and hands
-// over every group (code and value) in file order through its raw group hook;
-// the entities are assembled here from those groups, so that the values
-// dxflib does not pass on to its entity callbacks (the visibility flag 60, the
-// vertex flags of POLYLINE, MINSERT arrays, block base points) come from the
-// same place as the geometry.
+// Reading a DXF file into the layer's data in one pass: the project's line
+// reader hands out the lines, the check (dxfpruefung) accepts each group,
+// and the entities are assembled here from the groups in file order, so that
+// every value (the visibility flag 60, the vertex flags of POLYLINE, MINSERT
+// arrays, block base points) comes from the same place as the geometry.
+#include "common/zeilenleser.h"
 #include "loader/cadinnen.h"
 #include "loader/dxfpruefung.h"
 #include "loader/winkel.h"
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cmath>
+#include <fcntl.h>
+#include <memory>
 #include <string_view>
-
-#include <dxflib/dl_creationadapter.h>
-#include <dxflib/dl_dxf.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace cadschicht {
 
 namespace {
-
-std::string_view getrimmt(std::string_view t)
-{
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
-        t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r'))
-        t.remove_suffix(1);
-    return t;
-}
 
 // The file has been checked: numeric groups hold numbers, with a decimal
 // point or comma.
@@ -77,42 +71,26 @@ struct Satz {
     int c60 = 0, c62 = 7, c67 = 0, c70 = 0, c71 = 0;
 };
 
-class Leser : public DL_CreationAdapter {
+class Leser {
 public:
-    Leser(Zeichnung::Daten& d, std::int64_t gruppen) : daten(d), gesamt(gruppen) {}
+    explicit Leser(Zeichnung::Daten& d) : daten(d) {}
 
-    void processCodeValuePair(unsigned int code, const std::string& text) override
+    // One group of the file, its value trimmed.
+    void gruppe(int code, std::string_view wert)
     {
         if (ende)
             return;
-        melden();
-        const auto wert = getrimmt(text);
         if (code == 0) {
             abschliessen();
             beginnen(wert);
             return;
         }
-        sammeln(static_cast<int>(code), wert);
+        sammeln(code, wert);
     }
 
     bool ende = false;
 
 private:
-    // The percentage changes only at the group count naechstemeldung, which
-    // spares a division per group.
-    void melden()
-    {
-        ++gelesen;
-        if (gelesen < naechstemeldung || !daten.fortschritt || gesamt <= 0)
-            return;
-        const int prozent = static_cast<int>(gelesen * 100 / gesamt);
-        naechstemeldung = ((prozent + 1) * gesamt + 99) / 100;
-        if (prozent != letzteprozent) {
-            letzteprozent = prozent;
-            daten.fortschritt(1, prozent);
-        }
-    }
-
     void beginnen(std::string_view name)
     {
         // A polyline ends at its SEQEND, or at whatever else follows its
@@ -492,8 +470,6 @@ private:
     }
 
     Zeichnung::Daten& daten;
-    std::int64_t gesamt, gelesen = 0, naechstemeldung = 0;
-    int letzteprozent = -1;
     Abschnitt abschnitt = Abschnitt::keiner;
     std::string tabelle;
     int block = -1;
@@ -506,21 +482,103 @@ private:
     int tangentenda = 0;
 };
 
+// The file, when it is a regular file; a FIFO or device named as the
+// drawing is not waited on.
+std::FILE* oeffnedatei(const std::string& pfad, std::int64_t& groesse)
+{
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return nullptr;
+    struct stat st {};
+    std::FILE* f = nullptr;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0)
+        f = ::fdopen(fd, "rb");
+    if (!f) {
+        ::close(fd);
+        return nullptr;
+    }
+    groesse = st.st_size;
+    return f;
+}
+
+// Progress and the window's turns while the file is read: by elapsed time,
+// not by groups, whatever the machine's pace.
+class Takt {
+public:
+    Takt(Zeichnung::Daten& d, std::FILE* f, std::int64_t groesse)
+        : daten(d), datei(f), gesamt(groesse)
+    {
+        if (daten.fortschritt)
+            daten.fortschritt(0, 0);
+    }
+
+    // Per group; looks at the clock every few thousand groups only.
+    void gruppe()
+    {
+        if (++gruppen % 2048 != 0)
+            return;
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (jetzt < naechster)
+            return;
+        naechster = jetzt + abstand;
+        const long ort = std::ftell(datei);
+        if (ort > 0 && gesamt > 0)
+            melden(static_cast<int>(std::min<std::int64_t>(100, ort * 100 / gesamt)));
+        if (daten.ereignisse)
+            daten.ereignisse();
+    }
+
+    void gelesen() { melden(100); }
+
+private:
+    void melden(int prozent)
+    {
+        if (prozent == letzte || !daten.fortschritt)
+            return;
+        letzte = prozent;
+        daten.fortschritt(1, prozent);
+    }
+
+    static constexpr std::chrono::milliseconds abstand{50};
+    Zeichnung::Daten& daten;
+    std::FILE* datei;
+    std::int64_t gesamt;
+    std::uint64_t gruppen = 0;
+    int letzte = 0;
+    std::chrono::steady_clock::time_point naechster = std::chrono::steady_clock::now() + abstand;
+};
+
 }  // namespace
 
 bool dxflesen(const std::string& pfad, Zeichnung::Daten& daten)
 {
-    const auto pruefung = dxfpruefen(pfad);
-    if (!pruefung.gut)
+    std::int64_t groesse = 0;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> datei(oeffnedatei(pfad, groesse),
+                                                               &std::fclose);
+    if (!datei)
         return false;
-    if (daten.fortschritt)
-        daten.fortschritt(0, 0);
-    Leser leser(daten, pruefung.gruppen);
-    DL_Dxf dxf;
-    const bool gelesen = dxf.in(pfad, &leser);
+    Zeilenleser zeilen(datei.get(), hoechstzeile);
+    Pruefer pruefer(groesse);
+    Leser leser(daten);
+    Takt takt(daten, datei.get(), groesse);
+    bool gut = true;
+    std::string_view zeile, wert;
+    int code = 0;
+    while (gut && !pruefer.fertig()) {
+        gut = zeilen.naechste(zeile) && pruefer.codezeile(zeile, zeilen.rohlaenge(), code) &&
+              zeilen.naechste(zeile) && pruefer.wertzeile(zeile, zeilen.rohlaenge(), wert);
+        if (gut) {
+            leser.gruppe(code, wert);
+            takt.gruppe();
+        }
+    }
+    gut = gut && !zeilen.fehler();
+    if (gut)
+        takt.gelesen();
     if (daten.fortschritt)
         daten.fortschritt(2, 100);
-    return gelesen && leser.ende;
+    return gut && leser.ende;
 }
 
 }  // namespace cadschicht

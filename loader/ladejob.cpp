@@ -1,6 +1,7 @@
 #include "loader/ladejob.h"
 
 #include "common/ladestatus.h"
+#include "common/ladetexte.h"
 #include "common/programmordner.h"
 #include "common/zahltext.h"
 #include "loader/bogenschritte.h"
@@ -39,6 +40,7 @@ void zeichnunganlegen(Lader& l)
     Ladeanzeige& anzeige = l.anzeige;
     l.zeichnung->fortschrittmelden(
         [&anzeige](int phase, int prozent) { ladefortschritt(anzeige, phase, prozent); });
+    l.zeichnung->ereignisselassen([&anzeige] { anzeige.ereignisse(); });
     l.zeichnung->schriftersatzfragen([](const std::string&) { return fontersatz(); });
     l.zeichnung->kurvenqualitaet(l.kurvenqualitaet);
 }
@@ -74,7 +76,7 @@ void auswaehler(Lader& l)
                 z.loesche(o);
 }
 
-void explodieren(Lader& l)
+bool explodieren(Lader& l)
 {
     auto& z = *l.zeichnung;
     z.markiere(0, 1);
@@ -85,7 +87,7 @@ void explodieren(Lader& l)
                 (art == cadschicht::bogen && z.bogentyp(o) != cadschicht::bogentypellipse))
                 z.markiere(o, 0);
         }
-    z.markiertezerlegen();
+    return z.markiertezerlegen();
 }
 
 bool exploder(Lader& l)
@@ -259,7 +261,12 @@ int works(Lader& l)
         l.anzeige.ereignisse();
         auswaehler(l);
         for (int pass = 1; pass <= hoechstpaesse; ++pass) {
-            explodieren(l);
+            if (!explodieren(l)) {
+                // Nothing is written: the main program keeps its drawing.
+                l.zeichnung.reset();
+                l.anzeige.meldung(zugrosstext, titelfehler);
+                return ladegemeldet;
+            }
             auswaehler(l);  // what came out of an explode may be invisible too
             if (pass < hoechstpaesse && !exploder(l))
                 break;

@@ -42,7 +42,8 @@ int works(Lader& l);
 
 bool loader(Lader& l);
 void auswaehler(Lader& l);
-void explodieren(Lader& l);
+// false: the drawing is too large (an insert would pass the explode bound).
+bool explodieren(Lader& l);
 bool exploder(Lader& l);
 int speichern(Lader& l);
 bool schreiben(Lader& l);

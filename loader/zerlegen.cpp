@@ -16,10 +16,10 @@ struct Ausgabe {
     const Objekt& vorlage;  // layer and visibility of the children
     std::vector<Objekt>& kinder;
 
-    void linie(Punkt p, Punkt q) const
+    // A line entity, kept whatever its length: one out of a block is
+    // written like one of the model space.
+    void strecke(Punkt p, Punkt q) const
     {
-        if (p.x == q.x && p.y == q.y)
-            return;
         Objekt o;
         o.typ = Typ::linie;
         o.ebene = vorlage.ebene;
@@ -29,6 +29,13 @@ struct Ausgabe {
         o.w[2] = q.x;
         o.w[3] = q.y;
         kinder.push_back(o);
+    }
+
+    // A chord or segment that the explode makes: none where the points meet.
+    void linie(Punkt p, Punkt q) const
+    {
+        if (p.x != q.x || p.y != q.y)
+            strecke(p, q);
     }
 
     void bogen(double cx, double cy, double r, double start, double sweep) const
@@ -261,24 +268,62 @@ double Zeichnung::Daten::blockteile(int block, bool treu, int tiefe)
     return n;
 }
 
-bool Zeichnung::Daten::zerlegen(std::int32_t index, std::vector<Objekt>& kinder)
+// A block gives nothing when no block that its inserts reach holds an entity
+// other than an insert. What is found to give something is kept; what gives
+// nothing is kept only once the whole search from the first block is over,
+// since a block met again inside that search was taken to give nothing.
+bool Zeichnung::Daten::blockleer(int block)
+{
+    blockleerheit.resize(bloecke.size(), -1);
+    std::vector<int> besucht;
+    const bool leer = gibtnichts(block, 0, besucht);
+    for (const int b : besucht) {
+        auto& m = blockleerheit[static_cast<std::size_t>(b)];
+        if (m == -2)
+            m = leer ? 1 : -1;
+    }
+    return leer;
+}
+
+bool Zeichnung::Daten::gibtnichts(int block, int tiefe, std::vector<int>& besucht)
+{
+    // Deeper than the explode passes reach: counted as giving something.
+    if (tiefe > 24)
+        return false;
+    auto& merk = blockleerheit[static_cast<std::size_t>(block)];
+    if (merk != -1)
+        return merk != 0;  // -2: met again in this search (a cycle adds nothing)
+    merk = -2;
+    besucht.push_back(block);
+    for (const std::int32_t ki : bloecke[static_cast<std::size_t>(block)].objekte) {
+        const Objekt& k = objekte[static_cast<std::size_t>(ki)];
+        if (k.typ != Typ::einfuegung ||
+            !gibtnichts(einfuegungen[static_cast<std::size_t>(k.zusatz)].block, tiefe + 1, besucht)) {
+            blockleerheit[static_cast<std::size_t>(block)] = 0;
+            return false;
+        }
+    }
+    return true;
+}
+
+Zeichnung::Daten::Zerlegt Zeichnung::Daten::zerlegen(std::int32_t index, std::vector<Objekt>& kinder)
 {
     const Objekt o = objekte[static_cast<std::size_t>(index)];
     const Ausgabe aus{o, kinder};
     switch (o.typ) {
     case Typ::linie:
     case Typ::bogen:
-        return false;
+        return Zerlegt::nein;
     case Typ::ellipse:
         aus.zug(ellipsenpunkte(ellipsen[static_cast<std::size_t>(o.zusatz)], kurvenqualitaet), {});
-        return true;
+        return Zerlegt::ja;
     case Typ::spline:
         aus.zug(splinepunkte(splines[static_cast<std::size_t>(o.zusatz)], kurvenqualitaet), {});
-        return true;
+        return Zerlegt::ja;
     case Typ::polylinie: {
         const Polylinie& p = polylinien[static_cast<std::size_t>(o.zusatz)];
         if (p.fit != 0)
-            return false;
+            return Zerlegt::nein;
         const auto& v = p.scheitel;
         const std::size_t n = v.size();
         const std::size_t segs = p.geschlossen ? n : (n == 0 ? 0 : n - 1);
@@ -298,7 +343,7 @@ bool Zeichnung::Daten::zerlegen(std::int32_t index, std::vector<Objekt>& kinder)
                       winkel::richtung(a.x - cx, a.y - cy),
                       wulstwinkel(a.wulst));
         }
-        return true;
+        return Zerlegt::ja;
     }
     case Typ::einfuegung:
         break;
@@ -306,6 +351,9 @@ bool Zeichnung::Daten::zerlegen(std::int32_t index, std::vector<Objekt>& kinder)
 
     const Einfuegung f = einfuegungen[static_cast<std::size_t>(o.zusatz)];
     const Block& blk = bloecke[static_cast<std::size_t>(f.block)];
+    // An insert of a block that gives nothing goes, however large its array.
+    if (blockleer(f.block))
+        return Zerlegt::ja;
     // What the insert becomes once exploded down to lines and arcs, nested
     // inserts included: a few cells of a block of long polylines, ellipses
     // or further arrays can be millions of lines. Inserts of the file add
@@ -315,7 +363,7 @@ bool Zeichnung::Daten::zerlegen(std::int32_t index, std::vector<Objekt>& kinder)
     const double neu = teile(o, true, 0);
     if (static_cast<double>(objekte.size()) + static_cast<double>(versprochen) + neu >
         static_cast<double>(hoechstobjekte))
-        return false;
+        return Zerlegt::zuviel;
     if (!f.bezahlt)
         versprochen += static_cast<std::size_t>(neu);
     std::vector<int> kette = f.kette;
@@ -337,7 +385,7 @@ bool Zeichnung::Daten::zerlegen(std::int32_t index, std::vector<Objekt>& kinder)
                 const Ausgabe kaus{k, kinder};
                 switch (k.typ) {
                 case Typ::linie:
-                    kaus.linie(m.an({k.w[0], k.w[1]}), m.an({k.w[2], k.w[3]}));
+                    kaus.strecke(m.an({k.w[0], k.w[1]}), m.an({k.w[2], k.w[3]}));
                     break;
                 case Typ::bogen:
                     if (treu) {
@@ -401,7 +449,7 @@ bool Zeichnung::Daten::zerlegen(std::int32_t index, std::vector<Objekt>& kinder)
                 }
             }
         }
-    return true;
+    return Zerlegt::ja;
 }
 
 namespace {

@@ -1,6 +1,9 @@
 // What the job shows in the status box, and when it yields.
 #include "ladehilfe.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using namespace ladetest;
@@ -47,6 +50,33 @@ TEST(LaderAnzeige, ReadingReportsProgressFromZeroToTheEnd)
     const auto ende = std::find(fenster.stati.begin(), fenster.stati.end(), "  ");
     ASSERT_NE(ende, fenster.stati.end());
     EXPECT_EQ(*(ende - 1), "---> 100% ");
+}
+
+TEST(LaderAnzeige, TheWindowGetsItsTurnsAndProgressWhileTheFileIsRead)
+{
+    // Texts and turns in one list; the first progress text holds the read up
+    // for longer than the interval of the turns.
+    struct Protokoll : Fensterattrappe {
+        void status(const std::string& text) override
+        {
+            liste.push_back(text);
+            if (text == "---> 0% ")
+                std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        }
+        void ereignisse() override { liste.push_back("<Ereignisse>"); }
+        std::vector<std::string> liste;
+    };
+    Programmordner o;
+    Protokoll fenster;
+    laden(o, vorlage("tausend.dxf"), fenster);
+    const auto& l = fenster.liste;
+    const auto anfang = std::find(l.begin(), l.end(), "---> 0% ");
+    const auto ende = std::find(anfang, l.end(), "  ");
+    ASSERT_NE(ende, l.end());
+    const auto runde = std::find(anfang, ende, "<Ereignisse>");
+    ASSERT_NE(runde, ende);
+    // The progress shown with the turn: the file is read by then.
+    EXPECT_EQ(*(runde - 1), "---> 100% ");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // geometry case.
 #include "ladehilfe.h"
 
+#include "common/ladestatus.h"
+#include "common/ladetexte.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -174,15 +177,29 @@ TEST(LaderGeometrie, NestedInsertsAndBoundedCycles)
     gleich(e.saetze[1], 1, {0, 0, 0, 1});  // the block that contains itself: once
 }
 
-TEST(LaderGeometrie, RunawayArraysAndOverflowingScalesAreLeftOut)
+TEST(LaderGeometrie, RunawayArraysMakeTheDrawingTooLarge)
 {
-    for (const char* name : {"riesig.dxf", "aufblaehen.dxf", "ueberlauf.dxf"}) {
+    // Nothing is written and the user is told, so the main program keeps
+    // the drawing it shows instead of loading part of this one.
+    for (const char* name : {"riesig.dxf", "aufblaehen.dxf"}) {
         Programmordner o;
-        const auto e = laden(o, vorlage(name));
-        EXPECT_EQ(e.code, 0) << name;
-        ASSERT_EQ(e.saetze.size(), 1u) << name;
-        gleich(e.saetze[0], 1, {5, 5, 6, 5});
+        Fensterattrappe fenster;
+        const auto e = laden(o, vorlage(name), fenster);
+        EXPECT_EQ(e.code, ladegemeldet) << name;
+        EXPECT_EQ(fenster.meldungen, std::vector<std::string>{std::string("Error: ") + zugrosstext})
+            << name;
+        EXPECT_FALSE(e.dateida) << name;
+        EXPECT_TRUE(fs::exists(o.pfad / "par.dat")) << name;
     }
+}
+
+TEST(LaderGeometrie, OverflowingScalesAreLeftOut)
+{
+    Programmordner o;
+    const auto e = laden(o, vorlage("ueberlauf.dxf"));
+    EXPECT_EQ(e.code, 0);
+    ASSERT_EQ(e.saetze.size(), 1u);
+    gleich(e.saetze[0], 1, {5, 5, 6, 5});
 }
 
 TEST(LaderGeometrie, InvisibleEntitiesAreErasedAlsoInsideBlocks)
