@@ -1,6 +1,7 @@
 #pragma once
 // libulmeth4.so: two arcs A and B that meet end to end, junction code
-// ±4 (both end points), made to meet tangentially, still joined, each keeping its far end.
+// ±4 (both end points), made to meet tangentially, still joined, each
+// keeping its far end.
 // Every slot by pointer (64-bit floats, 16-bit codes), nothing is returned or
 // allocated; angles in radians, arcs counter-clockwise from a1 to a2, and the
 // angles written lie in [0, 2π).
@@ -24,13 +25,13 @@
 // cb / (ca + cb) of the kink (ca, cb: chords from the junction to A's and B's
 // far ends), and both arcs are refitted through their far ends.
 KV_EXPORT void runde4bc(double* acx, double* acy, double* ar, double* aa1, double* aa2,
-                      double* bcx, double* bcy, double* br, double* ba1, double* ba2,
-                      std::int16_t* err, std::int16_t* typ);
+                        double* bcx, double* bcy, double* br, double* ba1, double* ba2,
+                        std::int16_t* err, std::int16_t* typ);
 
 // Second try: one arc stays and the other is refitted through its far end,
 // tangent to the kept arc at that arc's junction end; of keeping A and
 // keeping B, the one whose refitted arc strays less from the old arcs
 // (largest distance of 33 samples per arc; A kept on a tie).
 KV_EXPORT void runde4b(double* acx, double* acy, double* ar, double* aa1, double* aa2,
-                      double* bcx, double* bcy, double* br, double* ba1, double* ba2,
-                      std::int16_t* err, std::int16_t* typ);
+                       double* bcx, double* bcy, double* br, double* ba1, double* ba2,
+                       std::int16_t* err, std::int16_t* typ);

@@ -256,7 +256,8 @@ inline bool boegenannahme(Bogen& a, Bogen& b, const Bogen& oa, const Bogen& ob, 
             gleich += treffen(alt[i][0], alt[i][1], neu[k][0], neu[k][1]);
     if (!verbunden || gleich < 2)
         return false;
-    if (std::abs(typ) == 3 && bogenlaenge(a) + bogenlaenge(b) > 1.2 * (bogenlaenge(oa) + bogenlaenge(ob)))
+    const double vorher = bogenlaenge(oa) + bogenlaenge(ob);
+    if (std::abs(typ) == 3 && bogenlaenge(a) + bogenlaenge(b) > 1.2 * vorher)
         return false;
     return bandpruefung({{}, {a, b}}, {{}, {oa, ob}}, band);
 }
@@ -369,7 +370,9 @@ struct LinienBogenFall {
     Bogen b;
     Linie l;
     double kink, laengste;
-    int art;  // 1 … 4: arc start–line start, arc start–line end, arc end–line start, end–end
+    // 1 … 4: arc start–line start, arc start–line end, arc end–line start,
+    // arc end–line end.
+    int art;
 };
 
 inline LinienBogenFall linienbogenfall(Zufall& z, int art, Streuung s = {})

@@ -39,14 +39,16 @@ TEST(Tangential, LineAndArcComeBackAsTheyWere)
                     double jx, jy;
                     (amanfang ? anfang : ende)(b, jx, jy);
                     jx += v;
-                    const double ox = jx - 20 * std::cos(richtung), oy = jy - 20 * std::sin(richtung);
+                    const double ox = jx - 20 * std::cos(richtung);
+                    const double oy = jy - 20 * std::sin(richtung);
                     const Linie l = linienende ? Linie{ox, oy, jx, jy} : Linie{jx, jy, ox, oy};
                     std::array<double, 9> g = {b.cx, b.cy, b.r, b.a1, b.a2, l.x1, l.y1, l.x2, l.y2};
                     const auto vorher = g;
 
                     std::int16_t flag = 0;
                     double kink = 9;
-                    getkl2(&g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6], &g[7], &g[8], &flag, &kink);
+                    getkl2(&g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6], &g[7], &g[8], &flag,
+                           &kink);
                     unveraendert(vorher, g);
                     EXPECT_EQ(flag, 1);
                     EXPECT_LE(kink, 1e-12);
