@@ -1,0 +1,104 @@
+// Offering every element end point to schnittteilen.
+#include "workbench/analysis/schnittanalyse.h"
+
+#include "common/zahltext.h"
+#include "workbench/analysis/teilen.h"
+#include "workbench/model/anzeige.h"
+#include "workbench/model/konstanten.h"
+#include "workbench/model/tabellen.h"
+
+#include <cmath>
+
+namespace {
+
+bool imdialog() { return aktivform == bogenform || aktivform == glaettform || aktivform == reduzierform; }
+
+// Progress every 100 elements, in the dialogs only.
+void fortschritt(std::int32_t i, std::int32_t anzeigewert)
+{
+    if (i % 100 == 0 && imdialog()) {
+        anzeige().label(aktivform, 5, zahlschreiben(anzeigewert));
+        anzeige().ereignisse();
+    }
+}
+
+// Both ends closer than this (in x and in y) make an element a point.
+constexpr double punktrand = 0.001;
+
+bool punktartig(double x1, double y1, double x2, double y2)
+{
+    return std::fabs(x1 - x2) <= punktrand && std::fabs(y1 - y2) <= punktrand;
+}
+
+// One pass over the lines; false when the analysis must end (stop or full table).
+bool linienlauf(Teilraster& t, std::int16_t& flag)
+{
+    const std::int32_t n = anzlinien;
+    for (std::int32_t i = 0; i < n; ++i) {
+        fortschritt(i, i);
+        if (stopflag == 1)
+            return false;
+        if (punktartig(linx1[i], liny1[i], linx2[i], liny2[i]))
+            continue;
+        schnittteilen(t, linx1[i], liny1[i], 1, i, flag);
+        if (flag == 1 || stopflag == 1)
+            return false;
+        schnittteilen(t, linx2[i], liny2[i], 1, i, flag);
+        if (flag == 1 || stopflag == 1)
+            return false;
+    }
+    return true;
+}
+
+bool boegenlauf(Teilraster& t, std::int16_t& flag)
+{
+    const std::int32_t n = anzboegen;
+    for (std::int32_t j = 0; j < n; ++j) {
+        fortschritt(j, anzlinien + j);
+        if (stopflag == 1)
+            return false;
+        const double a1 = boga1[j] * gradinradkurz, a2 = boga2[j] * gradinradkurz;
+        const double sx = bogcx[j] + bogr[j] * std::cos(a1), sy = bogcy[j] + bogr[j] * std::sin(a1);
+        const double ex = bogcx[j] + bogr[j] * std::cos(a2), ey = bogcy[j] + bogr[j] * std::sin(a2);
+        schnittteilen(t, sx, sy, 2, j, flag);
+        if (flag == 1 || stopflag == 1)
+            return false;
+        if (punktartig(sx, sy, ex, ey))
+            continue;
+        schnittteilen(t, ex, ey, 2, j, flag);
+        if (flag == 1 || stopflag == 1)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void schnittanalyse(std::int16_t& flag)
+{
+    flag = 0;
+    if (imdialog()) {
+        anzeige().label(aktivform, 3, "Schnittpunkt Analyse");
+        anzeige().label(aktivform, 4, "Element:");
+        anzeige().label(aktivform, 5, zahlschreiben(anzlinien));
+    }
+    anzeige().ereignisse();
+    if (stopflag == 1)
+        return;
+    Teilraster t;
+    // A pass that added elements runs once more over all of them.
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        const std::int32_t vorher = anzlinien;
+        if (!linienlauf(t, flag))
+            return;
+        if (anzlinien == vorher)
+            break;
+    }
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        const std::int32_t vorher = anzboegen;
+        if (!boegenlauf(t, flag))
+            return;
+        if (anzboegen == vorher)
+            break;
+    }
+}

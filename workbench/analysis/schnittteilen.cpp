@@ -1,0 +1,108 @@
+#include "workbench/analysis/schnittanalyse.h"
+
+#include "workbench/analysis/teilen.h"
+#include "workbench/model/anzeige.h"
+#include "workbench/model/drelkin.h"
+#include "workbench/model/helfer.h"
+#include "workbench/model/tabellen.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double suchrand = 0.01;   // half width of the box a line must meet
+constexpr double endrand = 0.001;   // no split this close to an element's end
+constexpr double linienrand = 0.0001;  // the point's distance from the line
+
+bool linieteilbar(std::int32_t i, double px, double py)
+{
+    double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
+    const double links = px - suchrand, rechts = px + suchrand;
+    const double unten = py - suchrand, oben = py + suchrand;
+    if ((x1 < links && x2 < links) || (x1 > rechts && x2 > rechts) ||
+        (y1 < unten && y2 < unten) || (y1 > oben && y2 > oben))
+        return false;
+    if (nahe(px, py, x1, y1, endrand) || nahe(px, py, x2, y2, endrand))
+        return false;
+    double d1q, d2q, lq;
+    abstand2(x1, y1, px, py, d1q);
+    abstand2(x2, y2, px, py, d2q);
+    abstand2(x1, y1, x2, y2, lq);
+    if (!(d1q <= lq && d1q >= 0.000001 && d2q >= 0.000001))
+        return false;
+    double w;
+    drelkin::winkelx(x1, y1, x2, y2, w);
+    const double d = std::sqrt(d1q);
+    return nahe(px, py, x1 + d * std::cos(w), y1 + d * std::sin(w), linienrand);
+}
+
+bool bogenteilbar(std::int32_t j, double px, double py, double& w)
+{
+    const double cx = bogcx[j], cy = bogcy[j], r = bogr[j];
+    if (cx + r < px - suchrand || cx - r > px + suchrand || cy + r < py - suchrand ||
+        cy - r > py + suchrand)
+        return false;
+    return aufbogen(j, px, py, w);
+}
+
+enum class Weiter { ja, stop, voll };
+
+}  // namespace
+
+void schnittteilen(Teilraster& t, double px, double py, std::int16_t kind, std::int32_t index,
+                   std::int16_t& flag)
+{
+    flag = 0;
+    // Each table: the shortlisted elements in index order, then the pieces
+    // appended meanwhile (a piece keeps P at an end, but it is tested as the
+    // full scan would). After a split the same element is tested again.
+    auto linie = [&](std::int32_t i) {
+        if (t.takt())
+            return Weiter::stop;
+        if (kind == 1 && i == index)
+            return Weiter::ja;
+        while (linieteilbar(i, px, py))
+            if (!teilelinie(t, i, px, py)) {
+                anzeige().meldung("Zu viele Linien !", "Error", Symbol::kritisch);
+                flag = 1;
+                return Weiter::voll;
+            }
+        return Weiter::ja;
+    };
+    const std::int32_t nl = anzlinien;
+    for (std::int32_t i : t.linien({px - suchrand, py - suchrand, px + suchrand, py + suchrand}, nl))
+        if (linie(i) != Weiter::ja)
+            return;
+    for (std::int32_t i = nl; i < anzlinien; ++i)
+        if (linie(i) != Weiter::ja)
+            return;
+
+    auto bogen = [&](std::int32_t j) {
+        if (t.takt())
+            return Weiter::stop;
+        if (kind == 2 && j == index)
+            return Weiter::ja;
+        double w;
+        while (bogenteilbar(j, px, py, w))
+            if (!teilebogen(t, j, w)) {
+                anzeige().meldung("Zu viele Bögen !", "Error", Symbol::kritisch);
+                flag = 1;
+                return Weiter::voll;
+            }
+        return Weiter::ja;
+    };
+    const std::int32_t nb = anzboegen;
+    for (std::int32_t j : t.boegen({px - endrand, py - endrand, px + endrand, py + endrand}, nb))
+        if (bogen(j) != Weiter::ja)
+            return;
+    for (std::int32_t j = nb; j < anzboegen; ++j)
+        if (bogen(j) != Weiter::ja)
+            return;
+}
+
+void schnittteilen(double px, double py, std::int16_t kind, std::int32_t index,
+                   std::int16_t& flag)
+{
+    Teilraster t;
+    schnittteilen(t, px, py, kind, index, flag);
+}

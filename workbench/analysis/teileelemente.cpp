@@ -1,0 +1,124 @@
+// Splitting every element through one point.
+#include "workbench/analysis/kreuzanalyse.h"
+
+#include "workbench/analysis/teilen.h"
+#include "workbench/model/drelkin.h"
+#include "workbench/model/helfer.h"
+#include "workbench/model/tabellen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+constexpr double linienrand = 0.00001;  // on the line, and off its ends, by this much
+constexpr double endrand = 0.001;        // (arcs) the point's distance from the circle
+
+bool linieteilbar(std::int32_t i, double px, double py)
+{
+    double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
+    double d1, d2, l;
+    abstand(x1, y1, px, py, d1);
+    abstand(x2, y2, px, py, d2);
+    abstand(x1, y1, x2, y2, l);
+    if (!(d1 <= l && d1 >= linienrand && d2 >= linienrand))
+        return false;
+    double w;
+    drelkin::winkelx(x1, y1, x2, y2, w);
+    return nahe(px, py, x1 + d1 * std::cos(w), y1 + d1 * std::sin(w), linienrand);
+}
+
+// One step into 0 … 360, written back.
+void insbereich(double& a)
+{
+    if (a > 360)
+        a -= 360;
+    else if (a < 0)
+        a += 360;
+}
+
+bool ausserhalb(double a) { return a > 360 || a < 0; }
+
+// Every line through P in index order. Its two pieces keep P at an end, so
+// neither is split again by this point: one pass in index order makes the
+// splits of the repeated scans from index 0. False on stop.
+bool linien(Teilraster& t, double px, double py)
+{
+    const std::int32_t n = anzlinien;
+    std::int32_t teilungen = 0;
+    const Kasten k{px - linienrand, py - linienrand, px + linienrand, py + linienrand};
+    for (std::int32_t i : t.linien(k, n)) {
+        if (t.takt())
+            return false;
+        if (!linieteilbar(i, px, py))
+            continue;
+        if (!teilelinie(t, i, px, py) || ++teilungen == n)
+            break;
+    }
+    return true;
+}
+
+// The arcs: up to anzboegen scans from index 0, each bringing the angles of
+// the arcs it passes one step into range and splitting the first arc that
+// holds P. Only arcs that can still change the outcome are visited: the
+// shortlisted ones not yet found wanting, the pieces of this point, and the
+// arcs with angles out of range (each scan moves them). False on stop.
+bool boegen(Teilraster& t, double px, double py)
+{
+    const std::int32_t n = anzboegen;
+    const Kasten k{px - endrand, py - endrand, px + endrand, py + endrand};
+    const std::vector<std::int32_t>& kand = t.boegen(k, n);
+    std::vector<std::int32_t> offen;
+    offen.reserve(kand.size() + t.ausserhalb.size());
+    std::set_union(kand.begin(), kand.end(), t.ausserhalb.begin(), t.ausserhalb.end(),
+                   std::back_inserter(offen));
+    for (std::int32_t scan = 0; scan < n; ++scan) {
+        std::int32_t gefunden = -1;
+        double w = 0;
+        std::size_t behalten = 0, p = 0;
+        for (; p < offen.size(); ++p) {
+            if (t.takt())
+                return false;
+            const std::int32_t j = offen[p];
+            bool draussen = false;
+            if (t.ausserhalb.count(j)) {
+                const Kasten alt = bogenkasten(j);
+                insbereich(boga1[j]);
+                insbereich(boga2[j]);
+                draussen = ausserhalb(boga1[j]) || ausserhalb(boga2[j]);
+                if (!draussen)
+                    t.ausserhalb.erase(j);
+                t.bogenaendern(j, alt);
+            }
+            if (aufbogen(j, px, py, w)) {
+                gefunden = j;
+                break;
+            }
+            if (draussen)
+                offen[behalten++] = j;  // moves again in the next scan
+        }
+        if (gefunden < 0)
+            return true;
+        // The arc found is tested again; the arcs after it were not reached.
+        offen.erase(offen.begin() + std::ptrdiff_t(behalten), offen.begin() + std::ptrdiff_t(p));
+        if (!teilebogen(t, gefunden, w))
+            return true;
+        offen.push_back(anzboegen - 1);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool teileelemente(Teilraster& t, double px, double py)
+{
+    return linien(t, px, py) && boegen(t, px, py);
+}
+
+void teileelemente(double px, double py)
+{
+    Teilraster t;
+    teileelemente(t, px, py);
+}
