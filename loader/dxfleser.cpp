@@ -558,6 +558,13 @@ bool dxflesen(const std::string& pfad, Zeichnung::Daten& daten)
                                                                &std::fclose);
     if (!datei)
         return false;
+    // Room for the entities that the file can hold at most, so that the
+    // store is not copied as it grows (address space only: the pages are
+    // touched as entities come).
+    constexpr std::int64_t kleinstesobjekt = 32;  // bytes of the shortest LINE
+    constexpr std::int64_t hoechstvorrat = 1 << 22;
+    daten.objekte.reserve(
+        static_cast<std::size_t>(std::min(groesse / kleinstesobjekt, hoechstvorrat)));
     Zeilenleser zeilen(datei.get(), hoechstzeile);
     Pruefer pruefer(groesse);
     Leser leser(daten);
