@@ -19,6 +19,9 @@ public:
     void zug(const std::vector<Punkt>& p, bool geschlossen);
 
     std::size_t linien() const { return linien_; }
+    // The entities written so far as DXF groups (code, value; CR LF), for
+    // programs that take the drawing over without a file.
+    const std::string& entitaeten() const { return text_; }
     bool schreiben(const std::string& pfad) const;
 
 private:
