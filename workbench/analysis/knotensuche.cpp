@@ -7,7 +7,11 @@
 
 void knotensuche()
 {
-    const Endpunkte ep = Endpunkte::aufbauen();
+    knotensuche(Endpunkte::aufbauen());
+}
+
+void knotensuche(const Endpunkte& ep)
+{
     const Bogenenden& b = ep.b;
     knotcount = 0;
     double tol = 0.0001, t;

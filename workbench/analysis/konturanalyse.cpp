@@ -309,7 +309,7 @@ void konturanalyse(std::int64_t schrittgrenze)
     knotcount = 0;
     l.mitknoten = anzeige().check(1) == 1;
     if (l.mitknoten) {
-        knotensuche();
+        knotensuche(l.ep);
         if (stopflag == 1) {
             restanhaengen(0);
             return;
@@ -321,7 +321,7 @@ void konturanalyse(std::int64_t schrittgrenze)
     }
     markcount = 0;
     kinkhover = 0;
-    offeneenden(2);
+    offeneenden(2, l.ep);
     if (stopflag == 1) {
         restanhaengen(0);
         return;

@@ -18,8 +18,12 @@ const char* const kurztext[4] = {"Scan Line....", "Scan Lines....", "Scan arcs..
 
 void offeneenden(std::int16_t mode)
 {
+    offeneenden(mode, Endpunkte::aufbauen());
+}
+
+void offeneenden(std::int16_t mode, const Endpunkte& ep)
+{
     const double tol = mode == 0 ? 0.00001 : 0.0001;
-    const Endpunkte ep = Endpunkte::aufbauen();
     const Bogenenden& b = ep.b;
     const std::int16_t af = aktivform;
     const bool dialog = af == bogenform || af == reduzierform;

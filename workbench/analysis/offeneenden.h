@@ -9,3 +9,7 @@ constexpr std::int32_t offeneendenkap = 1100001;
 // code, marktype 1 start, 2 end) from its current count. mode 0 looks within
 // 0.00001, any other mode within 0.0001. A stop empties the marker list.
 void offeneenden(std::int16_t mode);
+
+// The same on the end points of the tables as they stand, gathered already.
+struct Endpunkte;
+void offeneenden(std::int16_t mode, const Endpunkte& ep);

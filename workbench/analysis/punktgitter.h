@@ -45,19 +45,20 @@ private:
 template <class P>
 void Punktgitter::bauen(std::int32_t n, P&& punkt)
 {
-    std::vector<double> xs(std::size_t(std::max(n, 0))), ys(xs.size());
+    n = std::max(n, 0);
+    // The grid spans the central 98 % of a sample of the points, so a few far
+    // outliers cannot make every cell huge; points outside fall into the
+    // border cells.
     std::vector<double> qx, qy;
-    qx.reserve(xs.size());
-    qy.reserve(xs.size());
-    for (std::int32_t k = 0; k < n; ++k) {
-        punkt(k, xs[k], ys[k]);
-        if (std::isfinite(xs[k]) && std::isfinite(ys[k])) {
-            qx.push_back(xs[k]);
-            qy.push_back(ys[k]);
+    const std::int32_t schritt = std::max(1, n / 65536);
+    for (std::int32_t k = 0; k < n; k += schritt) {
+        double x, y;
+        punkt(k, x, y);
+        if (std::isfinite(x) && std::isfinite(y)) {
+            qx.push_back(x);
+            qy.push_back(y);
         }
     }
-    // The grid spans the central 98 % of the points, so a few far outliers
-    // cannot make every cell huge; points outside fall into the border cells.
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     if (!qx.empty()) {
         auto quantil = [](std::vector<double>& v, double q) {
@@ -69,42 +70,48 @@ void Punktgitter::bauen(std::int32_t n, P&& punkt)
         ymin = quantil(qy, 0.01), ymax = quantil(qy, 0.99);
     }
     const double b = xmax - xmin, h = ymax - ymin;
-    const double anzahl = double(std::max<std::size_t>(qx.size(), 1));
-    // About two points per cell, never cells narrower than the widest query.
-    zelle_ = std::max({std::sqrt(b * h * 2 / anzahl), std::max(b, h) * 2 / anzahl, 0.005});
+    const double anzahl = double(std::max(n, 1));
+    // About one point per cell, never cells narrower than the widest query.
+    zelle_ = std::max({std::sqrt(b * h / anzahl), std::max(b, h) * 2 / anzahl, 0.005});
     if (!std::isfinite(zelle_))
         zelle_ = 1;
     x0_ = xmin, y0_ = ymin;
     nx_ = std::int64_t(b / zelle_) + 1;
     ny_ = std::int64_t(h / zelle_) + 1;
 
-    anfang_.assign(std::size_t(nx_ * ny_ + 1), 0);
-    std::vector<std::int64_t> zelle(xs.size(), -1);
+    // Count per cell, then place each point at the end of its cell's range,
+    // moving that end down: afterwards anfang_[c] is where cell c begins.
+    const std::size_t zellen = std::size_t(nx_ * ny_);
+    anfang_.assign(zellen + 1, 0);
     fern_.clear(), fernx_.clear(), ferny_.clear();
     for (std::int32_t k = 0; k < n; ++k) {
-        if (std::isfinite(xs[k]) && std::isfinite(ys[k])) {
-            zelle[k] = zeile(ys[k]) * nx_ + spalte(xs[k]);
-            ++anfang_[std::size_t(zelle[k]) + 1];
-        } else {
+        double x, y;
+        punkt(k, x, y);
+        if (std::isfinite(x) && std::isfinite(y))
+            ++anfang_[std::size_t(zeile(y) * nx_ + spalte(x))];
+        else {
             fern_.push_back(k);
-            fernx_.push_back(xs[k]);
-            ferny_.push_back(ys[k]);
+            fernx_.push_back(x);
+            ferny_.push_back(y);
         }
     }
-    for (std::size_t c = 1; c < anfang_.size(); ++c)
+    for (std::size_t c = 1; c < zellen; ++c)
         anfang_[c] += anfang_[c - 1];
-    const std::size_t belegt = std::size_t(anfang_.back());
+    const std::size_t belegt = zellen ? std::size_t(anfang_[zellen - 1]) : 0;
+    anfang_[zellen] = std::int32_t(belegt);
     id_.resize(belegt);
     x_.resize(belegt);
     y_.resize(belegt);
-    std::vector<std::int32_t> frei(anfang_.begin(), anfang_.end() - 1);
-    for (std::int32_t k = 0; k < n; ++k)
-        if (zelle[k] >= 0) {
-            const std::int32_t e = frei[std::size_t(zelle[k])]++;
-            id_[e] = k;
-            x_[e] = xs[k];
-            y_[e] = ys[k];
+    for (std::int32_t k = n - 1; k >= 0; --k) {
+        double x, y;
+        punkt(k, x, y);
+        if (std::isfinite(x) && std::isfinite(y)) {
+            const std::int32_t e = --anfang_[std::size_t(zeile(y) * nx_ + spalte(x))];
+            id_[std::size_t(e)] = k;
+            x_[std::size_t(e)] = x;
+            y_[std::size_t(e)] = y;
         }
+    }
 }
 
 template <class F>

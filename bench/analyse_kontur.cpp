@@ -1,0 +1,113 @@
+// Contour analysis on the large drawing (990,000 lines, 100,000 arcs) and,
+// for the ratio, beside the plain scans at 20,000 and 100,000 elements. The
+// plain scans are quadratic: at 100,000 elements one run takes minutes, so
+// they run once, and the chaining's plain walk is only timed with Check1 off.
+#include "bench/grosszeichnung.h"
+#include "tests/workbench/analysis/kontur/woertlich.h"
+#include "tests/workbench/falscheanzeige.h"
+#include "workbench/analysis/knotensuche.h"
+#include "workbench/analysis/konturanalyse.h"
+#include "workbench/analysis/offeneenden.h"
+#include "workbench/model/tabellen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+// The drawing of `elemente` elements (0: the large one), built once per
+// size; each run starts from its copy, so turned lines do not carry over.
+struct Vorlage {
+    std::int32_t elemente = -1;
+    std::vector<double> l, b;
+    std::int32_t linien = 0, boegen = 0;
+};
+
+void zeichnung(std::int32_t elemente)
+{
+    static Vorlage v;
+    if (v.elemente != elemente) {
+        if (elemente == 0)
+            grosszeichnung();
+        else
+            grosszeichnung(elemente);
+        v.elemente = elemente;
+        v.linien = anzlinien;
+        v.boegen = anzboegen;
+        v.l.assign(linx1.daten(), linx1.daten() + anzlinien);
+        v.l.insert(v.l.end(), liny1.daten(), liny1.daten() + anzlinien);
+        v.l.insert(v.l.end(), linx2.daten(), linx2.daten() + anzlinien);
+        v.l.insert(v.l.end(), liny2.daten(), liny2.daten() + anzlinien);
+        return;
+    }
+    anzlinien = v.linien;
+    anzboegen = v.boegen;
+    const std::size_t n = std::size_t(anzlinien);
+    std::copy(v.l.begin(), v.l.begin() + n, linx1.daten());
+    std::copy(v.l.begin() + n, v.l.begin() + 2 * n, liny1.daten());
+    std::copy(v.l.begin() + 2 * n, v.l.begin() + 3 * n, linx2.daten());
+    std::copy(v.l.begin() + 3 * n, v.l.begin() + 4 * n, liny2.daten());
+}
+
+template <class Pass>
+void laufe(benchmark::State& state, std::int32_t elemente, std::int16_t check1, Pass pass)
+{
+    FalscheAnzeige fake;
+    fake.checks[1] = check1;
+    aktivform = hauptfenster;
+    for (auto _ : state) {
+        state.PauseTiming();
+        zeichnung(elemente);
+        markcount = 0;
+        stopflag = 0;
+        state.ResumeTiming();
+        pass();
+    }
+    state.counters["Linien"] = double(anzlinien);
+    state.counters["Boegen"] = double(anzboegen);
+    state.counters["Knoten"] = double(knotcount);
+    state.counters["Marker"] = double(markcount);
+}
+
+void Konturanalyse(benchmark::State& s)
+{
+    laufe(s, std::int32_t(s.range(0)), std::int16_t(s.range(1)), [] { konturanalyse(); });
+}
+void Offeneenden(benchmark::State& s)
+{
+    laufe(s, std::int32_t(s.range(0)), 0, [] { offeneenden(1); });
+}
+void Knotensuche(benchmark::State& s)
+{
+    laufe(s, std::int32_t(s.range(0)), 0, [] { knotensuche(); });
+}
+void KonturanalyseWoertlich(benchmark::State& s)
+{
+    laufe(s, std::int32_t(s.range(0)), std::int16_t(s.range(1)),
+          [] { woertlich::konturanalyse(konturschritte); });
+}
+void OffeneendenWoertlich(benchmark::State& s)
+{
+    laufe(s, std::int32_t(s.range(0)), 0, [] { woertlich::offeneenden(1); });
+}
+void KnotensucheWoertlich(benchmark::State& s)
+{
+    laufe(s, std::int32_t(s.range(0)), 0, [] { woertlich::knotensuche(); });
+}
+
+// 0 = the large drawing.
+BENCHMARK(Konturanalyse)->Args({0, 0})->Args({0, 1})->Args({20000, 0})->Args({100000, 0})
+    ->Args({20000, 1})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(Offeneenden)->Arg(0)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Knotensuche)->Arg(0)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(KonturanalyseWoertlich)->Args({20000, 0})->Args({100000, 0})->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OffeneendenWoertlich)->Arg(20000)->Arg(100000)->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(KnotensucheWoertlich)->Arg(20000)->Arg(100000)->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
