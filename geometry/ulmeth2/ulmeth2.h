@@ -3,8 +3,9 @@
 // (A's end at B's start) or ±2 (A's start at B's end), made to meet
 // tangentially, still joined, each keeping its far end.
 // Every slot by pointer (64-bit floats, 16-bit codes), nothing is returned or
-// allocated; angles in radians, arcs counter-clockwise from a1 to a2, and the
-// angles written lie in [0, 2π).
+// allocated; angles in radians, arcs counter-clockwise from a1 to a2; an
+// angle a routine computes lies in [0, 2π), an arc end it keeps keeps its
+// angle as given.
 //
 // Junction: the two ends that typ names; their coordinates must each differ
 // by less than 0.0001. A junction whose kink is at most 1e-9 is tangent

@@ -2,7 +2,8 @@
 // libulmeth5.so: the junction of a line and an arc, and the fillet between
 // them. Every slot by pointer (64-bit floats, 16-bit flags), nothing is
 // returned or allocated; angles in radians, arcs counter-clockwise from a1 to
-// a2, and the angles written lie in [0, 2π).
+// a2; an angle a routine computes lies in [0, 2π), an arc end it keeps keeps
+// its angle as given.
 //
 // An end point of the line and one of the arc meet when each coordinate
 // differs by less than 0.0001. Where several pairs meet, the first of arc

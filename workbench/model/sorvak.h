@@ -1,7 +1,7 @@
 #pragma once
 // The routine of libsorvak.so as the main program calls it: by name, through
-// the library binding, every argument by reference, through the type of the
-// library's own declaration (a changed argument list fails to build here).
+// the library binding, every argument by reference, typed by the library
+// header's own declaration (a changed argument list fails to build).
 #include "geometry/sorvak/sorvak.h"
 #include "workbench/model/bindung.h"
 
@@ -14,7 +14,7 @@ namespace sorvak {
 inline void kliner(double& cx, double& cy, double& r, double& a1, double& a2, double& x1,
                    double& y1, double& x2, double& y2, std::int16_t& bad)
 {
-    static auto* f = bindung::routine<decltype(::kliner)>("sorvak", "kliner");
+    KV_ROUTINE("sorvak", kliner);
     f(&cx, &cy, &r, &a1, &a2, &x1, &y1, &x2, &y2, &bad);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The routines of libulmeth2.so … libulmeth5.so as the main program calls
-// them: by name, through the library binding, every argument by reference.
-// Each call goes through the type of the library's own declaration, so a
-// changed argument list fails to build here. Angles in radians; arcs run
-// counter-clockwise from a1 to a2.
+// them: by name, through the library binding, every argument by reference,
+// typed by the library headers' own declarations (a changed argument list
+// fails to build). Angles in radians; arcs run counter-clockwise from a1 to
+// a2.
 #include "geometry/ulmeth2/ulmeth2.h"
 #include "geometry/ulmeth3/ulmeth3.h"
 #include "geometry/ulmeth4/ulmeth4.h"
@@ -11,9 +11,6 @@
 #include "workbench/model/bindung.h"
 
 #include <cstdint>
-
-#define KV_ULMETH(bibliothek, name) \
-    static auto* f = bindung::routine<decltype(::name)>(#bibliothek, #name)
 
 // Two joined arcs A and B reworked to meet tangentially, far ends fixed: err
 // 0 with the result in the ten slots, else no result (slots unchanged). typ,
@@ -24,7 +21,7 @@
                      double& bcx, double& bcy, double& br, double& ba1, double& ba2,          \
                      std::int16_t& err, std::int16_t& typ)                                    \
     {                                                                                         \
-        KV_ULMETH(bibliothek, name);                                                          \
+        KV_ROUTINE(#bibliothek, name);                                                        \
         f(&acx, &acy, &ar, &aa1, &aa2, &bcx, &bcy, &br, &ba1, &ba2, &err, &typ);              \
     }
 
@@ -53,7 +50,7 @@ namespace ulmeth5 {
 inline void getkl2(double& cx, double& cy, double& r, double& a1, double& a2, double& x1,
                    double& y1, double& x2, double& y2, std::int16_t& flag, double& kink)
 {
-    KV_ULMETH(ulmeth5, getkl2);
+    KV_ROUTINE("ulmeth5", getkl2);
     f(&cx, &cy, &r, &a1, &a2, &x1, &y1, &x2, &y2, &flag, &kink);
 }
 
@@ -64,11 +61,10 @@ inline void klrund(double& cx, double& cy, double& r, double& a1, double& a2, do
                    double& y1, double& x2, double& y2, double& fcx, double& fcy, double& rf,
                    double& fa1, double& fa2, std::int16_t& bad)
 {
-    KV_ULMETH(ulmeth5, klrund);
+    KV_ROUTINE("ulmeth5", klrund);
     f(&cx, &cy, &r, &a1, &a2, &x1, &y1, &x2, &y2, &fcx, &fcy, &rf, &fa1, &fa2, &bad);
 }
 
 }  // namespace ulmeth5
 
 #undef KV_RUNDE
-#undef KV_ULMETH
