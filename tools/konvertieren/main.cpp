@@ -1,0 +1,52 @@
+// konvertieren OPERATION T [--check1] [--check2] [--check3] [--dxfver FILE] INPUT OUTPUT
+// Runs "Polylinien zu Bögen" (bogen) or "Linien reduzieren" (reduzieren) on a
+// drawing exactly as the dialog's Start would, without a window.
+#include "common/programmordner.h"
+#include "tools/konvertieren/werkzeug.h"
+#include "workbench/model/bindung.h"
+#include "workbench/model/vorgaben.h"
+#include "workbench/reduction/analysepaesse.h"
+#include "workbench/reduction/stapel.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+int main(int argc, char** argv)
+{
+    Auftrag a;
+    std::string fehler;
+    if (!auftraglesen(argc, argv, a, fehler)) {
+        std::fprintf(stderr, "konvertieren: %s\n%s", fehler.c_str(), gebrauch);
+        return 2;
+    }
+    try {
+        Ordner o;
+        setzeprogrammordner(o.pfad().string());
+        bindung::setzeordner(KV_PROGRAMMORDNER);
+        Werkzeuganzeige anzeige(a);
+
+        if (!a.dxfver.empty())
+            std::filesystem::copy_file(a.dxfver, o.pfad() / "work" / "dxfver.dat");
+        leseoptionen();
+        if (!einlesen(a, o, fehler)) {
+            std::fprintf(stderr, "konvertieren: %s\n", fehler.c_str());
+            return 1;
+        }
+        const Stapelergebnis erg = a.operation == "bogen"
+                                       ? bogenstart(a.t, analysepaesse(), {})
+                                       : reduzierstart(a.t, analysepaesse(), {});
+        if (erg.ende != Stapelende::fertig) {
+            std::fprintf(stderr, "konvertieren: the operation did not finish\n");
+            return 1;
+        }
+        if (!ausgeben(a.ausgabe, fehler)) {
+            std::fprintf(stderr, "konvertieren: %s\n", fehler.c_str());
+            return 1;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "konvertieren: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
