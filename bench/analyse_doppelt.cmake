@@ -1,0 +1,9 @@
+# Duplicates and joining on the large drawing, and the plain passes of the
+# tests beside them at 20,000 and 100,000 elements.
+kv_bench(bench_analyse_doppelt
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/analyse_doppelt.cpp
+          ${CMAKE_SOURCE_DIR}/tests/workbench/analysis/doppelt/woertlich.cpp
+  LIBS kvanalyse kvgrosszeichnung)
+if(TARGET drelkin)
+  add_dependencies(bench_analyse_doppelt drelkin)
+endif()

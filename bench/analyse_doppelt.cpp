@@ -1,0 +1,175 @@
+// suchedoppelt, verbindelinien and verbindeboegen on the large drawing
+// (990,000 lines, 100,000 arcs) and, for the ratio, beside the plain passes
+// at 20,000 and 100,000 elements. The plain passes are quadratic (the arc
+// joining even more: it starts over after every join), so they run once and
+// stop after a time limit; "Angehalten" 1 says a plain pass hit the limit,
+// and the element counters say how far it got.
+#include "bench/grosszeichnung.h"
+#include "tests/workbench/analysis/doppelt/woertlich.h"
+#include "tests/workbench/falscheanzeige.h"
+#include "workbench/analysis/doppelt.h"
+#include "workbench/analysis/konturanalyse.h"
+#include "workbench/analysis/verbinden.h"
+#include "workbench/model/bindung.h"
+#include "workbench/model/tabellen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+namespace {
+
+constexpr double grenzesekunden = 120;  // the plain passes stop after this long
+
+template <class T, std::int64_t N>
+void sichern(std::vector<T>& v, const Spalte<T, N>& s, std::int32_t n)
+{
+    v.assign(s.daten(), s.daten() + n + 1);
+}
+
+template <class T, std::int64_t N>
+void zurueck(const std::vector<T>& v, Spalte<T, N>& s)
+{
+    std::copy(v.begin(), v.end(), s.daten());
+}
+
+// The drawing of `elemente` elements (0: the large one), built once per size;
+// each run starts from its copy.
+struct Vorlage {
+    std::int32_t elemente = -1, linien = 0, boegen = 0;
+    std::vector<double> x1, y1, x2, y2, cx, cy, r, a1, a2;
+    std::vector<std::int32_t> lt, bt, reihe;
+};
+
+void zeichnung(std::int32_t elemente)
+{
+    static Vorlage v;
+    if (v.elemente != elemente) {
+        if (elemente == 0)
+            grosszeichnung();
+        else
+            grosszeichnung(elemente);
+        v.elemente = elemente;
+        v.linien = anzlinien;
+        v.boegen = anzboegen;
+        sichern(v.x1, linx1, anzlinien);
+        sichern(v.y1, liny1, anzlinien);
+        sichern(v.x2, linx2, anzlinien);
+        sichern(v.y2, liny2, anzlinien);
+        sichern(v.lt, lintag, anzlinien);
+        sichern(v.cx, bogcx, anzboegen);
+        sichern(v.cy, bogcy, anzboegen);
+        sichern(v.r, bogr, anzboegen);
+        sichern(v.a1, boga1, anzboegen);
+        sichern(v.a2, boga2, anzboegen);
+        sichern(v.bt, bogtag, anzboegen);
+        sichern(v.reihe, reihenfolge, anzlinien + anzboegen);
+        return;
+    }
+    anzlinien = v.linien;
+    anzboegen = v.boegen;
+    zurueck(v.x1, linx1);
+    zurueck(v.y1, liny1);
+    zurueck(v.x2, linx2);
+    zurueck(v.y2, liny2);
+    zurueck(v.lt, lintag);
+    zurueck(v.cx, bogcx);
+    zurueck(v.cy, bogcy);
+    zurueck(v.r, bogr);
+    zurueck(v.a1, boga1);
+    zurueck(v.a2, boga2);
+    zurueck(v.bt, bogtag);
+    zurueck(v.reihe, reihenfolge);
+}
+
+// `vorbereiten` runs untimed before each pass (the chaining before the
+// line joining, so that it is timed on its own).
+template <class Vor, class Pass>
+void laufe(benchmark::State& state, std::int32_t elemente, bool woertlich, Vor vorbereiten, Pass pass)
+{
+    bindung::setzeordner(KV_PROGRAMMORDNER);
+    FalscheAnzeige fake;
+    aktivform = hauptfenster;
+    std::int32_t linien = 0, boegen = 0;
+    bool angehalten = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        zeichnung(elemente);
+        vorbereiten();
+        linien = anzlinien;
+        boegen = anzboegen;
+        stopflag = 0;
+        const auto beginn = std::chrono::steady_clock::now();
+        fake.beiyield = [&] {
+            if (woertlich && std::chrono::steady_clock::now() - beginn >
+                                 std::chrono::duration<double>(grenzesekunden))
+                stopflag = 1;
+        };
+        state.ResumeTiming();
+        pass();
+        angehalten = stopflag == 1;
+    }
+    state.counters["Linien"] = double(linien);
+    state.counters["Boegen"] = double(boegen);
+    state.counters["Linienweg"] = double(linien - anzlinien);
+    state.counters["Boegenweg"] = double(boegen - anzboegen);
+    state.counters["Angehalten"] = angehalten ? 1 : 0;
+}
+
+void ohne() {}
+
+void Suchedoppelt(benchmark::State& s)
+{
+    laufe(s, std::int32_t(s.range(0)), false, ohne, [] { suchedoppelt(); });
+}
+void Verbindelinien(benchmark::State& s)
+{
+    laufe(s, std::int32_t(s.range(0)), false, ohne, [] { verbindelinien(); });
+}
+// The rebuild and the joining after the chaining, the part that differs
+// from the plain pass.
+void Linienverbinden(benchmark::State& s)
+{
+    laufe(s, std::int32_t(s.range(0)), false, [] { konturanalyse(); },
+          [] {
+              linienumordnen();
+              linienverbinden();
+          });
+}
+void Verbindeboegen(benchmark::State& s)
+{
+    laufe(s, std::int32_t(s.range(0)), false, ohne, [] { verbindeboegen(); });
+}
+void SuchedoppeltWoertlich(benchmark::State& s)
+{
+    laufe(s, std::int32_t(s.range(0)), true, ohne, [] { woertlichsuchedoppelt(); });
+}
+void LinienverbindenWoertlich(benchmark::State& s)
+{
+    laufe(s, std::int32_t(s.range(0)), true, [] { konturanalyse(); },
+          [] {
+              woertlichumordnen();
+              woertlichlinienverbinden();
+          });
+}
+void VerbindeboegenWoertlich(benchmark::State& s)
+{
+    laufe(s, std::int32_t(s.range(0)), true, ohne, [] { woertlichverbindeboegen(); });
+}
+
+// 0 = the large drawing.
+BENCHMARK(Suchedoppelt)->Arg(0)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Verbindelinien)->Arg(0)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Linienverbinden)->Arg(0)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Verbindeboegen)->Arg(0)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SuchedoppeltWoertlich)->Arg(20000)->Arg(100000)->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LinienverbindenWoertlich)->Arg(20000)->Arg(100000)->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(VerbindeboegenWoertlich)->Arg(20000)->Arg(100000)->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
