@@ -1,7 +1,8 @@
 // Contour analysis on the large drawing (990,000 lines, 100,000 arcs) and,
 // for the ratio, beside the plain scans at 20,000 and 100,000 elements. The
-// plain scans are quadratic: at 100,000 elements one run takes minutes, so
-// they run once, and the chaining's plain walk is only timed with Check1 off.
+// plain scans are quadratic and run once each; the plain chaining, which
+// rescans its list of start points after every chain, is stopped after 60 s
+// (counter "fertig" 0): its time is then a lower bound.
 #include "bench/grosszeichnung.h"
 #include "tests/workbench/analysis/kontur/woertlich.h"
 #include "tests/workbench/falscheanzeige.h"
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -50,20 +52,29 @@ void zeichnung(std::int32_t elemente)
     std::copy(v.l.begin() + 3 * n, v.l.begin() + 4 * n, liny2.daten());
 }
 
+constexpr double deckel = 60;  // seconds for one plain run
+
 template <class Pass>
 void laufe(benchmark::State& state, std::int32_t elemente, std::int16_t check1, Pass pass)
 {
     FalscheAnzeige fake;
     fake.checks[1] = check1;
     aktivform = hauptfenster;
+    std::chrono::steady_clock::time_point anfang;
+    fake.beiyield = [&] {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count() > deckel)
+            stopflag = 1;
+    };
     for (auto _ : state) {
         state.PauseTiming();
         zeichnung(elemente);
         markcount = 0;
         stopflag = 0;
+        anfang = std::chrono::steady_clock::now();
         state.ResumeTiming();
         pass();
     }
+    state.counters["fertig"] = stopflag == 0;
     state.counters["Linien"] = double(anzlinien);
     state.counters["Boegen"] = double(anzboegen);
     state.counters["Knoten"] = double(knotcount);

@@ -1,5 +1,7 @@
 #pragma once
 // Chaining of the elements into numbered contours in walking order.
+#include "workbench/model/tabellen.h"
+
 #include <cstdint>
 
 // Numbers every chain (lintag/bogtag 0, 1, 2 ...), writes the elements in
@@ -10,10 +12,11 @@
 // by code (lines by index, then arcs), numbered -1.
 void konturanalyse();
 
-// The same with another limit of walk steps (the default never ends a walk
-// early on a full table).
+// The same with another limit of walk steps. The limit only guards against a
+// runaway walk: every placed element takes one step and every chain at most
+// one more, so the default is never reached, even on full tables.
 void konturanalyse(std::int64_t schrittgrenze);
-constexpr std::int64_t konturschritte = 2 * 1150006;
+constexpr std::int64_t konturschritte = 2 * std::int64_t(reihenkap);
 
 // A length scale of the drawing: a quarter of its shortest element of
 // nonzero length, at least 1e-07; 250000 without such an element.

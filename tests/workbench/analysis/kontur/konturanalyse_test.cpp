@@ -132,4 +132,24 @@ TEST_F(Kette, LinieWirdBeimBestenEndpunktGewendetAuchWennSieVerliert)
     EXPECT_EQ(lintag[3], 1);
 }
 
+TEST_F(Kette, VolleTabellenWerdenZuEndeGegangen)
+{
+    // Every element a chain of its own: 1,149,998 chains, each numbered on
+    // past 32,000, and every element placed.
+    for (std::int32_t i = 0; i < maxlinien; ++i)
+        linie(3.0 * (i % 1000), 3.0 * (i / 1000), 3.0 * (i % 1000) + 1, 3.0 * (i / 1000));
+    for (std::int32_t j = 0; j < maxboegen; ++j)
+        bogen(3.0 * (j % 1000) + 1.5, -3.0 * (j / 1000) - 3, 1, 0, 360);
+    ASSERT_EQ(anzlinien + anzboegen, 1149998);
+    konturanalyse();
+    EXPECT_EQ(fake.text(hauptfenster, 20), "");
+    std::vector<char> gesehen(std::size_t(maxlinien + maxboegen), 0);
+    for (std::int32_t p = 0; p < maxlinien + maxboegen; ++p) {
+        const std::int32_t c = reihenfolge[p];
+        const std::int32_t k = c >= bogencode ? maxlinien + c - bogencode : c;
+        ASSERT_EQ(gesehen[std::size_t(k)]++, 0);
+        ASSERT_EQ(c >= bogencode ? bogtag[c - bogencode] : lintag[c], p);
+    }
+}
+
 }  // namespace

@@ -54,7 +54,6 @@ struct Stand {
             s.knoten.insert(s.knoten.end(), {knotx[k], knoty[k]});
         return s;
     }
-    bool operator==(const Stand&) const = default;
 };
 
 // Bitwise equality that also holds for NaN.
