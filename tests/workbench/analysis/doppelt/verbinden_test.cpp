@@ -306,3 +306,17 @@ TEST_F(Doppelt, UmordnenVerliertKeineLinie)
     for (std::int32_t i = 0; i < 5; ++i)
         EXPECT_EQ(linx1[i], x[std::size_t(i)]);
 }
+
+// A stop during the chaining is seen at the joining's first progress point:
+// the table is rebuilt, nothing is joined.
+TEST_F(Doppelt, HaltVorDemVerbinden)
+{
+    neuelinie(2, 0, 1, 0, 0);
+    neuelinie(0, 0, 1, 0, 0);
+    neuelinie(2, 0, 3, 0, 0);
+    fake.beiyield = [] { stopflag = 1; };
+    verbindelinien();
+    EXPECT_EQ(stopflag, 1);
+    EXPECT_EQ(anzlinien, 3);
+    EXPECT_EQ(fake.text(16, 20), "Vergleiche Linien.... 0");
+}
