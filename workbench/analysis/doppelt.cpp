@@ -17,6 +17,7 @@
 namespace {
 
 constexpr double linientoleranz = 0.01;   // largest pair tolerance of two lines
+constexpr double kleinstetoleranz = 1e-6; // smallest one, for the shortest lines
 constexpr double bogentoleranz = 0.01;    // every value of two arcs, inclusive
 
 // Progress of element i; false when the user stopped.
@@ -47,7 +48,7 @@ double laenge(std::int32_t i)
 // Own tolerance of a line of length l.
 double eigentoleranz(double l)
 {
-    return l < 0.1 ? 0.01 * l : 0.01;
+    return l < 0.1 ? 0.01 * l : linientoleranz;
 }
 
 bool linienmarkieren()
@@ -77,13 +78,13 @@ bool linienmarkieren()
             if (lj == 0)
                 return;
             const double tj = eigentoleranz(lj);
-            double t = 0.01;
-            if (ti < 0.01)
+            double t = linientoleranz;
+            if (ti < linientoleranz)
                 t = ti;
             if (tj < t)
                 t = tj;
-            if (t < 1e-6)
-                t = 1e-6;
+            if (t < kleinstetoleranz)
+                t = kleinstetoleranz;
             const double a1 = linx1[j], b1 = liny1[j], a2 = linx2[j], b2 = liny2[j];
             const bool gleich = std::fabs(x1 - a1) < t && std::fabs(y1 - b1) < t &&
                                 std::fabs(x2 - a2) < t && std::fabs(y2 - b2) < t;
