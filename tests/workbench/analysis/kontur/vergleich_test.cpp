@@ -9,6 +9,7 @@
 #include "zufallszeichnung.h"
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,35 @@ struct Aufbau {
     std::int16_t check1 = 0;
     std::int32_t markcount = 0;
     long stopbeiyield = -1;  // sets stopflag at this yield
+    bool ausreisser = false;  // non-finite and far-out elements among the others
 };
+
+// Elements the loader never writes, mixed into the drawing: the passes must
+// treat them as the plain scans do, without ever matching them by mistake.
+void ausreisser(std::uint64_t saat)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::int32_t l = anzlinien;
+    neuelinie(nan, 0, 1, 1, 0);
+    neuelinie(inf, 2, inf, 2, 0);
+    neuelinie(1e15, 1e15, 1e15 + 0.25, 1e15, 0);
+    neuelinie(1e15 + 0.25, 1e15, 1e15, 1e15 + 0.25, 0);
+    neuelinie(-inf, 0, 2, 2, 0);
+    neuerbogen(1, 1, nan, 0, 90, 0);
+    neuerbogen(1e12, -1e12, 3, 300, 30, 0);
+    if (l > 0 && saat % 2) {  // one near an ordinary end
+        neuelinie(linx1[0], liny1[0], 1e14, 1e14, 0);
+    }
+}
 
 // Builds the drawing and runs `pass` on it with a fresh port.
 Lauf laufe(const Aufbau& a, const std::function<void()>& pass)
 {
     tabellenleeren();
     Zufallszeichnung(a.saat, a.elemente, a.ursprung);
+    if (a.ausreisser)
+        ausreisser(a.saat);
     aktivform = a.form;
     markcount = a.markcount;
     for (std::int32_t k = 0; k < a.markcount; ++k) {
@@ -70,13 +93,25 @@ const double urspruenge[] = {0, 0.3, 100000.7};
 
 TEST(Vergleich, Konturanalyse)
 {
+    const std::int16_t formen[] = {16, 35, 0, 37};
     for (std::uint64_t saat = 1; saat <= 300; ++saat)
         for (std::int16_t check1 : {0, 1}) {
-            Aufbau a{saat, int(5 + saat % 150), urspruenge[saat % 3], 16, check1};
+            Aufbau a{saat, int(5 + saat % 150), urspruenge[saat % 3], formen[saat % 4], check1};
+            a.ausreisser = saat % 5 == 0;
             vergleiche(a, [] { woertlich::konturanalyse(konturschritte); },
                        [] { konturanalyse(); });
             if (::testing::Test::HasFailure())
                 return;
+        }
+}
+
+TEST(Vergleich, KonturanalyseGrosseZeichnungen)
+{
+    for (std::uint64_t saat = 1001; saat <= 1004; ++saat)
+        for (std::int16_t check1 : {0, 1}) {
+            Aufbau a{saat, 1000, urspruenge[saat % 3], 16, check1};
+            vergleiche(a, [] { woertlich::konturanalyse(konturschritte); },
+                       [] { konturanalyse(); });
         }
 }
 
@@ -113,6 +148,7 @@ TEST(Vergleich, Offeneenden)
             const std::int16_t formen[] = {0, 16, 35, 36, 37};
             Aufbau a{saat, int(3 + saat % 200), urspruenge[saat % 3], formen[saat % 5]};
             a.markcount = std::int32_t(saat % 4);
+            a.ausreisser = saat % 3 == 0;
             if (saat % 7 == 0)
                 a.stopbeiyield = long(saat % 5);
             vergleiche(a, [&] { woertlich::offeneenden(mode); }, [&] { offeneenden(mode); });
@@ -126,6 +162,7 @@ TEST(Vergleich, Knotensuche)
     for (std::uint64_t saat = 1; saat <= 200; ++saat) {
         const std::int16_t formen[] = {0, 16, 35, 36, 37};
         Aufbau a{saat, int(3 + saat % 200), urspruenge[saat % 3], formen[saat % 5]};
+        a.ausreisser = saat % 3 == 0;
         vergleiche(a, [] { woertlich::knotensuche(); }, [] { knotensuche(); });
         double t1, t2;
         Zufallszeichnung(saat, a.elemente, a.ursprung);
