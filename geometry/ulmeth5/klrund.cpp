@@ -11,9 +11,9 @@ using namespace tangenz;
 namespace {
 
 struct Rundung {
-    Bogen bogen;       // the trimmed arc
-    Punkt tl;          // the line's new junction end
-    Bogen kehle;       // the fillet
+    Bogen bogen;  // the trimmed arc
+    Punkt tl;     // the line's new junction end
+    Bogen kehle;  // the fillet
 };
 
 // The fillet on side seite (+1 left, -1 right of the line's run o -> j) whose
@@ -47,13 +47,13 @@ std::optional<Rundung> versuch(const Bogen& b, const Anschluss& a, double rf, do
 
     // The fillet leaves tl along the line's run (counter-clockwise on the
     // left side) and must reach ta running on along the trimmed arc.
-    const bool links_herum = seite > 0;
+    const bool linksherum = seite > 0;
     const Punkt va = ta - p;
-    const Punkt lauf = links_herum ? links(va) : -1.0 * links(va);
+    const Punkt lauf = linksherum ? links(va) : -1.0 * links(va);
     if (!(skalar(lauf, wegrichtung(neu, a.amanfang)) > 0))
         return std::nullopt;
     const double wl = winkel(tl - p), wt = winkel(va);
-    Bogen kehle{p.x, p.y, rf, links_herum ? wl : wt, links_herum ? wt : wl};
+    Bogen kehle{p.x, p.y, rf, linksherum ? wl : wt, linksherum ? wt : wl};
     const double kweite = kehle.bogenweite();
     if (!(kweite > 0 && kweite <= pi) || !neu.endlich() || !kehle.endlich() || !endlich(tl))
         return std::nullopt;
