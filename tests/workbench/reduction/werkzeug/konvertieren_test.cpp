@@ -116,6 +116,28 @@ TEST_F(Konvertieren, MitAllenKontrollkaestchen)
             << op << ": " << fehler;
 }
 
+TEST_F(Konvertieren, BogengrenzenAusDatei)
+{
+    // maxradius 0: no arc can be fitted, every run comes back as its lines.
+    std::ofstream(pfad("dxfver.dat"), std::ios::binary) << " 0\r\n .02\r\n .02\r\n";
+    ASSERT_EQ(starte("bogen 0.2 --dxfver " + pfad("dxfver.dat") + " " + demo("curves.dxf") + " " +
+                     pfad("ohne.dat")),
+              0)
+        << fehler;
+    ASSERT_EQ(starte("bogen 0.2 " + demo("curves.dxf") + " " + pfad("mit.dat")), 0) << fehler;
+    std::vector<std::vector<double>> ohne, mit;
+    ASSERT_TRUE(saetze(lies(pfad("ohne.dat")), ohne));
+    ASSERT_TRUE(saetze(lies(pfad("mit.dat")), mit));
+    auto boegen = [](const std::vector<std::vector<double>>& s) {
+        std::size_t n = 0;
+        for (const auto& satz : s)
+            n += satz[0] == 5;
+        return n;
+    };
+    EXPECT_GT(boegen(mit), boegen(ohne));
+    EXPECT_GT(ohne.size(), mit.size());
+}
+
 TEST_F(Konvertieren, KoordinatenDerEingabeBleiben)
 {
     // A drawing far from the origin: the reader moves it, the output moves it back.
