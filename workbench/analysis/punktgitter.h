@@ -24,16 +24,18 @@ public:
 private:
     std::int64_t spalte(double x) const
     {
-        const double z = std::floor((x - x0_) / zelle_);
+        const double z = std::floor((x - x0_) * jezelle_);
         return z < 0 ? 0 : z >= double(nx_) ? nx_ - 1 : std::int64_t(z);
     }
     std::int64_t zeile(double y) const
     {
-        const double z = std::floor((y - y0_) / zelle_);
+        const double z = std::floor((y - y0_) * jezelle_);
         return z < 0 ? 0 : z >= double(ny_) ? ny_ - 1 : std::int64_t(z);
     }
 
-    double x0_ = 0, y0_ = 0, zelle_ = 1;
+    // Cell of a coordinate: rounded steps that never decrease as it grows,
+    // so a point inside a query box is always inside the box's cells.
+    double x0_ = 0, y0_ = 0, jezelle_ = 1;
     std::int64_t nx_ = 1, ny_ = 1;
     std::vector<std::int32_t> anfang_;  // first entry of each cell, one more at the end
     std::vector<std::int32_t> id_;
@@ -72,24 +74,28 @@ void Punktgitter::bauen(std::int32_t n, P&& punkt)
     const double b = xmax - xmin, h = ymax - ymin;
     const double anzahl = double(std::max(n, 1));
     // About one point per cell, never cells narrower than the widest query.
-    zelle_ = std::max({std::sqrt(b * h / anzahl), std::max(b, h) * 2 / anzahl, 0.005});
-    if (!std::isfinite(zelle_))
-        zelle_ = 1;
+    double zelle = std::max({std::sqrt(b * h / anzahl), std::max(b, h) * 2 / anzahl, 0.005});
+    if (!std::isfinite(zelle))
+        zelle = 1;
+    jezelle_ = 1 / zelle;
     x0_ = xmin, y0_ = ymin;
-    nx_ = std::int64_t(b / zelle_) + 1;
-    ny_ = std::int64_t(h / zelle_) + 1;
+    nx_ = std::int64_t(b / zelle) + 1;
+    ny_ = std::int64_t(h / zelle) + 1;
 
     // Count per cell, then place each point at the end of its cell's range,
     // moving that end down: afterwards anfang_[c] is where cell c begins.
     const std::size_t zellen = std::size_t(nx_ * ny_);
     anfang_.assign(zellen + 1, 0);
     fern_.clear(), fernx_.clear(), ferny_.clear();
+    std::vector<std::int32_t> zelle_von(static_cast<std::size_t>(n));  // -1: non-finite
     for (std::int32_t k = 0; k < n; ++k) {
         double x, y;
         punkt(k, x, y);
-        if (std::isfinite(x) && std::isfinite(y))
-            ++anfang_[std::size_t(zeile(y) * nx_ + spalte(x))];
-        else {
+        if (std::isfinite(x) && std::isfinite(y)) {
+            zelle_von[std::size_t(k)] = std::int32_t(zeile(y) * nx_ + spalte(x));
+            ++anfang_[std::size_t(zelle_von[std::size_t(k)])];
+        } else {
+            zelle_von[std::size_t(k)] = -1;
             fern_.push_back(k);
             fernx_.push_back(x);
             ferny_.push_back(y);
@@ -102,16 +108,12 @@ void Punktgitter::bauen(std::int32_t n, P&& punkt)
     id_.resize(belegt);
     x_.resize(belegt);
     y_.resize(belegt);
-    for (std::int32_t k = n - 1; k >= 0; --k) {
-        double x, y;
-        punkt(k, x, y);
-        if (std::isfinite(x) && std::isfinite(y)) {
-            const std::int32_t e = --anfang_[std::size_t(zeile(y) * nx_ + spalte(x))];
+    for (std::int32_t k = n - 1; k >= 0; --k)
+        if (zelle_von[std::size_t(k)] >= 0) {
+            const std::int32_t e = --anfang_[std::size_t(zelle_von[std::size_t(k)])];
             id_[std::size_t(e)] = k;
-            x_[std::size_t(e)] = x;
-            y_[std::size_t(e)] = y;
+            punkt(k, x_[std::size_t(e)], y_[std::size_t(e)]);
         }
-    }
 }
 
 template <class F>
