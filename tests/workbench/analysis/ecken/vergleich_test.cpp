@@ -1,0 +1,139 @@
+// The corner check against its plain scans on seeded drawings: tables, order
+// list, contour numbers, line directions, markers with their angles and the
+// progress texts must be identical, also when stopped at any yield.
+#include "../kontur/zufallszeichnung.h"
+#include "eckenhilfe.h"
+#include "knickzeichnung.h"
+#include "woertlich.h"
+#include "workbench/analysis/ecken.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Ergebnis {
+    Eckstand sortiert, geprueft;
+    std::vector<std::string> texte;
+    long yields = 0;
+};
+
+struct Aufbau {
+    std::uint64_t saat;
+    int elemente;
+    bool knicke;  // Knickzeichnung, else Zufallszeichnung
+    std::int16_t form = 0;
+    long stopbeiyield = -1;
+};
+
+Ergebnis lauf(const Aufbau& a, bool woertlich)
+{
+    eckenleeren();
+    if (a.knicke)
+        Knickzeichnung(a.saat, a.elemente);
+    else
+        Zufallszeichnung(a.saat, a.elemente);
+    for (std::int32_t k = 0; k < 20000; ++k) {
+        markelem[k] = 0;
+        marktype[k] = 0;
+    }
+    FalscheAnzeige fake;
+    aktivform = a.form;
+    long n = 0;
+    fake.beiyield = [&] {
+        if (++n == a.stopbeiyield)
+            stopflag = 1;
+    };
+    Ergebnis e;
+    woertlich ? sortierewoertlich(sortierschritte) : sortiere();
+    e.sortiert = Eckstand::jetzt();
+    markcount = 0;
+    if (woertlich) {
+        if (stopflag == 0)
+            eck2woertlich();
+        if (stopflag == 0)
+            eck3woertlich();
+        if (stopflag == 0)
+            eck1woertlich();
+    } else {
+        eckscans();
+    }
+    e.geprueft = Eckstand::jetzt(true);
+    for (const auto& l : fake.labels)
+        e.texte.push_back(l.text);
+    e.yields = fake.yields;
+    return e;
+}
+
+// The markers found, so a test can tell that its drawings have corners.
+Ergebnis vergleiche(const Aufbau& a)
+{
+    const Ergebnis w = lauf(a, true), g = lauf(a, false);
+    SCOPED_TRACE("saat " + std::to_string(a.saat) + " stop " + std::to_string(a.stopbeiyield));
+    erwartegleich(w.sortiert, g.sortiert);
+    erwartegleich(w.geprueft, g.geprueft);
+    EXPECT_EQ(w.texte, g.texte);
+    EXPECT_EQ(w.yields, g.yields);
+    return g;
+}
+
+class Vergleich : public Ecken {};
+
+TEST_F(Vergleich, KnickeAufDerSchwelle)
+{
+    int ecken = 0, schwelle = 0, verbunden = 0;
+    for (std::uint64_t saat = 1; saat <= 40; ++saat) {
+        const Eckstand s = vergleiche({saat, 400, true}).geprueft;
+        ecken += s.markcount;
+        for (std::size_t k = 2; k < s.marker.size(); k += 3)
+            schwelle += std::fabs(s.marker[k] - 179.88) < 1e-6;
+        for (std::int32_t t : s.tags)
+            verbunden += t > 0;
+    }
+    EXPECT_GT(ecken, 1000);
+    EXPECT_GT(schwelle, 10);  // joints turning by the threshold itself, some marked
+    EXPECT_GT(verbunden, 1000);
+}
+
+TEST_F(Vergleich, ZeichnungenMitAbzweigenUndToleranzen)
+{
+    for (std::uint64_t saat = 1; saat <= 40; ++saat)
+        vergleiche({saat, 300, false});
+}
+
+TEST_F(Vergleich, GrosseZeichnungMitFortschritt)
+{
+    vergleiche({7, 3000, true, hauptfenster});
+    vergleiche({8, 3000, false, hauptfenster});
+}
+
+TEST_F(Vergleich, GestopptBeiJedemYield)
+{
+    for (const bool knicke : {true, false}) {
+        const Aufbau voll{3, 1200, knicke, hauptfenster};
+        const long yields = lauf(voll, false).yields;
+        ASSERT_GT(yields, 10);
+        for (long n = 1; n <= yields; n += 1 + n / 8) {
+            Aufbau a = voll;
+            a.stopbeiyield = n;
+            vergleiche(a);
+        }
+    }
+}
+
+TEST_F(Vergleich, Schrittgrenze)
+{
+    for (std::int64_t grenze : {1, 7, 50, 300}) {
+        eckenleeren();
+        Knickzeichnung(11, 500);
+        sortierewoertlich(grenze);
+        const Eckstand w = Eckstand::jetzt();
+        eckenleeren();
+        Knickzeichnung(11, 500);
+        sortiere(grenze);
+        erwartegleich(w, Eckstand::jetzt());
+    }
+}
+
+}  // namespace

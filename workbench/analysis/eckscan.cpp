@@ -1,0 +1,243 @@
+// The corner scans pair only ends that meet, so each outer end asks a grid of
+// the inner elements' ends for its neighbours; the pairs found are then
+// tested in the scan's order (pass by pass, outer index, inner index) with
+// the scan's own tests, which gives the markers of a scan over all pairs.
+#include "workbench/analysis/ecken.h"
+
+#include "workbench/analysis/eckwinkel.h"
+#include "workbench/analysis/punktgitter.h"
+#include "workbench/model/anzeige.h"
+#include "workbench/model/drelkin.h"
+#include "workbench/model/helfer.h"
+#include "workbench/model/tabellen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double treff = 0.001;  // ends this close meet
+
+double richtung(double x1, double y1, double x2, double y2)
+{
+    double w;
+    drelkin::winkelx(x1, y1, x2, y2, w);
+    return w;
+}
+
+// An end of an element: the point and the direction of a walk arriving
+// there along the element or leaving there into it.
+struct Ende {
+    double x, y, ein, aus;
+};
+
+Ende linienende(std::int32_t i, bool ende)
+{
+    const double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
+    if (ende)
+        return {x2, y2, richtung(x1, y1, x2, y2), richtung(x2, y2, x1, y1)};
+    return {x1, y1, richtung(x2, y2, x1, y1), richtung(x1, y1, x2, y2)};
+}
+
+// An arc's end and the chord to the point 9e-06 rad inside it.
+Ende bogenende(std::int32_t j, bool ende)
+{
+    const double cx = bogcx[j], cy = bogcy[j], r = bogr[j];
+    const double a = (ende ? boga2[j] : boga1[j]) * gradinrad;
+    const double ai = ende ? a - bogeninnen : a + bogeninnen;
+    const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+    const double ix = cx + r * std::cos(ai), iy = cy + r * std::sin(ai);
+    return {x, y, richtung(ix, iy, x, y), richtung(x, y, ix, iy)};
+}
+
+// The arc's end point alone.
+void bogenpunkt(std::int32_t j, bool ende, double& x, double& y)
+{
+    const double a = (ende ? boga2[j] : boga1[j]) * gradinrad;
+    x = bogcx[j] + bogr[j] * std::cos(a);
+    y = bogcy[j] + bogr[j] * std::sin(a);
+}
+
+// Point id 2k: start of element k, 2k + 1: its end.
+Punktgitter liniengitter()
+{
+    Punktgitter g;
+    g.bauen(2 * anzlinien, [](std::int32_t id, double& x, double& y) {
+        const std::int32_t i = id >> 1;
+        x = id & 1 ? linx2[i] : linx1[i];
+        y = id & 1 ? liny2[i] : liny1[i];
+    });
+    return g;
+}
+
+Punktgitter bogengitter()
+{
+    Punktgitter g;
+    g.bauen(2 * anzboegen,
+            [](std::int32_t id, double& x, double& y) { bogenpunkt(id >> 1, id & 1, x, y); });
+    return g;
+}
+
+// The inner elements from `ab` on whose end `innenende` lies near (x, y), in
+// index order.
+void nahe(const Punktgitter& g, double x, double y, bool innenende, std::int32_t ab,
+          std::vector<std::int32_t>& v)
+{
+    v.clear();
+    const double w = 2 * treff;
+    g.suche(x - w, y - w, x + w, y + w, [&](std::int32_t id, double, double) {
+        if (bool(id & 1) == innenende && (id >> 1) >= ab)
+            v.push_back(id >> 1);
+        return false;
+    });
+    std::sort(v.begin(), v.end());
+}
+
+// Progress, yield and stop test at outer index i; false when stopped.
+bool fortschritt(std::int32_t i, const char* lang, const char* kurz)
+{
+    if (aktivform != hauptfenster || i % 100 != 0)
+        return true;
+    if (i % 200 == 0)
+        anzeige().label(hauptfenster, 20, lang);
+    else if (i % 300 == 0)
+        anzeige().label(hauptfenster, 20, kurz);
+    anzeige().ereignisse();
+    if (stopflag == 1) {
+        markcount = 0;
+        return false;
+    }
+    return true;
+}
+
+// A marker at (x, y) for the turn; false when the list is full.
+bool marke(double x, double y, double turn)
+{
+    markx[markcount] = x;
+    marky[markcount] = y;
+    markangle[markcount] = 180 - turn * radingrad;
+    if (markcount >= eckenkap)
+        return false;
+    ++markcount;
+    return true;
+}
+
+bool trifft(double x1, double y1, double x2, double y2)
+{
+    double d;
+    abstand(x1, y1, x2, y2, d);
+    return d < treff;
+}
+
+}  // namespace
+
+void eck3()
+{
+    const Punktgitter g = liniengitter();
+    std::vector<std::int32_t> v;
+    // start-start, start-end, end-start, end-end
+    for (int pass = 0; pass < 4; ++pass) {
+        const bool iende = pass >= 2, jende = pass % 2 == 1;
+        for (std::int32_t i = 0; i < anzlinien; ++i) {
+            if (!fortschritt(i, "Scanne Linie <> Linie........", "Scanne Linie <> Linie...."))
+                return;
+            const double px = iende ? linx2[i] : linx1[i], py = iende ? liny2[i] : liny1[i];
+            nahe(g, px, py, jende, i + 1, v);
+            for (std::int32_t j : v) {
+                if (lintag[j] != lintag[i])
+                    continue;
+                const double qx = jende ? linx2[j] : linx1[j], qy = jende ? liny2[j] : liny1[j];
+                if (!(std::fabs(px - qx) < treff && std::fabs(py - qy) < treff))
+                    continue;
+                const double turn = knick(linienende(i, iende).ein, linienende(j, jende).aus);
+                if (!(turn > knickschwelle))
+                    continue;
+                markelem[markcount] = i;
+                marktype[markcount] = iende ? 2 : 1;
+                if (!marke(px, py, turn))
+                    return;
+            }
+        }
+    }
+}
+
+void eck2()
+{
+    const Punktgitter g = liniengitter();
+    std::vector<std::int32_t> v;
+    // arc start-line start, arc end-line start, arc start-line end, arc end-line end
+    for (int pass = 0; pass < 4; ++pass) {
+        const bool iende = pass % 2 == 1, jende = pass >= 2;
+        for (std::int32_t i = 0; i < anzboegen; ++i) {
+            if (!fortschritt(i, "Scanne Bogen <> Linie........", "Scanne Bogen <> Linie...."))
+                return;
+            double px, py;
+            bogenpunkt(i, iende, px, py);
+            nahe(g, px, py, jende, 0, v);
+            for (std::int32_t j : v) {
+                if (lintag[j] != bogtag[i])
+                    continue;
+                if (!trifft(px, py, jende ? linx2[j] : linx1[j], jende ? liny2[j] : liny1[j]))
+                    continue;
+                const double turn = knick(bogenende(i, iende).ein, linienende(j, jende).aus);
+                if (turn > knickschwelle && !marke(px, py, turn))
+                    return;
+            }
+        }
+    }
+}
+
+void eck1()
+{
+    const Punktgitter g = bogengitter();
+    std::vector<std::int32_t> v;
+    auto getrennt = [](std::int32_t i, std::int32_t j) {
+        const double ri = bogr[i] + 0.1, rj = bogr[j] + 0.1;
+        return bogcx[i] + ri < bogcx[j] - rj || bogcx[j] + rj < bogcx[i] - ri ||
+               bogcy[i] + ri < bogcy[j] - rj || bogcy[j] + rj < bogcy[i] - ri;
+    };
+    // start-start, start-end, end-start, end-end
+    for (int pass = 0; pass < 4; ++pass) {
+        const bool iende = pass >= 2, jende = pass % 2 == 1;
+        for (std::int32_t i = 0; i < anzboegen; ++i) {
+            if (!fortschritt(i, "Scanne Bogen <> Bogen........", "Scanne Bogen <> Bogen...."))
+                return;
+            double px, py;
+            bogenpunkt(i, iende, px, py);
+            nahe(g, px, py, jende, i + 1, v);
+            for (std::int32_t j : v) {
+                if (bogtag[j] != bogtag[i] || getrennt(i, j))
+                    continue;
+                double qx, qy;
+                bogenpunkt(j, jende, qx, qy);
+                if (!trifft(px, py, qx, qy))
+                    continue;
+                // The first arc met ends this end's search.
+                const double turn = knick(bogenende(i, iende).ein, bogenende(j, jende).aus);
+                if (turn > knickschwelle) {
+                    markx[markcount] = px;
+                    marky[markcount] = py;
+                    markangle[markcount] = 180 - turn * radingrad;
+                    // Arcs folding back on each other are no corner.
+                    if (markangle[markcount] >= 0.1) {
+                        if (markcount >= eckenkap)
+                            return;
+                        ++markcount;
+                    }
+                }
+                break;
+            }
+        }
+    }
+}
+
+void eckscans()
+{
+    if (stopflag == 0)
+        eck2();
+    if (stopflag == 0)
+        eck3();
+    if (stopflag == 0)
+        eck1();
+}

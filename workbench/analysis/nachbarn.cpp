@@ -1,0 +1,80 @@
+#include "workbench/analysis/nachbarn.h"
+
+#include "workbench/model/konstanten.h"
+#include "workbench/model/tabellen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double nachbartol = 0.001;  // box of nachbarsuche
+
+bool trifft(double px, double py, double x, double y)
+{
+    return std::fabs(px - x) < nachbartol && std::fabs(py - y) < nachbartol;
+}
+
+}  // namespace
+
+Nachbarn::Nachbarn(const Endpunkte& ep) : ep_(ep)
+{
+    const std::size_t n = ep.b.sx.size();
+    sx_.resize(n), sy_.resize(n), ex_.resize(n), ey_.resize(n);
+    for (std::size_t j = 0; j < n; ++j) {
+        const double cx = bogcx[std::int32_t(j)], cy = bogcy[std::int32_t(j)],
+                     r = bogr[std::int32_t(j)];
+        const double a1 = boga1[std::int32_t(j)] * gradinrad,
+                     a2 = boga2[std::int32_t(j)] * gradinrad;
+        sx_[j] = cx + r * std::cos(a1);
+        sy_[j] = cy + r * std::sin(a1);
+        ex_[j] = cx + r * std::cos(a2);
+        ey_[j] = cy + r * std::sin(a2);
+        for (double d : {sx_[j] - ep.b.sx[j], sy_[j] - ep.b.sy[j], ex_[j] - ep.b.ex[j],
+                         ey_[j] - ep.b.ey[j]})
+            versatz_ = std::fmax(versatz_, std::fabs(d));
+    }
+}
+
+void Nachbarn::suche(double px, double py, double& ox, double& oy, std::int16_t& art,
+                     std::int32_t& index, std::int16_t& gefunden)
+{
+    gefunden = 0;
+    art = 0;
+    const std::int32_t linien = ep_.linien;
+    const double w = 2 * nachbartol + versatz_;
+    kandidaten_.clear();
+    ep_.gitter.suche(px - w, py - w, px + w, py + w, [&](std::int32_t id, double, double) {
+        const std::int32_t e = id >> 1;
+        if (e < linien ? lintag[e] == -1 : bogtag[e - linien] == -1)
+            kandidaten_.push_back(e);
+        return false;
+    });
+    std::sort(kandidaten_.begin(), kandidaten_.end());
+    kandidaten_.erase(std::unique(kandidaten_.begin(), kandidaten_.end()), kandidaten_.end());
+    // Arcs sort after lines by element number; take them first.
+    std::rotate(kandidaten_.begin(),
+                std::lower_bound(kandidaten_.begin(), kandidaten_.end(), linien),
+                kandidaten_.end());
+    for (std::int32_t e : kandidaten_) {
+        double sx, sy, ex, ey;
+        if (e >= linien) {
+            const std::size_t j = std::size_t(e - linien);
+            sx = sx_[j], sy = sy_[j], ex = ex_[j], ey = ey_[j];
+        } else {
+            sx = linx1[e], sy = liny1[e], ex = linx2[e], ey = liny2[e];
+        }
+        if (trifft(px, py, sx, sy)) {
+            gefunden = 1;
+            ox = ex, oy = ey;
+        } else if (trifft(px, py, ex, ey)) {
+            gefunden = 2;
+            ox = sx, oy = sy;
+        } else {
+            continue;
+        }
+        art = e >= linien ? 2 : 1;
+        index = e >= linien ? e - linien : e;
+        return;
+    }
+}

@@ -1,0 +1,257 @@
+// The sort walks only near the current point: the end-point grid shortlists
+// the unnumbered elements that could pass the box test, and those are then
+// tested as a scan over both tables would test them, in the scan's order
+// (lines before arcs, lower index first, start before end; a later candidate
+// wins only when strictly closer in direction).
+#include "workbench/analysis/ecken.h"
+
+#include "common/zahltext.h"
+#include "workbench/analysis/eckwinkel.h"
+#include "workbench/analysis/endpunkte.h"
+#include "workbench/analysis/nachbarn.h"
+#include "workbench/analysis/offeneenden.h"
+#include "workbench/model/anzeige.h"
+#include "workbench/model/drelkin.h"
+#include "workbench/model/helfer.h"
+#include "workbench/model/tabellen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double benutzt = -1.111;   // a listed open end that has been tried
+constexpr double endtol = 0.0001;    // an end this close (in x and y) continues the walk
+constexpr double zutol = 0.000001;   // back at the chain's start: closed
+
+struct Lauf {
+    Endpunkte ep;
+    std::int32_t p = 0, n = 0;
+    std::int64_t s = 0, grenze = 0;
+    std::int32_t naechsterbogen = 0, naechstelinie = 0;  // phase 2: nothing unnumbered below
+    std::vector<std::int32_t> kandidaten;
+};
+
+void setze(Lauf& l, std::int32_t code)
+{
+    if (code >= bogencode)
+        bogtag[code - bogencode] = l.n;
+    else
+        lintag[code] = l.n;
+    reihenfolge[l.p] = code;
+    ++l.p;
+}
+
+double richtung(double x1, double y1, double x2, double y2)
+{
+    double w;
+    drelkin::winkelx(x1, y1, x2, y2, w);
+    return w;
+}
+
+// The unnumbered elements with an end within the box around (x, y), in
+// element order (lines, then arcs), each once.
+void kandidaten(Lauf& l, double x, double y)
+{
+    l.kandidaten.clear();
+    const std::int32_t linien = l.ep.linien;
+    const double w = 2 * endtol;
+    l.ep.gitter.suche(x - w, y - w, x + w, y + w, [&](std::int32_t id, double, double) {
+        const std::int32_t e = id >> 1;
+        if (e < linien ? lintag[e] == -1 : bogtag[e - linien] == -1)
+            l.kandidaten.push_back(e);
+        return false;
+    });
+    if (l.kandidaten.size() > 1) {
+        std::sort(l.kandidaten.begin(), l.kandidaten.end());
+        l.kandidaten.erase(std::unique(l.kandidaten.begin(), l.kandidaten.end()),
+                           l.kandidaten.end());
+    }
+}
+
+bool nah(double x, double y, double px, double py)
+{
+    return std::fabs(x - px) < endtol && std::fabs(y - py) < endtol;
+}
+
+// Walks one chain from (x, y) heading `w`. False when the sort must end at once.
+bool kette(Lauf& l, double x, double y, double w, double startx, double starty)
+{
+    const std::int32_t linien = l.ep.linien;
+    const Bogenenden& b = l.ep.b;
+    for (;;) {
+        if (l.s % 100 == 0) {
+            anzeige().label(hauptfenster, 20, ">Sortiere< Elemente: " + zahlschreiben(l.p));
+            anzeige().ereignisse();
+        }
+        if (stopflag == 1)
+            return false;
+        if (++l.s > l.grenze)
+            return false;
+        if (l.s % 1000 == 0) {
+            anzeige().ereignisse();
+            if (stopflag == 1)
+                return false;
+        }
+        kandidaten(l, x, y);
+        double best = 1000, neuw = 0, nx = 0, ny = 0;
+        std::int32_t kandidat = -1;
+        bool amende = false;
+        auto pruefe = [&](std::int32_t code, double dw, double px, double py, bool ende) {
+            // The change of direction, folded into 0 ... pi.
+            double d;
+            winkeldiff(dw, w, d);
+            if (d < best) {
+                best = d;
+                kandidat = code;
+                neuw = dw;
+                nx = px;
+                ny = py;
+                amende = ende;
+            }
+        };
+        for (std::int32_t e : l.kandidaten) {
+            if (e < linien) {
+                const double x1 = linx1[e], y1 = liny1[e], x2 = linx2[e], y2 = liny2[e];
+                if (nah(x, y, x1, y1))
+                    pruefe(e, richtung(x1, y1, x2, y2), x2, y2, false);
+                if (nah(x, y, x2, y2))
+                    pruefe(e, richtung(x2, y2, x1, y1), x1, y1, true);
+            } else {
+                const std::int32_t j = e - linien;
+                if (nah(x, y, b.sx[j], b.sy[j]))
+                    pruefe(bogencode + j, endausgang(boga2[j]), b.ex[j], b.ey[j], false);
+                if (nah(x, y, b.ex[j], b.ey[j]))
+                    pruefe(bogencode + j, startausgang(boga1[j]), b.sx[j], b.sy[j], true);
+            }
+        }
+        if (kandidat < 0)
+            return true;
+        setze(l, kandidat);
+        if (kandidat < bogencode && amende) {
+            tausche(linx1[kandidat], linx2[kandidat]);
+            tausche(liny1[kandidat], liny2[kandidat]);
+        }
+        w = neuw;
+        x = nx;
+        y = ny;
+        if (std::fabs(x - startx) < zutol && std::fabs(y - starty) < zutol)
+            return true;
+    }
+}
+
+// After an early end: the elements not placed follow by code, so the order
+// list still holds every live element once.
+void restanhaengen(std::int32_t p)
+{
+    for (std::int32_t i = 0; i < anzlinien; ++i)
+        if (lintag[i] == -1)
+            reihenfolge[p++] = i;
+    for (std::int32_t j = 0; j < anzboegen; ++j)
+        if (bogtag[j] == -1)
+            reihenfolge[p++] = bogencode + j;
+}
+
+// The next chain from the listed open ends, trying them from marker m on: a
+// tried end is used up, and ends before m are all used. False when none is left.
+bool listenstart(Lauf& l, Nachbarn& nb, std::int32_t& m, double& x, double& y, double& w)
+{
+    for (; m < markcount; ++m) {
+        if (markx[m] == benutzt && marky[m] == benutzt)
+            continue;
+        double ox = 0, oy = 0;
+        std::int16_t art, gefunden;
+        std::int32_t index;
+        nb.suche(markx[m], marky[m], ox, oy, art, index, gefunden);
+        markx[m] = benutzt;
+        marky[m] = benutzt;
+        if (gefunden == 0)
+            continue;
+        if (art == 1) {
+            if (gefunden == 2) {
+                tausche(linx1[index], linx2[index]);
+                tausche(liny1[index], liny2[index]);
+            }
+            w = richtung(linx1[index], liny1[index], linx2[index], liny2[index]);
+            x = linx2[index];
+            y = liny2[index];
+            setze(l, index);
+        } else {
+            w = gefunden == 1 ? endausgang(boga2[index]) : startausgang(boga1[index]);
+            x = ox;
+            y = oy;
+            setze(l, bogencode + index);
+        }
+        return true;
+    }
+    return false;
+}
+
+// The unnumbered arc of lowest index, else the line of lowest index.
+bool restestart(Lauf& l, double& sx, double& sy, double& x, double& y, double& w)
+{
+    for (; l.naechsterbogen < anzboegen; ++l.naechsterbogen) {
+        const std::int32_t j = l.naechsterbogen;
+        if (bogtag[j] == -1) {
+            sx = l.ep.b.sx[j], sy = l.ep.b.sy[j], x = l.ep.b.ex[j], y = l.ep.b.ey[j];
+            w = endausgang(boga2[j]);
+            setze(l, bogencode + j);
+            return true;
+        }
+    }
+    for (; l.naechstelinie < anzlinien; ++l.naechstelinie) {
+        const std::int32_t i = l.naechstelinie;
+        if (lintag[i] == -1) {
+            sx = linx1[i], sy = liny1[i], x = linx2[i], y = liny2[i];
+            w = richtung(sx, sy, x, y);
+            setze(l, i);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void sortiere()
+{
+    sortiere(sortierschritte);
+}
+
+void sortiere(std::int64_t schrittgrenze)
+{
+    if (anzlinien == 0 && anzboegen == 0)
+        return;
+    Lauf l;
+    l.ep = Endpunkte::aufbauen();
+    l.grenze = schrittgrenze;
+    for (std::int32_t i = 0; i < anzlinien; ++i)
+        lintag[i] = -1;
+    for (std::int32_t j = 0; j < anzboegen; ++j)
+        bogtag[j] = -1;
+    knotcount = 0;
+    markcount = 0;
+    kinkhover = 0;
+    offeneenden(0, l.ep);
+    if (stopflag == 1) {
+        restanhaengen(0);
+        return;
+    }
+    Nachbarn nb(l.ep);
+
+    // Open contours from the listed ends.
+    double x, y, w;
+    for (std::int32_t m = 0; listenstart(l, nb, m, x, y, w); ++l.n)
+        if (!kette(l, x, y, w, 1000000, 1000000)) {
+            restanhaengen(l.p);
+            return;
+        }
+
+    // Closed contours.
+    for (double sx, sy; restestart(l, sx, sy, x, y, w); ++l.n)
+        if (!kette(l, x, y, w, sx, sy)) {
+            restanhaengen(l.p);
+            return;
+        }
+}
