@@ -119,22 +119,25 @@ TEST_F(Stapel, Toleranzbereich)
 TEST_F(Stapel, EinDurchgangOderRaster)
 {
     struct Fall {
-        int laeufe;  // of 10 lines
+        int linien;
         bool schneller, reduzieren;
         std::int32_t zellen;
     } faelle[] = {
-        {199, false, false, 1}, {200, false, false, 1}, {300, false, false, 4},
-        {10, false, true, 4},   {49, true, false, 1},   {50, true, false, 1},
-        {75, true, false, 4},
+        {1999, false, false, 1}, {2000, false, false, 1}, {3000, false, false, 4},
+        {100, false, true, 4},   {499, true, false, 1},   {500, true, false, 1},
+        {750, true, false, 4},
     };
     for (const auto& f : faelle) {
         SetUp();
         fake.checks[3] = f.schneller;
-        boegenzeichnung(f.laeufe);
+        boegenzeichnung(f.linien / 10);
+        for (int k = 0; k < f.linien % 10; ++k)
+            neuelinie(200 + k, 200, 200.5 + k, 200, 0);
+        ASSERT_EQ(anzlinien, f.linien);
         const auto erg = f.reduzieren ? reduzierstart(0.2, paesse, haken)
                                       : bogenstart(0.2, paesse, haken);
         EXPECT_EQ(erg.ende, Stapelende::fertig);
-        EXPECT_EQ(erg.zellen, f.zellen) << f.laeufe * 10 << " lines";
+        EXPECT_EQ(erg.zellen, f.zellen) << f.linien << " lines";
         EXPECT_EQ(titel.size(), f.zellen == 1 ? 0u : std::size_t(f.zellen));
         if (f.zellen == 4) {
             EXPECT_EQ(titel.front(), "Konvertiere:  1/ 4");
