@@ -109,4 +109,31 @@ TEST_F(Enden, Konturtoleranz)
     EXPECT_EQ(t, 0.0000001);
 }
 
+TEST_F(Enden, ObergrenzenDerListen)
+{
+    // 550,001 separate lines have 1,100,002 open ends: the last one is
+    // written to the slot behind the counted ones, and the scan ends there.
+    for (std::int32_t i = 0; i < 550001; ++i)
+        linie(2.0 * (i % 1000), 2.0 * (i / 1000), 2.0 * (i % 1000) + 1, 2.0 * (i / 1000));
+    offeneenden(1);
+    EXPECT_EQ(markcount, offeneendenkap);
+    EXPECT_EQ(markelem[offeneendenkap], 550000);
+    EXPECT_EQ(marktype[offeneendenkap], 2);
+    EXPECT_EQ(markx[offeneendenkap], 1);
+
+    // 33,334 points where three lines meet give 100,002 branch points; those
+    // past 100,000 go to the spare slot, uncounted.
+    tabellenleeren();
+    for (std::int32_t k = 0; k < 33334; ++k) {
+        const double x = 4.0 * (k % 500), y = 4.0 * (k / 500);
+        linie(x, y, x + 1, y);
+        linie(x, y, x, y + 1);
+        linie(x, y, x - 1, y - 1);
+    }
+    knotensuche();
+    EXPECT_EQ(knotcount, knotenmax);
+    EXPECT_EQ(knotx[knotenmax], 4.0 * (33333 % 500));
+    EXPECT_EQ(knoty[knotenmax], 4.0 * (33333 / 500));
+}
+
 }  // namespace
