@@ -1,5 +1,7 @@
 #include "workbench/window/bild1.h"
 
+#include "workbench/window/linienraster.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -28,7 +30,6 @@ QLineF Bild1::pixelstrecke(double x1, double y1, double x2, double y2) const
 
 void Bild1::loeschen()
 {
-    lauf_.clear();
     xorstriche_.clear();
     // A box sized while hidden gets its resize event only when shown; the
     // picture follows the size at every clearing as well.
@@ -43,10 +44,10 @@ void Bild1::loeschen()
 
 void Bild1::linie(double x1, double y1, double x2, double y2, int farbe)
 {
-    if (farbe != lauffarbe_ && !lauf_.empty())
-        ablegen();
-    lauffarbe_ = farbe;
-    lauf_.push_back(pixelstrecke(x1, y1, x2, y2));
+    // bits() detaches the image from a copy someone holds.
+    const Pixelflaeche f{reinterpret_cast<std::uint32_t*>(bild_.bits()),
+                         static_cast<int>(bild_.bytesPerLine() / 4), bild_.width(), bild_.height()};
+    rasterlinie(f, x1 * sx_, y1 * sy_, x2 * sx_, y2 * sy_, palettenfarbe(farbe));
 }
 
 void Bild1::rahmen(double x1, double y1, double x2, double y2, int farbe)
@@ -68,31 +69,10 @@ void Bild1::xorlinie(double x1, double y1, double x2, double y2, int farbe, bool
     update();
 }
 
-void Bild1::ablegen()
-{
-    if (lauf_.empty())
-        return;
-    QPainter p(&bild_);
-    p.setPen(QPen(QColor(palettenfarbe(lauffarbe_)), 0));
-    p.drawLines(lauf_.data(), static_cast<int>(lauf_.size()));
-    lauf_.clear();
-}
-
-void Bild1::zeigen()
-{
-    ablegen();
-    update();
-}
-
-const QImage& Bild1::bild()
-{
-    ablegen();
-    return bild_;
-}
+void Bild1::zeigen() { update(); }
 
 void Bild1::paintEvent(QPaintEvent*)
 {
-    ablegen();
     QPainter p(this);
     if (xorstriche_.empty()) {
         p.drawImage(0, 0, bild_);
@@ -117,7 +97,6 @@ void Bild1::paintEvent(QPaintEvent*)
 void Bild1::resizeEvent(QResizeEvent*)
 {
     // A picture box keeps its picture where it still fits; the rest is background.
-    ablegen();
     QImage neu(qMax(1, width()), qMax(1, height()), QImage::Format_RGB32);
     neu.fill(palettenfarbe(15));
     {

@@ -2,8 +2,8 @@
 // The drawing box Bild1: a picture box with a user scale of 639 x 479 units
 // (y down) whatever its size in pixels. It owns a persistent image that keeps
 // what was drawn; drawing goes into the image, and the widget's paint event
-// only copies the image to the screen. Lines are collected and handed to the
-// painter in runs of one colour.
+// only copies the image to the screen. Lines are written straight into the
+// image's pixels, the pixels Qt's painter would set for them.
 //
 // Exclusive-or figures (the dashed rubber band, the dimension arrow) are kept
 // as an overlay drawn on top of the image with an XOR look: drawing the same
@@ -38,10 +38,10 @@ public:
     void xorlinie(double x1, double y1, double x2, double y2, int farbe, bool gestrichelt);
     bool hatxorfiguren() const { return !xorstriche_.empty(); }
 
-    // Hands the collected lines to the image and asks for a screen update.
+    // Asks for a screen update.
     void zeigen();
-    // The kept picture (with every collected line drawn).
-    const QImage& bild();
+    // The kept picture.
+    const QImage& bild() const { return bild_; }
 
     // Picture units of a point of the widget (x right, y down).
     double einheitx(double pixel) const { return pixel * skalabreite / width(); }
@@ -65,12 +65,9 @@ private:
         bool gestrichelt;
         bool operator==(const Xorstrich&) const = default;
     };
-    void ablegen();   // draws the collected lines into the image
     QLineF pixelstrecke(double x1, double y1, double x2, double y2) const;
 
     QImage bild_;
-    std::vector<QLineF> lauf_;   // collected lines of colour lauffarbe_
-    int lauffarbe_ = 0;
     std::vector<Xorstrich> xorstriche_;
     double sx_ = 1, sy_ = 1;     // pixels per picture unit
 };

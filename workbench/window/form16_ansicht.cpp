@@ -1,7 +1,8 @@
 // Form16: the view window, the repaint of Bild1, the zooms and the width and
-// height read-out. All mapping goes through drelkin's ersatz1/ersatz2 with the
-// view in the order viewxmin, viewxmax, viewymin, viewymax, and every segment
-// is clipped by drelkin's bilz before it is drawn.
+// height read-out. All mapping is drelkin's ersatz1/ersatz2 with the view in
+// the order viewxmin, viewxmax, viewymin, viewymax, and every segment is
+// clipped by drelkin's bilz before it is drawn; the repaint computes ersatz2,
+// kdaten2 and bilz of a segment inside the box inline, bit for bit the same.
 #include "workbench/window/form16.h"
 
 #include "common/laufzeitfehler.h"
@@ -11,6 +12,7 @@
 #include "workbench/model/sichtfenster.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/window/bild1.h"
+#include "workbench/window/bildabbildung.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/fensterzustand.h"
 #include "workbench/window/runden.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -41,10 +44,31 @@ bool kreisimfenster(double cx, double cy, double r)
 }
 
 // Picture point of a drawing point; (0, 0) stays when the view span is empty.
+// The view is read at every call: a yield may zoom.
 void abbilden(double x, double y, double& px, double& py)
 {
-    drelkin::ersatz2(px, py, x, y, viewxmin, viewxmax, viewymin, viewymax);
+    Bildabbildung(viewxmin, viewxmax, viewymin, viewymax)(x, y, px, py);
 }
+
+// The repaint yields to the event loop by elapsed time, about every 50 ms,
+// and once at its start: a yield costs far more under a real X server than
+// the few elements between two of them. The clock is read every 64 elements.
+class Takt {
+public:
+    bool faellig(std::int32_t k)
+    {
+        if (k != 0 && (k & 63) != 0)
+            return false;
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (k != 0 && jetzt < naechster_)
+            return false;
+        naechster_ = jetzt + std::chrono::milliseconds(50);
+        return true;
+    }
+
+private:
+    std::chrono::steady_clock::time_point naechster_;
+};
 
 // Only a fitted view (a drawing too small or too large) can leave the range:
 // the zooms never do, so "Zeige alles" would give the same view again. Each
@@ -92,8 +116,9 @@ void Form16::paint(std::int16_t)
 
     // The counts are read at every step: a reload or an edit during a yield
     // must not make the loop read past the live tables.
+    Takt takt;
     for (std::int32_t k = 0; k < anzlinien + anzboegen; ++k) {
-        if (k % 1000 == 0) {
+        if (takt.faellig(k)) {
             bild1->zeigen();
             QCoreApplication::processEvents();
         }
@@ -169,7 +194,7 @@ void Form16::zeichnelinie(double x1, double y1, double x2, double y2, int farbe)
     abbilden(x1, y1, px1, py1);
     abbilden(x2, y2, px2, py2);
     std::int16_t aus = 0;
-    drelkin::bilz(px1, py1, px2, py2, aus);
+    bildschnitt(px1, py1, px2, py2, aus);
     if (aus == 1)
         return;
     if (!kannberuehren(px1, py1, px2, py2))
@@ -186,14 +211,14 @@ void Form16::strich(double x1, double y1, double x2, double y2, int farbe)
     if (!kannberuehren(x1, y1, x2, y2))
         return;
     std::int16_t aus = 0;
-    drelkin::bilz(x1, y1, x2, y2, aus);
+    bildschnitt(x1, y1, x2, y2, aus);
     if (aus == 0)
         bild1->linie(x1, y1, x2, y2, farbe);
 }
 
 void Form16::kreis(double px, double py, double rpx, double a1, double a2, int farbe)
 {
-    auto punkt = [&](double w, double& x, double& y) { drelkin::kdaten2(px, py, rpx, w, x, y); };
+    auto punkt = [&](double w, double& x, double& y) { kreispunkt(px, py, rpx, w, x, y); };
     auto sehne = [&](double wa, double wb) {
         double xa = 0, ya = 0, xb = 0, yb = 0;
         punkt(wa, xa, ya);
@@ -218,22 +243,60 @@ void Form16::kreis(double px, double py, double rpx, double a1, double a2, int f
     const double s = bogen * f;
 
     // Chords from w = von in steps of s while w <= bis, then to the point at ende.
+    // A chord whose two ends lie beyond one edge of the box draws nothing; the
+    // ends are first followed by rotating the previous one by s, which stays
+    // within genau of the exact point, and computed exactly only for a chord
+    // that may touch the box.
+    const double genau = 1e-9 * std::fabs(rpx) + 1e-12 * (std::fabs(px) + std::fabs(py)) + 1e-6;
+    const double cs = std::cos(s), sn = std::sin(s);
+    auto jenseits = [&](double x, double y) {
+        return (x < -genau ? 1 : 0) | (x > 640 + genau ? 2 : 0) | (y < -genau ? 4 : 0) |
+               (y > 480 + genau ? 8 : 0);
+    };
     auto kette = [&](double von, double bis, double ende) {
         bool erster = true;
         bool gezeichnet = false;
-        double vx = 0, vy = 0;
+        double vx = 0, vy = 0, vw = von;
+        bool vexakt = false;
+        double c = std::cos(von), d = std::sin(von);   // the rotated direction
+        int vseite = 0;
         for (double w = von; w <= bis; w += s) {
-            double x = 0, y = 0;
-            punkt(w, x, y);
             if (!erster) {
-                strich(vx, vy, x, y, farbe);
+                const double cn = c * cs - d * sn;
+                d = d * cs + c * sn;
+                c = cn;
+            }
+            const int seite = jenseits(px + rpx * c, py - rpx * d);
+            double x = 0, y = 0;
+            const bool exakt = erster || (vseite & seite) == 0;
+            if (erster) {
+                // The exact point at von, as kreispunkt gives it.
+                y = py - rpx * d;
+                x = px + rpx * c;
+            } else if (exakt) {
+                punkt(w, x, y);
+            }
+            if (!erster) {
+                if (exakt) {
+                    if (!vexakt)
+                        punkt(vw, vx, vy);
+                    strich(vx, vy, x, y, farbe);
+                }
                 gezeichnet = true;
             }
             erster = false;
             vx = x;
             vy = y;
+            vw = w;
+            vexakt = exakt;
+            vseite = seite;
+            // A step below the angle's resolution would never end the walk.
+            if (!(w + s > w))
+                break;
         }
         if (!erster) {
+            if (!vexakt)
+                punkt(vw, vx, vy);
             double x = 0, y = 0;
             punkt(ende, x, y);
             strich(vx, vy, x, y, farbe);
@@ -255,8 +318,9 @@ void Form16::maledatei()
     const int farbe = 9;
     if ((origlinien == 0 && origboegen == 0) || !sichtbreiteok())
         return;
+    Takt takt;
     for (std::int32_t j = 0; j < origboegen; ++j) {
-        if (j % 1000 == 0) {
+        if (takt.faellig(j)) {
             bild1->zeigen();
             QCoreApplication::processEvents();
         }
@@ -272,7 +336,7 @@ void Form16::maledatei()
         }
     }
     for (std::int32_t i = 0; i < origlinien; ++i) {
-        if (i % 1000 == 0) {
+        if (takt.faellig(i)) {
             bild1->zeigen();
             QCoreApplication::processEvents();
         }

@@ -1,9 +1,210 @@
 // The repaint of Bild1: colours at known places, the flags that change it,
 // the view-width window, the drawing as loaded behind, end-point and marker
-// boxes, and the XOR overlay that the kept image never holds.
+// boxes, the XOR overlay that the kept image never holds, and the whole
+// picture of drawings with elements of every size against the repaint as it
+// was first written (a library call per point, every line through Qt's
+// painter).
 #include "form16hilfe.h"
 
+#include "workbench/model/drelkin.h"
 #include "workbench/window/bildknopf.h"
+
+#include <QPainter>
+
+#include <random>
+
+namespace {
+
+// The first repaint, literally: ersatz2, kdaten2 and bilz of drelkin for
+// every point, every line and chord drawn by Qt's painter with the box's pen.
+class Erstmaler {
+public:
+    explicit Erstmaler(QImage& bild)
+        : p_(&bild), sx_(bild.width() / 639.0), sy_(bild.height() / 479.0)
+    {
+    }
+
+    void elemente()
+    {
+        for (std::int32_t k = 0; k < anzlinien + anzboegen; ++k) {
+            const std::int32_t code = reihenfolge[k];
+            if (code < bogencode) {
+                const std::int32_t i = code;
+                int farbe = colourmode == 1 ? 9 : 0;
+                if (linsel[i] == 1 && colourmode == 2)
+                    farbe = 2;
+                zeichnelinie(linx1[i], liny1[i], linx2[i], liny2[i], farbe);
+            } else {
+                const std::int32_t j = code - bogencode;
+                int farbe = colourmode == 1 ? 9 : 12;
+                if (bogsel[j] == 1 && colourmode == 2)
+                    farbe = 2;
+                bogen(bogcx[j], bogcy[j], bogr[j], boga1[j], boga2[j], farbe);
+            }
+        }
+    }
+
+    void original()
+    {
+        for (std::int32_t j = 0; j < origboegen; ++j)
+            bogen(origcx[j], origcy[j], origr[j], origa1[j], origa2[j], 9);
+        for (std::int32_t i = 0; i < origlinien; ++i)
+            zeichnelinie(origx1[i], origy1[i], origx2[i], origy2[i], 9);
+    }
+
+    void endpunkte()
+    {
+        for (std::int32_t i = 0; i < anzlinien; ++i) {
+            kaestchen(linx1[i], liny1[i]);
+            kaestchen(linx2[i], liny2[i]);
+        }
+        for (std::int32_t j = 0; j < anzboegen; ++j) {
+            const double a1 = boga1[j] * grad, a2 = boga2[j] * grad;
+            kaestchen(bogcx[j] + bogr[j] * std::cos(a1), bogcy[j] + bogr[j] * std::sin(a1));
+            kaestchen(bogcx[j] + bogr[j] * std::cos(a2), bogcy[j] + bogr[j] * std::sin(a2));
+        }
+    }
+
+private:
+    static constexpr double grad = 0.0174532925199433, voll = 6.28318530717959;
+
+    static void abbilden(double x, double y, double& px, double& py)
+    {
+        drelkin::ersatz2(px, py, x, y, viewxmin, viewxmax, viewymin, viewymax);
+    }
+    static bool beruehrt(double x1, double y1, double x2, double y2)
+    {
+        return (x1 >= 0 || x2 >= 0) && (x1 <= 640 || x2 <= 640) && (y1 >= 0 || y2 >= 0) &&
+               (y1 <= 480 || y2 <= 480);
+    }
+    void linie(double x1, double y1, double x2, double y2, int farbe)
+    {
+        p_.setPen(QPen(QColor(palettenfarbe(farbe)), 0));
+        p_.drawLine(QLineF(x1 * sx_, y1 * sy_, x2 * sx_, y2 * sy_));
+    }
+    void kaestchen(double x, double y)
+    {
+        double px = 0, py = 0;
+        abbilden(x, y, px, py);
+        if (px >= 0 && px <= 640 && py >= 0 && py <= 480) {
+            linie(px - 3, py - 3, px + 3, py - 3, 9);
+            linie(px + 3, py - 3, px + 3, py + 3, 9);
+            linie(px + 3, py + 3, px - 3, py + 3, 9);
+            linie(px - 3, py + 3, px - 3, py - 3, 9);
+        }
+    }
+    void zeichnelinie(double x1, double y1, double x2, double y2, int farbe)
+    {
+        double px1 = 0, py1 = 0, px2 = 0, py2 = 0;
+        abbilden(x1, y1, px1, py1);
+        abbilden(x2, y2, px2, py2);
+        std::int16_t aus = 0;
+        drelkin::bilz(px1, py1, px2, py2, aus);
+        if (aus == 0 && beruehrt(px1, py1, px2, py2))
+            linie(px1, py1, px2, py2, farbe);
+    }
+    void strich(double x1, double y1, double x2, double y2, int farbe)
+    {
+        if (!beruehrt(x1, y1, x2, y2))
+            return;
+        std::int16_t aus = 0;
+        drelkin::bilz(x1, y1, x2, y2, aus);
+        if (aus == 0)
+            linie(x1, y1, x2, y2, farbe);
+    }
+    void bogen(double cx, double cy, double r, double w1, double w2, int farbe)
+    {
+        if (!(cx + r >= viewxmin && cx - r <= viewxmax && cy + r >= viewymin && cy - r <= viewymax))
+            return;
+        double px = 0, py = 0, rpx = 0, ry = 0;
+        abbilden(cx, cy, px, py);
+        abbilden(viewxmin + r, cy, rpx, ry);
+        kreis(px, py, rpx, w1 * grad, w2 * grad, farbe);
+    }
+    void kreis(double px, double py, double rpx, double a1, double a2, int farbe)
+    {
+        auto punkt = [&](double w, double& x, double& y) { drelkin::kdaten2(px, py, rpx, w, x, y); };
+        auto sehne = [&](double wa, double wb) {
+            double xa = 0, ya = 0, xb = 0, yb = 0;
+            punkt(wa, xa, ya);
+            punkt(wb, xb, yb);
+            strich(xa, ya, xb, yb, farbe);
+        };
+        double len = 0;
+        bogenlaenge(rpx, a1, a2, len);
+        if (len < 3) {
+            sehne(a1, a2);
+            return;
+        }
+        if (a1 == a2)
+            a2 = a1 + voll;
+        const double bogen = a1 < a2 ? a2 - a1 : voll - a1 + a2;
+        double f = bogen > 1.5 ? 0.01 : 0.015;
+        if (len < 10)
+            f = 0.2;
+        const double s = bogen * f;
+        auto kette = [&](double von, double bis, double ende) {
+            bool erster = true, gezeichnet = false;
+            double vx = 0, vy = 0;
+            for (double w = von; w <= bis; w += s) {
+                double x = 0, y = 0;
+                punkt(w, x, y);
+                if (!erster) {
+                    strich(vx, vy, x, y, farbe);
+                    gezeichnet = true;
+                }
+                erster = false;
+                vx = x;
+                vy = y;
+            }
+            if (!erster) {
+                double x = 0, y = 0;
+                punkt(ende, x, y);
+                strich(vx, vy, x, y, farbe);
+                gezeichnet = true;
+            }
+            if (!gezeichnet)
+                sehne(von, ende);
+        };
+        if (a1 < a2) {
+            kette(a1, a2 - s, a2);
+        } else {
+            kette(a1, voll - s, voll);
+            kette(0, a2, a2);
+        }
+    }
+
+    QPainter p_;
+    double sx_, sy_;
+};
+
+// Lines from a hundredth of a unit to far across and beyond the 1000 x 750
+// drawing, arcs from a thousandth of a unit to ten times the drawing, of
+// every sweep (past 0 degrees, equal angles, full circles).
+void allegroessen(std::uint64_t saat, int linien, int boegen)
+{
+    std::mt19937_64 z(saat);
+    std::uniform_real_distribution<double> u(0, 1);
+    const auto dekaden = [&](double a, double b) { return a * std::pow(b / a, u(z)); };
+    for (int i = 0; i < linien; ++i) {
+        const double x = -100 + 1200 * u(z), y = -80 + 900 * u(z), l = dekaden(0.01, 5000);
+        const double w = 6.2832 * u(z);
+        neuelinie(x, y, x + l * std::cos(w), y + l * std::sin(w), 0);
+    }
+    for (int j = 0; j < boegen; ++j) {
+        double a1 = 360 * u(z), a2 = 360 * u(z);
+        if (j % 17 == 0)
+            a2 = a1;
+        if (j % 19 == 0) {
+            a1 = 0;
+            a2 = 360;
+        }
+        neuerbogen(-100 + 1200 * u(z), -80 + 900 * u(z), dekaden(0.001, 10000), a1, a2, 0);
+    }
+    ordnungneu();
+}
+
+}  // namespace
 
 class Form16paint : public QObject {
     Q_OBJECT
@@ -200,6 +401,93 @@ private slots:
         anzlinien = 0;
         u.form->paint(0);
         QCOMPARE(u.anzahl(9), 0);
+    }
+
+    // The same pixels as the first repaint, whole and zoomed, with selected
+    // elements, with the drawing as loaded behind and with end-point boxes.
+    void wieerstmaler_data()
+    {
+        QTest::addColumn<int>("zooms");
+        QTest::addColumn<int>("modus");
+        QTest::newRow("ganz") << 0 << 0;
+        QTest::newRow("Zoom + zweimal") << 2 << 0;
+        QTest::newRow("Zoom + fünfmal") << 5 << 0;
+        QTest::newRow("Auswahl grün") << 1 << 1;
+        QTest::newRow("Original dahinter") << 1 << 2;
+        QTest::newRow("Endpunkte") << 0 << 3;
+    }
+    void wieerstmaler()
+    {
+        QFETCH(int, zooms);
+        QFETCH(int, modus);
+        allegroessen(11, 3000, 1500);
+        if (modus == 1) {
+            colourmode = 2;
+            for (std::int32_t i = 0; i < anzlinien; i += 3)
+                linsel[i] = 1;
+            for (std::int32_t j = 0; j < anzboegen; j += 2)
+                bogsel[j] = 1;
+        }
+        if (modus == 2) {
+            origlinien = origboegen = 0;
+            std::mt19937_64 z(12);
+            std::uniform_real_distribution<double> w(0, 1000);
+            for (auto* sp : {&origx1, &origy1, &origx2, &origy2})
+                sp->neu(500);
+            for (auto* sp : {&origcx, &origcy, &origr, &origa1, &origa2})
+                sp->neu(200);
+            for (int i = 0; i < 500; ++i) {
+                origx1[i] = w(z);
+                origy1[i] = w(z);
+                origx2[i] = w(z);
+                origy2[i] = w(z);
+            }
+            for (int j = 0; j < 200; ++j) {
+                origcx[j] = w(z);
+                origcy[j] = w(z);
+                origr[j] = w(z) / 5;
+                origa1[j] = w(z) * 0.36;
+                origa2[j] = w(z) * 0.36;
+            }
+            origlinien = 500;
+            origboegen = 200;
+            check8lock = 1;
+            u.form->Check8->setChecked(true);
+            check8lock = 0;
+        }
+        if (modus == 3)
+            markermode = 1;
+        u.form->pic9();
+        mausx = 401.3;
+        mausy = 187.7;
+        for (int n = 0; n < zooms; ++n)
+            n % 2 ? u.form->pic17() : u.form->getzoom();
+        u.form->paint(0);
+
+        QImage erst(u.form->bild1->bild().size(), QImage::Format_RGB32);
+        erst.fill(palettenfarbe(15));
+        {
+            Erstmaler m(erst);
+            if (modus == 2)
+                m.original();
+            m.elemente();
+            if (modus == 3)
+                m.endpunkte();
+        }
+        const QImage& jetzt = u.form->bild1->bild();
+        int anders = 0, gezeichnet = 0;
+        for (int y = 0; y < erst.height(); ++y)
+            for (int x = 0; x < erst.width(); ++x) {
+                anders += erst.pixel(x, y) != jetzt.pixel(x, y);
+                gezeichnet += erst.pixel(x, y) != palettenfarbe(15);
+            }
+        QCOMPARE(anders, 0);
+        QVERIFY(gezeichnet > 1000);
+        for (std::int32_t i = 0; i < anzlinien; ++i)
+            linsel[i] = 0;
+        for (std::int32_t j = 0; j < anzboegen; ++j)
+            bogsel[j] = 0;
+        origlinien = origboegen = 0;
     }
 
     // Drawn twice = removed; the kept image never holds the overlay, and

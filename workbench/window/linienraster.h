@@ -1,0 +1,20 @@
+#pragma once
+// Aliased one-pixel lines written straight into the 32-bit pixels of an
+// image. The pixels are those that Qt's raster engine sets for a line drawn
+// with a cosmetic solid pen of width 0 and square caps on an untransformed
+// painter (the pen the drawing box uses): ends truncated to 1/64 pixel, half
+// a pixel added at both ends along the major axis, one pixel per step of the
+// major axis sampled in 16.16 fixed point, a rough clip one pixel outside the
+// image and the exact clip per pixel. Without the painter's per-pixel span
+// machinery a long line costs about a tenth.
+#include <cstdint>
+
+struct Pixelflaeche {
+    std::uint32_t* pixel = nullptr;
+    int zeilenlaenge = 0;   // pixels per scan line
+    int breite = 0;
+    int hoehe = 0;
+};
+
+void rasterlinie(const Pixelflaeche& f, double x1, double y1, double x2, double y2,
+                 std::uint32_t farbe);
