@@ -116,6 +116,59 @@ TEST_F(Bogenfit, MinbogenIstEingeschlossen)
     EXPECT_EQ(linien(), 2);  // the single-segment arc is shorter still
 }
 
+// Three vertices on a circle of radius r about the origin at angles 0,
+// mitte and phi, and the sweep the fit computes for them.
+std::vector<Punkt> drei(double r, double mitte, double phi)
+{
+    return {{r, 0}, {r * std::cos(mitte), r * std::sin(mitte)},
+            {r * std::cos(phi), r * std::sin(phi)}};
+}
+double fitsweep(const std::vector<Punkt>& p)
+{
+    double x1 = p[0].first, y1 = p[0].second, x2 = p[2].first, y2 = p[2].second;
+    double x3 = p[1].first, y3 = p[1].second, cx, cy, s, e, r;
+    drelkin::rech(x1, y1, x2, y2, cx, cy, s, e, r, x3, y3);
+    return s <= e ? e - s : 6.283185307 - s + e;
+}
+// An end angle phi near `ziel` at which the computed sweep is exactly `ziel`
+// (0 when none is found).
+double genauerwinkel(double r, double ziel)
+{
+    double lo = ziel * (1 - 1e-6), hi = ziel * (1 + 1e-6);
+    for (int k = 0; k < 200; ++k) {
+        const double m = lo + (hi - lo) / 2;
+        (fitsweep(drei(r, ziel / 2, m)) < ziel ? lo : hi) = m;
+    }
+    double phi = lo;
+    for (int k = 0; k < 64; ++k)
+        phi = std::nextafter(phi, 0.0);
+    for (int k = 0; k < 128; ++k, phi = std::nextafter(phi, 9.0))
+        if (fitsweep(drei(r, ziel / 2, phi)) == ziel)
+            return phi;
+    return 0;
+}
+
+TEST_F(Bogenfit, SweepVon157IstEingeschlossen)
+{
+    // (The smallest sweep, 0.1 degree, cannot be hit exactly this way: the
+    // circle through so short a stretch jitters by far more than an ulp.)
+    const double phi = genauerwinkel(10, 1.57);
+    ASSERT_NE(phi, 0);
+    tbogen = 1;  // the sides' sagitta is no concern here
+    fit(drei(10, 0.785, phi));
+    EXPECT_EQ(boegen(), 1);
+    EXPECT_EQ(linien(), 0);
+
+    // Just beyond, the stretch is refused: its first side comes back as a line.
+    double jenseits = phi;
+    while (fitsweep(drei(10, 0.785, jenseits)) == 1.57)
+        jenseits = std::nextafter(jenseits, 9.0);
+    SetUp();
+    tbogen = 1;
+    fit(drei(10, 0.785, jenseits));
+    EXPECT_GE(linien(), 1);
+}
+
 TEST_F(Bogenfit, VolleBogentabelleLaesstDieLinien)
 {
     anzboegen = maxboegen;
