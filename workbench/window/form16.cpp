@@ -42,6 +42,7 @@ Form16::Form16()
     setWindowTitle("Tarvello");
     menueserstellen();
     steuerelementeerstellen();
+    markerwerkzeuge();
     setzeanzeige(this);
     // hauptfenstereinrichten: the size of the window on its first load.
     resize(fenster::pixelx(12345), fenster::pixely(11244));

@@ -84,6 +84,14 @@ public:
     void menuentsperren();
     bool gesperrt() const { return gesperrt_; }
 
+    // --- check buttons and "Analyse" (form16_marken.cpp) -------------------
+    void Picture13_Click();  // corners
+    void Picture15_Click();  // open contours
+    void Picture18_Click();  // small elements
+    void Picture8_Click();   // end points
+    void Picture19_Click();  // markers off
+    void pruefen_Click();    // the analysis dialog form400
+
     // --- view, zoom and paint ---------------------------------------------
     void paint(std::int16_t flag);
     void kreis(double px, double py, double rpx, double a1, double a2, int farbe);
@@ -168,6 +176,7 @@ protected:
 
 private:
     void menueserstellen();
+    void markerwerkzeuge();  // connects the check buttons and "Analyse"
     void steuerelementeerstellen();
     // Label `nummer` of window `form` as the port names it; null when none.
     QLabel* anzeigelabel(std::int16_t form, int nummer) const;

@@ -1,0 +1,183 @@
+// Form16: the check buttons of the tool bar (end points, small elements, open
+// contours, corners, markers off) and the menu command "Analyse". Each runs
+// its pass under the long-run lock and repaints with the markers as boxes.
+#include "workbench/window/form16.h"
+
+#include "common/zahltext.h"
+#include "workbench/analysis/ecken.h"
+#include "workbench/analysis/kleinelemente.h"
+#include "workbench/analysis/offeneenden.h"
+#include "workbench/model/jafrage.h"
+#include "workbench/model/tabellen.h"
+#include "workbench/model/texte.h"
+#include "workbench/window/bildknopf.h"
+#include "workbench/window/fensterschicht.h"
+#include "workbench/window/form400.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace {
+
+// The question before a long scan; false on "N".
+bool fortsetzen(const char* text)
+{
+    jntitel = "Längere Berechnungszeit";
+    jntext = text;
+    frage(jntitel, jntext, jnantwort);
+    return jnantwort != "N";
+}
+
+constexpr std::uint32_t gruen = 49152;  // Label20 while the corner scans run
+
+}  // namespace
+
+void Form16::markerwerkzeuge()
+{
+    connect(Picture8, &Bildknopf::geklickt, this, &Form16::Picture8_Click);
+    connect(Picture18, &Bildknopf::geklickt, this, &Form16::Picture18_Click);
+    connect(Picture15, &Bildknopf::geklickt, this, &Form16::Picture15_Click);
+    connect(Picture13, &Bildknopf::geklickt, this, &Form16::Picture13_Click);
+    connect(Picture19, &Bildknopf::geklickt, this, &Form16::Picture19_Click);
+    connect(pruefen, &QAction::triggered, this, &Form16::pruefen_Click);
+}
+
+void Form16::Picture13_Click()
+{
+    zoommodus();
+    Picture13->druecken();
+    if (keineelemente())
+        return;
+    if (anzlinien + anzboegen > 5000 &&
+        !fortsetzen("Kontrolle fortsetzen ? Anzahl Elemente > 5000"))
+        return;
+    stopflag = 0;
+    aktivform = hauptfenster;
+    Label3->setText("Bitte warten !");
+    Label3->show();
+    Label2->hide();
+    bildmitte();
+    menusperren();
+
+    sortiere();
+
+    menuentsperren();
+    markermode = 2;
+    ereignisse();
+    markcount = 0;  // the sort's open ends
+    kinkhover = 0;
+    label20farbe(gruen);
+    menusperren();
+
+    eckscans();
+
+    menuentsperren();
+    label20farbe(0);
+    Picture10->hide();
+    status(zoomhinweis);
+    aktivform = 0;
+    if (stopflag == 1) {
+        Label3->setText("");
+        Label2->setText("");
+        return;
+    }
+    if (markcount > 0)
+        kinkhover = 1;
+    Label3->setText(fenster::qtext("Knickwinkel>0.1 - Ecken:" + zahlschreiben(markcount)));
+    Label3->show();
+    Label2->setText("");
+    Label2->show();
+    stopflag = 0;
+    paint(0);
+}
+
+void Form16::Picture15_Click()
+{
+    zoommodus();
+    Picture15->druecken();
+    if (anzlinien + anzboegen > 10000 &&
+        !fortsetzen("Kontrolle fortsetzen ? Anzahl Elemente>10000"))
+        return;
+    markcount = 0;
+    kinkhover = 0;
+    Label3->setText("Bitte warten !");
+    Label3->show();
+    Label2->hide();
+    markermode = 2;
+    ereignisse();
+    aktivform = hauptfenster;
+    stopflag = 0;
+    bildmitte();
+    menusperren();
+
+    offeneenden(1);
+
+    menuentsperren();
+    Picture10->hide();
+    status(zoomhinweis);
+    aktivform = 0;
+    if (stopflag == 1) {
+        Label3->setText("");
+        Label2->setText("");
+        return;
+    }
+    Label3->setText("");
+    paint(0);
+}
+
+void Form16::Picture18_Click()
+{
+    zoommodus();
+    Picture18->druecken();
+    Label3->setText("Bitte warten !");
+    Label3->show();
+    Label2->hide();
+    markermode = 2;
+    markcount = 0;
+    kinkhover = 0;
+    ereignisse();
+
+    kleinelemente();
+
+    Label3->setText("");
+    Label3->show();
+    Label2->show();
+    Label2->setText("");
+    paint(0);
+}
+
+void Form16::Picture8_Click()
+{
+    zoommodus();
+    Picture8->druecken();
+    markermode = 1;
+    kinkhover = 0;
+    Label3->setText("");
+    Label3->show();
+    Label2->show();
+    Label2->setText("");
+    paint(0);
+}
+
+void Form16::Picture19_Click()
+{
+    zoommodus();
+    Picture19->druecken();
+    markerausblenden();
+}
+
+void Form16::pruefen_Click()
+{
+    if (keineelemente())
+        return;
+    zoommodus();
+    if (anzlinien + anzboegen > 10000 &&
+        !fortsetzen("Kontrolle fortsetzen ? Anzahl Elemente>10000"))
+        return;
+    {
+        Form400 f(*this);
+        f.exec();
+    }
+    ereignisse();
+    formrefresh();
+}
