@@ -1,0 +1,131 @@
+// The corner check (sort and the three corner scans), the open-end scan of
+// the tool button, the small-element markers and the analysis report's
+// figures and scan on the large drawing (990,000 lines, 100,000 arcs); at
+// 10,000 elements the same check beside the plain sort and scans of the
+// tests, whose ratio the counter "Verhaeltnis" gives.
+#include "bench/grosszeichnung.h"
+#include "tests/workbench/analysis/ecken/woertlich.h"
+#include "tests/workbench/falscheanzeige.h"
+#include "workbench/analysis/ecken.h"
+#include "workbench/analysis/kleinelemente.h"
+#include "workbench/analysis/offeneenden.h"
+#include "workbench/model/bindung.h"
+#include "workbench/model/tabellen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+namespace {
+
+// The drawing of `elemente` elements (0: the large one), built once per
+// size; each run starts from its copy, so turned lines do not carry over.
+void zeichnung(std::int32_t elemente)
+{
+    static std::int32_t stand = -1, linien = 0, boegen = 0;
+    static std::vector<double> l;
+    if (stand != elemente) {
+        elemente == 0 ? grosszeichnung() : grosszeichnung(elemente);
+        stand = elemente;
+        linien = anzlinien;
+        boegen = anzboegen;
+        l.clear();
+        for (auto* s : {&linx1, &liny1, &linx2, &liny2})
+            l.insert(l.end(), s->daten(), s->daten() + anzlinien);
+    }
+    anzlinien = linien;
+    anzboegen = boegen;
+    const std::size_t n = std::size_t(anzlinien);
+    std::size_t k = 0;
+    for (auto* s : {&linx1, &liny1, &linx2, &liny2}) {
+        std::copy(l.begin() + std::ptrdiff_t(k * n), l.begin() + std::ptrdiff_t((k + 1) * n),
+                  s->daten());
+        ++k;
+    }
+    for (std::int32_t p = 0; p < anzlinien + anzboegen; ++p)
+        reihenfolge[p] = p < anzlinien ? p : bogencode + p - anzlinien;
+    markcount = 0;
+    stopflag = 0;
+}
+
+void eckenpruefung()
+{
+    sortiere();
+    markcount = 0;
+    eckscans();
+}
+
+void eckenpruefungwoertlich()
+{
+    sortierewoertlich(sortierschritte);
+    markcount = 0;
+    for (auto scan : {eck2woertlich, eck3woertlich, eck1woertlich})
+        if (stopflag == 0)
+            scan();
+}
+
+template <class Pass>
+void laufe(benchmark::State& state, Pass pass)
+{
+    bindung::setzeordner(KV_PROGRAMMORDNER);
+    FalscheAnzeige fake;
+    aktivform = hauptfenster;
+    for (auto _ : state) {
+        state.PauseTiming();
+        zeichnung(std::int32_t(state.range(0)));
+        state.ResumeTiming();
+        pass();
+    }
+    state.counters["Linien"] = double(anzlinien);
+    state.counters["Boegen"] = double(anzboegen);
+    state.counters["Marker"] = double(markcount);
+}
+
+void Eckenpruefung(benchmark::State& s) { laufe(s, eckenpruefung); }
+void Offeneenden(benchmark::State& s) { laufe(s, [] { offeneenden(1); }); }
+void Kleinelemente(benchmark::State& s) { laufe(s, kleinelemente); }
+void Analysebericht(benchmark::State& s)
+{
+    laufe(s, [] {
+        benchmark::DoNotOptimize(analysezahlen());
+        offeneenden(1);
+    });
+}
+
+// One plain run and one grid run on the same drawing.
+void Verhaeltnis(benchmark::State& state)
+{
+    bindung::setzeordner(KV_PROGRAMMORDNER);
+    FalscheAnzeige fake;
+    aktivform = hauptfenster;
+    using Uhr = std::chrono::steady_clock;
+    double woertlich = 0, schnell = 0;
+    for (auto _ : state) {
+        zeichnung(std::int32_t(state.range(0)));
+        auto t0 = Uhr::now();
+        eckenpruefungwoertlich();
+        auto t1 = Uhr::now();
+        zeichnung(std::int32_t(state.range(0)));
+        auto t2 = Uhr::now();
+        eckenpruefung();
+        auto t3 = Uhr::now();
+        woertlich = std::chrono::duration<double>(t1 - t0).count();
+        schnell = std::chrono::duration<double>(t3 - t2).count();
+    }
+    state.counters["woertlich_s"] = woertlich;
+    state.counters["schnell_s"] = schnell;
+    state.counters["Verhaeltnis"] = woertlich / schnell;
+    state.counters["Marker"] = double(markcount);
+}
+
+// 0 = the large drawing.
+BENCHMARK(Eckenpruefung)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Offeneenden)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(Kleinelemente)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(Analysebericht)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(Verhaeltnis)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
