@@ -223,6 +223,20 @@ bool teilebogen(Teilraster& t, std::int32_t j, double w)
     return true;
 }
 
+namespace {
+
+// Whether w lies strictly inside the span a1 … a2 (past 0 when a1 > a2).
+bool innen(double w, double a1, double a2)
+{
+    if (a1 < a2)
+        return a1 < w && w < a2;
+    if (a1 > a2)
+        return w > a1 || w < a2;
+    return false;
+}
+
+}  // namespace
+
 bool aufbogen(std::int32_t j, double px, double py, double& w)
 {
     double cx = bogcx[j], cy = bogcy[j];
@@ -236,9 +250,10 @@ bool aufbogen(std::int32_t j, double px, double py, double& w)
     if (!(std::fabs(d - r) <= 0.001))
         return false;
     drelkin::winkelx(cx, cy, px, py, w);
-    if (a1 < a2)
-        return a1 < w && w < a2;
-    if (a1 > a2)
-        return w > a1 || w < a2;
-    return false;
+    // Also inside the stored span once converted as a piece would store it:
+    // at a point exactly the tolerance off the circle, on an axis, the end
+    // test and the circle test disagree by a rounding, and a piece whose
+    // stored end already is the split angle would be split again and again
+    // into arcs of no extent until the table is full.
+    return innen(w, a1, a2) && innen(w * radingrad, boga1[j], boga2[j]);
 }

@@ -89,7 +89,8 @@ inline bool nahe(double px, double py, double x, double y, double tol)
 
 // The arc test of both passes: P is not within 0.001 of an end point of arc
 // j, lies within 0.001 of its circle, and its direction w from the centre
-// lies strictly inside the span.
+// lies strictly inside the span, in radians and, converted to degrees, inside
+// the stored angles (so no split leaves a piece without extent).
 bool aufbogen(std::int32_t j, double px, double py, double& w);
 
 // The passes' work on one point, with the grid of the running pass; see

@@ -94,6 +94,23 @@ TEST_F(Faelle, VollkreisNurZwischenNullUndVoll)
     EXPECT_EQ(anzboegen, 1);
 }
 
+TEST_F(Faelle, BogenWirdAnEinemPunktNurEinmalGeteilt)
+{
+    // (6, 0.999) lies 0.001 below the circle: within the circle's tolerance,
+    // but not within 0.001 of the end of the piece from 270° on. That piece
+    // would otherwise be split there again and again.
+    lade({{}, {{6, 3, 2, 180, 360}}});
+    std::int16_t flag = 9;
+    schnittteilen(6, 0.999, 1, 99, flag);
+    EXPECT_EQ(flag, 0);
+    EXPECT_TRUE(anzeige_.meldungen.empty());
+    ASSERT_EQ(anzboegen, 2);
+    EXPECT_EQ(boga2[0], boga1[1]);
+    lade({{}, {{6, 3, 2, 180, 360}}});
+    teileelemente(6, 0.999);
+    EXPECT_EQ(anzboegen, 2);
+}
+
 TEST_F(Faelle, KreuzungTeiltBeideLinien)
 {
     lade({{{0, 0, 10, 10}, {0, 10, 10, 0}}, {}});

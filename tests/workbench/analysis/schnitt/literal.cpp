@@ -88,7 +88,8 @@ bool bogentest(std::int32_t j, double px, double py, double& w)
     if (!(std::fabs(d - r) <= 0.001))
         return false;
     drelkin::winkelx(cx, cy, px, py, w);
-    return imspann(w, a1, a2);
+    // No split at an angle that is already a stored end of the arc.
+    return imspann(w, a1, a2) && imspann(w * radingrad, boga1[j], boga2[j]);
 }
 
 void teilen(double px, double py, std::int16_t kind, std::int32_t index, std::int16_t& flag)

@@ -253,7 +253,21 @@ private:
     {
         const double cx = gitter(), cy = gitter(), r = (1 + wahl(4)) * 0.5;
         double a1 = winkel(), a2 = winkel();
-        switch (wahl(6)) {
+        switch (wahl(8)) {
+        case 6: {
+            // Two lines crossing a tolerance off the circle, on an axis.
+            const double d = r + abstand();
+            const int q = wahl(4);
+            const double px = cx + (q == 0 ? d : q == 2 ? -d : 0);
+            const double py = cy + (q == 1 ? d : q == 3 ? -d : 0);
+            z.linien.push_back({px - 1, py, px + 1.5, py, sel()});
+            z.linien.push_back({px, py - 1.5, px, py + 1, sel()});
+            break;
+        }
+        case 7:
+            // A concentric arc a tolerance larger.
+            z.boegen.push_back({cx, cy, r + abstand(), winkel(), winkel(), sel()});
+            break;
         case 0:
             a1 = 0, a2 = 360;  // full circle
             break;
