@@ -1,0 +1,37 @@
+#pragma once
+// The work on one pair of elements of each smoothing pass, as the pass's
+// loops meet it: the cheap filters, the library calls and the acceptance
+// tests with the current table values, and the write. The passes visit only
+// the pairs whose ends can meet; every other pair fails these tests without
+// side effects, so the result is that of visiting every pair.
+#include <cstdint>
+
+// Values a pass takes once at its start.
+struct Rundwerte {
+    double kmin = 0, kmax = 0;  // turning-angle window, radians
+    double tol = 0;             // tglattkopie
+};
+struct Bbwerte {
+    double d = 0;               // band half-width
+    double maxr = 0, minr = 0;  // radius limits
+    std::int16_t err = 0;       // carried from pair to pair as the routines leave it
+};
+
+// glaettelb, line i and arc j; true when both were rewritten.
+bool lbpaar(std::int32_t i, std::int32_t j, double d);
+// glaettebb, arcs i < j (j's scope and number tested here); true when written.
+bool bbpaar(std::int32_t i, std::int32_t j, Bbwerte& w);
+// rundelb, line i and arc j; true when a fillet was made.
+bool rundelbpaar(std::int32_t i, std::int32_t j, const Rundwerte& w);
+// rundebb, the fillet search `suche` (1 or 2) for arcs i < j; true when a
+// fillet was made.
+bool rundebbpaar(int suche, std::int32_t i, std::int32_t j, double tol);
+// rundell, sweep 0 ... 3 (start/start, start/end, end/start, end/end) for
+// lines i < j; true when a fillet was made.
+bool rundellpaar(int sweep, std::int32_t i, std::int32_t j, const Rundwerte& w);
+
+// The end of line i (or j) that a rundell sweep compares.
+bool rundellanfang(int sweep, bool partner);
+
+// Room for one more arc (the fillets and the halves need one).
+bool bogenplatz();

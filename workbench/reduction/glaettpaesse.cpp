@@ -1,0 +1,239 @@
+// The smoothing passes' loops. Each visits its outer elements in index order
+// with the progress, yields and stop tests of a full scan; of the partners it
+// visits, in index order, only those the end-point index shortlists, and asks
+// the index again whenever a pair has moved the outer element's ends.
+#include "common/zahltext.h"
+#include "workbench/analysis/konturanalyse.h"
+#include "workbench/model/anzeige.h"
+#include "workbench/model/helfer.h"
+#include "workbench/model/tabellen.h"
+#include "workbench/model/vorgaben.h"
+#include "workbench/reduction/bandpuffer.h"
+#include "workbench/reduction/endenindex.h"
+#include "workbench/reduction/glaettpaare.h"
+#include "workbench/reduction/glaettung.h"
+#include "workbench/reduction/konstanten.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+constexpr double kurzelinie = 0.02;
+
+void kopf(const char* titel, const char* text)
+{
+    if (aktivform == glaettform) {
+        anzeige().label(glaettform, 3, titel);
+        anzeige().label(glaettform, 4, text);
+        anzeige().ereignisse();
+    }
+}
+
+// Label5 and a yield every `takt` outer elements; true when stopped.
+bool fortschritt(std::int32_t i, std::int32_t takt, bool immergeben)
+{
+    if (i % takt == 0) {
+        if (aktivform == glaettform)
+            anzeige().label(glaettform, 5, zahlschreiben(double(i)));
+        if (aktivform == glaettform || immergeben)
+            anzeige().ereignisse();
+    }
+    return stopflag == 1;
+}
+
+Rundwerte rundwerte()
+{
+    return {knickmin * gradinrad, knickmax * gradinrad, tglattkopie};
+}
+
+// Both ends of line i, or of arc i, as queries into `index`.
+struct Abfrage {
+    const Endenindex& index;
+    std::vector<std::int32_t> a, b, v;
+
+    // Partners in [von, bis) near either end of element i of table `eigen`.
+    const std::vector<std::int32_t>& partner(Endenindex::Art eigen, std::int32_t i,
+                                             std::int32_t von, std::int32_t bis)
+    {
+        double x1, y1, x2, y2;
+        Endenindex::punkte(eigen, i, x1, y1, x2, y2);
+        const double m = Endenindex::spiel(eigen, i);
+        index.kandidaten(x1, y1, m, von, bis, a);
+        index.kandidaten(x2, y2, m, von, bis, b);
+        v.clear();
+        std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(v));
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+        return v;
+    }
+};
+
+// Visits the shortlisted partners of i from `von` on in index order; `paar`
+// returns true when it rewrote the pair, and the outer element's ends are
+// looked up again from the next partner on.
+template <class Paar>
+void partnerlauf(Abfrage& q, Endenindex::Art eigen, Endenindex& fremd, bool gleich,
+                 std::int32_t i, std::int32_t von, std::int32_t bis, Paar&& paar)
+{
+    for (;;) {
+        bool neu = false;
+        const std::vector<std::int32_t> liste = q.partner(eigen, i, von, bis);
+        for (std::int32_t j : liste) {
+            if (paar(j)) {
+                fremd.aendern(j);
+                if (gleich)
+                    fremd.aendern(i);
+                von = j + 1;
+                neu = true;
+                break;
+            }
+        }
+        if (!neu)
+            return;
+    }
+}
+
+}  // namespace
+
+void glaettelb()
+{
+    if (anzlinien == 0 || anzboegen == 0)
+        return;
+    bandneu();
+    minbogenkopie = minbogen;
+    konturanalyse();
+    if (stopflag == 1)
+        return;
+    const double d = tglattkopie;
+    kopf("Glätte.......", "Linie <> Bogen:");
+    Endenindex boegen(Endenindex::Art::boegen);
+    Abfrage q{boegen, {}, {}, {}};
+    for (std::int32_t i = 0; i < anzlinien; ++i) {
+        if (fortschritt(i, 100, false))
+            return;
+        if (allekonturen == 2 && linsel[i] == 0)
+            continue;
+        partnerlauf(q, Endenindex::Art::linien, boegen, false, i, 0, anzboegen,
+                    [&](std::int32_t j) { return lbpaar(i, j, d); });
+    }
+}
+
+void glaettebb()
+{
+    bandneu();
+    if (anzboegen == 0)
+        return;
+    konturanalyse();
+    if (stopflag == 1)
+        return;
+    Bbwerte w{tglattkopie, maxradius, minradius, 0};
+    const std::int32_t nb = anzboegen;
+    minbogenkopie = minbogen;
+    kopf("Glätte.......", "Bogen <> Bogen:");
+    Endenindex boegen(Endenindex::Art::boegen);
+    Abfrage q{boegen, {}, {}, {}};
+    for (std::int32_t i = 0; i < nb; ++i) {
+        if (!(allekonturen == 1 || (allekonturen == 2 && bogsel[i] == 1)))
+            continue;
+        if (fortschritt(i, 100, false))
+            return;
+        partnerlauf(q, Endenindex::Art::boegen, boegen, true, i, i + 1, nb,
+                    [&](std::int32_t j) { return bbpaar(i, j, w); });
+    }
+}
+
+void rundelb()
+{
+    if (anzlinien == 0 || anzboegen == 0)
+        return;
+    konturanalyse();
+    if (stopflag == 1)
+        return;
+    const Rundwerte w = rundwerte();
+    kopf("Glätte.......", "Linie<>Bogen:");
+    Endenindex boegen(Endenindex::Art::boegen);
+    Abfrage q{boegen, {}, {}, {}};
+    for (std::int32_t i = 0; i < anzlinien; ++i) {
+        if (allekonturen == 2 && linsel[i] == 0)
+            continue;
+        if (fortschritt(i, 100, false))
+            return;
+        double len;
+        abstand(linx1[i], liny1[i], linx2[i], liny2[i], len);
+        if (len < kurzelinie)
+            continue;
+        const std::int32_t nb = anzboegen;
+        partnerlauf(q, Endenindex::Art::linien, boegen, false, i, 0, nb, [&](std::int32_t j) {
+            if (!rundelbpaar(i, j, w))
+                return false;
+            boegen.aendern(anzboegen - 1);  // the fillet
+            return true;
+        });
+    }
+}
+
+void rundebb()
+{
+    if (anzboegen == 0)
+        return;
+    konturanalyse();
+    if (stopflag == 1)
+        return;
+    const double tol = tglattkopie;
+    const std::int32_t nb = anzboegen;
+    kopf("Glätte.......", "Bogen <> Bogen:");
+    Endenindex boegen(Endenindex::Art::boegen);
+    Abfrage q{boegen, {}, {}, {}};
+    for (int suche = 1; suche <= 2; ++suche)
+        for (std::int32_t i = 0; i < nb; ++i) {
+            if (!(allekonturen == 1 || (allekonturen == 2 && bogsel[i] == 1)))
+                continue;
+            if (fortschritt(i, 50, false))
+                return;
+            partnerlauf(q, Endenindex::Art::boegen, boegen, true, i, i + 1, nb, [&](std::int32_t j) {
+                if (!rundebbpaar(suche, i, j, tol))
+                    return false;
+                boegen.aendern(anzboegen - 1);
+                return true;
+            });
+        }
+    markcount = 0;
+}
+
+void rundell()
+{
+    if (anzlinien == 0)
+        return;
+    konturanalyse();
+    if (stopflag == 1)
+        return;
+    const Rundwerte w = rundwerte();
+    kopf("Glätte......", "Line<>Line:");
+    Endenindex linien(Endenindex::Art::linien);
+    std::vector<std::int32_t> v;
+    for (int sweep = 0; sweep < 4; ++sweep) {
+        const std::int32_t n = anzlinien;
+        const bool ai = rundellanfang(sweep, false);
+        for (std::int32_t i = 0; i < n; ++i) {
+            if (allekonturen == 2 && linsel[i] == 0)
+                continue;
+            if (fortschritt(i, 100, true))
+                return;
+            std::int32_t von = i + 1;
+            for (bool neu = true; neu;) {
+                neu = false;
+                const double cx = ai ? linx1[i] : linx2[i], cy = ai ? liny1[i] : liny2[i];
+                linien.kandidaten(cx, cy, 0, von, n, v);
+                for (std::int32_t j : v)
+                    if (rundellpaar(sweep, i, j, w)) {
+                        linien.aendern(i);
+                        linien.aendern(j);
+                        von = j + 1;
+                        neu = true;
+                        break;
+                    }
+            }
+        }
+    }
+}

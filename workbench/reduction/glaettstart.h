@@ -1,0 +1,48 @@
+#pragma once
+// The Start command of "Elemente glätten" as one model-level operation:
+// range check, halving of wide arcs, undo snapshot, optional splitting, the
+// tangency and corner passes with their turning-angle windows, joining and
+// finish, or the rollback to the snapshot on Stop or a run-time error.
+// Messages, progress and yields go through the port anzeige(); the dialog
+// runs its own controls and the main window's through the hooks.
+#include <cstdint>
+#include <functional>
+
+// The passes the operation runs, in the order it runs them.
+struct Glaettpaesse {
+    std::function<void(std::int16_t& voll)> schnittanalyse;
+    std::function<void()> kreuzanalyse;
+    std::function<void()> glaettelb, rundelb, glaettebb, rundebb, rundell;
+    std::function<void()> verbindeboegen, verbindelinien;
+};
+// The passes of the program.
+Glaettpaesse glaettpaesse();
+
+enum class Glaettende {
+    ausserhalb,  // T outside 0.001 ... 2: message shown, nothing changed but tglaett
+    fertig,      // the drawing holds the result
+    zurueck,     // stopped or failed: the snapshot is restored
+};
+
+// What the dialog does at the operation's steps; each may be left empty.
+struct Glaetthaken {
+    // After the range check, before the halving: the main window's Check8.
+    std::function<void()> beginn;
+    // After the halving: Start and Exit off, Stop on, the main window off.
+    std::function<void()> sperren;
+    // After the snapshot: the progress labels shown, the dialog's running
+    // height, Frame1 off (each with its turns of the event loop).
+    std::function<void()> laeuft;
+    // At the finish, before the order list is rebuilt: colourmode 0.
+    std::function<void()> fertig;
+    // After the finish or the rollback (after the restore): the main window
+    // on again, its extents, and on a rollback Picture9_Click.
+    std::function<void(Glaettende)> ende;
+};
+
+// "Elemente glätten" with tolerance t (tglaett := t, also when out of range)
+// over the scope in allekonturen; `linien`: the dialog's check box "Linien -
+// Linien" (line/line fillets). The main window's Check1 chooses the
+// splitting.
+Glaettende glaettstart(double t, bool linien, const Glaettpaesse& paesse,
+                       const Glaetthaken& haken);
