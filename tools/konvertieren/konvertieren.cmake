@@ -2,7 +2,8 @@
 # Start would run it (the converted examples are made with it).
 # Included from tools/ (not a subfolder), so that the program itself can be
 # build/tools/konvertieren.
-add_executable(konvertieren konvertieren/main.cpp konvertieren/werkzeug.cpp)
+add_executable(konvertieren konvertieren/main.cpp konvertieren/werkzeug.cpp
+  konvertieren/marken.cpp)
 target_link_libraries(konvertieren PRIVATE kvreduktion)
 target_compile_definitions(konvertieren PRIVATE
   KV_PROGRAMMORDNER="${PROGRAMMORDNER}"

@@ -1,7 +1,10 @@
 // konvertieren OPERATION T [--check1] [--check2] [--check3] [--dxfver FILE] INPUT OUTPUT
 // Runs "Polylinien zu Bögen" (bogen) or "Linien reduzieren" (reduzieren) on a
 // drawing exactly as the dialog's Start would, without a window.
+// konvertieren ecken|offen INPUT lists the markers of the corner check or of
+// the open-end scan.
 #include "common/programmordner.h"
+#include "tools/konvertieren/marken.h"
 #include "tools/konvertieren/werkzeug.h"
 #include "workbench/model/bindung.h"
 #include "workbench/model/vorgaben.h"
@@ -32,6 +35,13 @@ int main(int argc, char** argv)
         if (!einlesen(a, o, fehler)) {
             std::fprintf(stderr, "konvertieren: %s\n", fehler.c_str());
             return 1;
+        }
+        if (a.operation == "ecken" || a.operation == "offen") {
+            if (!markerbericht(a.operation == "ecken", stdout)) {
+                std::fprintf(stderr, "konvertieren: cannot write the report\n");
+                return 1;
+            }
+            return 0;
         }
         const Stapelergebnis erg = a.operation == "bogen"
                                        ? bogenstart(a.t, analysepaesse(), {})

@@ -32,7 +32,11 @@ const char* const gebrauch =
     "  --dxfver   arc limits (maxradius, minradius, minbogen) from FILE instead of\n"
     "             9999, 0.02, 0.02\n"
     "  INPUT      an exchange file (work/tempd.dat format) or a .dxf file (read by load)\n"
-    "  OUTPUT     a .dxf file, or else an exchange file\n";
+    "  OUTPUT     a .dxf file, or else an exchange file\n"
+    "       konvertieren ecken|offen INPUT\n"
+    "  ecken      corner check (contour sort and corner scans), offen the open ends;\n"
+    "             one marker per line to stdout: x y (and the angle for corners) in\n"
+    "             the input's coordinates, the count last\n";
 
 namespace {
 
@@ -139,6 +143,15 @@ bool auftraglesen(int argc, char** argv, Auftrag& a, std::string& fehler)
             return false;
         } else
             frei.push_back(s);
+    }
+    if (!frei.empty() && (frei[0] == "ecken" || frei[0] == "offen")) {
+        if (frei.size() != 2) {
+            fehler = frei[0] + " takes INPUT only";
+            return false;
+        }
+        a.operation = frei[0];
+        a.eingabe = frei[1];
+        return true;
     }
     if (frei.size() != 4) {
         fehler = "OPERATION, T, INPUT and OUTPUT are needed";
