@@ -1,15 +1,23 @@
 # Helpers shared by the folders of the project.
 
-# A shared library of the program folder exporting only its extern "C" routines.
+# A shared library of the program folder exporting only its extern "C"
+# routines: those its one header declares with KV_EXPORT (geometry/export.h).
+#   kv_bibliothek(drelkin QUELLEN a.cpp b.cpp ...)   the sources, listed
+#   kv_bibliothek(name)                              every *.cpp of the folder
 function(kv_bibliothek name)
-  file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(A "" "" "QUELLEN" ${ARGN})
+  if(A_QUELLEN)
+    set(quellen ${A_QUELLEN})
+  else()
+    file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   if(NOT quellen)
     return()
   endif()
   add_library(${name} SHARED ${quellen})
   set_target_properties(${name} PROPERTIES
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR})
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
 endfunction()
 

@@ -103,7 +103,7 @@ void gettyp(const Bogen& a, const Bogen& b, std::int16_t& typ, double& kink)
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void gettyp2(
+void gettyp2(
     double* acx, double* acy, double* ar, double* as, double* ae, double* bcx, double* bcy,
     double* br, double* bs, double* be, std::int16_t* typ, double* kink)
 {

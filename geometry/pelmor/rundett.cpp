@@ -218,7 +218,7 @@ void rundettslots(double* const slot[10], double* tax, double* tay, double* tbx,
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void rundett1(
+void rundett1(
     double* acx, double* acy, double* ar, double* as, double* ae, double* bcx, double* bcy,
     double* br, double* bs, double* be, double* tax, double* tay, double*, double* tbx,
     double* tby, std::int16_t* status)
@@ -227,7 +227,7 @@ extern "C" __attribute__((visibility("default"))) void rundett1(
     rundettslots(slot, tax, tay, tbx, tby, status, true);
 }
 
-extern "C" __attribute__((visibility("default"))) void rundett2(
+void rundett2(
     double* acx, double* acy, double* ar, double* as, double* ae, double* bcx, double* bcy,
     double* br, double* bs, double* be, double* tax, double* tay, double*, double* tbx,
     double* tby, std::int16_t* status)

@@ -3,7 +3,7 @@
 
 using namespace kreisbogen;
 
-extern "C" __attribute__((visibility("default"))) void sround2(
+void sround2(
     double* acx, double* acy, double* ar, double* as, double* ae, double* bcx, double* bcy,
     double* br, double* bs, double* be, double* fcx, double* fcy, double* rf, double* fs,
     double* fe, std::int16_t* mode)

@@ -166,7 +166,7 @@ void sroundm1(Rundung& g, std::int16_t& status)
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void sroundm1(
+void sroundm1(
     double* acx, double* acy, double* ar, double* as, double* ae, double* bcx, double* bcy,
     double* br, double* bs, double* be, double* fcx, double* fcy, double* rf, double* fs,
     double* fe, std::int16_t* mode)

@@ -25,7 +25,7 @@ Fitter fitterfuer(int code)
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void sround22x(
+void sround22x(
     double* acx, double* acy, double* ar, double* as, double* ae, double* bcx, double* bcy,
     double* br, double* bs, double* be, double* fcx, double* fcy, double* rf, double* fs,
     double* fe, std::int16_t* code)

@@ -52,7 +52,7 @@ int streckeundkreis(Punkt p1, Punkt p2, Punkt c, double r, double tol, Punkt& a,
 }  // namespace
 }  // namespace tosvarkern
 
-extern "C" void klschnittpunktneu(double* x1, double* y1, double* x2, double* y2,
+void klschnittpunktneu(double* x1, double* y1, double* x2, double* y2,
                                   double* cx, double* cy, double* r, double* a1, double* a2,
                                   double* xa, double* ya, std::int16_t* fa,
                                   double* xb, double* yb, std::int16_t* fb)

@@ -48,7 +48,7 @@ bool kreispunkte(Punkt c1, double r1, Punkt c2, double r2, double tol, Punkt& a,
 }  // namespace
 }  // namespace tosvarkern
 
-extern "C" void kschnittpunkt(double* cx1, double* cy1, double* r1, double* s1, double* e1,
+void kschnittpunkt(double* cx1, double* cy1, double* r1, double* s1, double* e1,
                               double* cx2, double* cy2, double* r2, double* s2, double* e2,
                               double* xa, double* ya, std::int16_t* fa,
                               double* xb, double* yb, std::int16_t* fb)

@@ -58,7 +58,7 @@ bool gemeinsamerpunkt(const Punkt& a1, const Punkt& a2, const Punkt& b1, const P
 }  // namespace
 }  // namespace tosvarkern
 
-extern "C" void lschnittpunktn(double* ax1, double* ay1, double* ax2, double* ay2,
+void lschnittpunktn(double* ax1, double* ay1, double* ax2, double* ay2,
                                double* bx1, double* by1, double* bx2, double* by2,
                                double* xs, double* ys, std::int16_t* found)
 {

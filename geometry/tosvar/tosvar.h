@@ -19,37 +19,34 @@
 //
 // A point slot whose flag is 0 holds (0, 0). Inputs that are not finite, and
 // results that would not be, give no point.
+#include "geometry/export.h"
+
 #include <cstdint>
-
-#define TOSVAR_EXPORT __attribute__((visibility("default")))
-
-extern "C" {
 
 // Segments A (ax1, ay1)-(ax2, ay2) and B (bx1, by1)-(bx2, by2). found := 1
 // exactly when they have a common point, and (xs, ys) is one: the crossing
 // point; or, when an end point lies on the other segment (a touch, ends that
 // meet, a collinear overlap, a zero-length segment), the first such end point
 // in the order A start, A end, B start, B end.
-TOSVAR_EXPORT void lschnittpunktn(double* ax1, double* ay1, double* ax2, double* ay2,
-                                  double* bx1, double* by1, double* bx2, double* by2,
-                                  double* xs, double* ys, std::int16_t* found);
+KV_EXPORT void lschnittpunktn(double* ax1, double* ay1, double* ax2, double* ay2,
+                              double* bx1, double* by1, double* bx2, double* by2,
+                              double* xs, double* ys, std::int16_t* found);
 
 // Segment (x1, y1)-(x2, y2) and arc (cx, cy, r, a1, a2). Point A is the one
 // nearer the segment's start, B the other; each flag is 1 when its point lies
 // on the segment and on the arc. A line touching the circle gives its contact
 // point in both slots; a zero-length segment is a point and can only be A.
-TOSVAR_EXPORT void klschnittpunktneu(double* x1, double* y1, double* x2, double* y2,
-                                     double* cx, double* cy, double* r, double* a1,
-                                     double* a2, double* xa, double* ya, std::int16_t* fa,
-                                     double* xb, double* yb, std::int16_t* fb);
+KV_EXPORT void klschnittpunktneu(double* x1, double* y1, double* x2, double* y2,
+                                 double* cx, double* cy, double* r, double* a1,
+                                 double* a2, double* xa, double* ya, std::int16_t* fa,
+                                 double* xb, double* yb, std::int16_t* fb);
 
 // Arcs 1 and 2. Point A lies right of the line from centre 1 to centre 2,
 // B left of it; each flag is 1 when its point lies on both arcs. Touching
 // circles give the contact point in both slots; concentric circles (also
 // equal ones) give no point.
-TOSVAR_EXPORT void kschnittpunkt(double* cx1, double* cy1, double* r1, double* s1,
-                                 double* e1, double* cx2, double* cy2, double* r2,
-                                 double* s2, double* e2, double* xa, double* ya,
-                                 std::int16_t* fa, double* xb, double* yb,
-                                 std::int16_t* fb);
-}
+KV_EXPORT void kschnittpunkt(double* cx1, double* cy1, double* r1, double* s1,
+                             double* e1, double* cx2, double* cy2, double* r2,
+                             double* s2, double* e2, double* xa, double* ya,
+                             std::int16_t* fa, double* xb, double* yb,
+                             std::int16_t* fb);

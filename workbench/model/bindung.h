@@ -4,18 +4,27 @@
 // routines; each routine is resolved once and its address kept. A library or
 // routine that cannot be found is a run-time error of that call.
 //
-// Wrappers for one library look like
+// One shape for every library (drelkin, pelmor, quenda, tosvar, ulmeth2 …
+// ulmeth5, sorvak): the library has one header that declares its extern "C"
+// routines with KV_EXPORT (geometry/export.h), and the main program's wrapper
+// binds each routine through the type of that declaration. A changed argument
+// list in the library header then fails to build the wrapper:
+//   #include "geometry/drelkin/drelkin_export.h"
+//   #include "workbench/model/bindung.h"
 //   namespace drelkin {
 //   inline void winkelx(double& x1, double& y1, double& x2, double& y2, double& w) {
-//       static auto* f = bindung::routine<void(double*, double*, double*, double*, double*)>(
-//           "drelkin", "winkelx");
+//       KV_ROUTINE("drelkin", winkelx);
 //       f(&x1, &y1, &x2, &y2, &w);
 //   }
 //   }
+// A routine declared under another C++ name than its symbol (drelkin's
+// roundl, which would collide with the C library) uses
+// KV_ROUTINE_ALS("drelkin", drelkin_roundl, "roundl").
 // A failed resolution throws out of the static initialiser, so the next call
 // tries again.
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace bindung {
 
@@ -25,6 +34,7 @@ void* adresse(const char* bibliothek, const char* name);
 template <class F>
 F* routine(const char* bibliothek, const char* name)
 {
+    static_assert(std::is_function_v<F>, "bind a routine by the type of its declaration");
     return reinterpret_cast<F*>(adresse(bibliothek, name));
 }
 
@@ -33,3 +43,11 @@ std::string ordner();
 void setzeordner(const std::string& ordner);
 
 }  // namespace bindung
+
+// f := routine `name` of library `bibliothek`, typed by the library header's
+// declaration ::name.
+#define KV_ROUTINE(bibliothek, name) \
+    static auto* const f = ::bindung::routine<decltype(::name)>(bibliothek, #name)
+// The same for a routine declared as ::deklaration with the symbol `symbol`.
+#define KV_ROUTINE_ALS(bibliothek, deklaration, symbol) \
+    static auto* const f = ::bindung::routine<decltype(::deklaration)>(bibliothek, symbol)

@@ -1,6 +1,9 @@
 #pragma once
 // The routine of libquenda.so as the main program calls it: by name, through
-// the library binding, every argument by reference. Angles in radians.
+// the library binding, every argument by reference, typed by the library
+// header's own declaration (a changed argument list fails to build). Angles in
+// radians.
+#include "geometry/quenda/quenda.h"
 #include "workbench/model/bindung.h"
 
 #include <cstdint>
@@ -15,8 +18,7 @@ using I = std::int16_t;
 inline void sround22x(F& acx, F& acy, F& ar, F& as, F& ae, F& bcx, F& bcy, F& br, F& bs, F& be,
                       F& fcx, F& fcy, F& rf, F& fs, F& fe, I& code)
 {
-    static auto* f = bindung::routine<void(F*, F*, F*, F*, F*, F*, F*, F*, F*, F*, F*, F*, F*, F*,
-                                           F*, I*)>("quenda", "sround22x");
+    KV_ROUTINE("quenda", sround22x);
     f(&acx, &acy, &ar, &as, &ae, &bcx, &bcy, &br, &bs, &be, &fcx, &fcy, &rf, &fs, &fe, &code);
 }
 
