@@ -8,6 +8,7 @@
 #include "workbench/analysis/ecken.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,24 @@ struct Aufbau {
     bool knicke;  // Knickzeichnung, else Zufallszeichnung
     std::int16_t form = 0;
     long stopbeiyield = -1;
+    bool ausreisser = false;  // non-finite and far-out elements among the others
 };
+
+// Elements the loader never writes: the passes must treat them as the plain
+// scans do, without ever matching them by mistake.
+void ausreisser()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    neuelinie(nan, 0, 1, 1, 0);
+    neuelinie(inf, 2, inf, 2, 0);
+    neuelinie(1e15, 1e15, 1e15 + 0.25, 1e15, 0);
+    neuelinie(1e15 + 0.25, 1e15, 1e15, 1e15 + 0.25, 0);
+    neuelinie(-inf, 0, 2, 2, 0);
+    neuerbogen(1, 1, nan, 0, 90, 0);
+    neuerbogen(1e12, -1e12, 3, 300, 30, 0);
+    neuelinie(linx1[0], liny1[0], 1e14, 1e14, 0);
+}
 
 Ergebnis lauf(const Aufbau& a, bool woertlich)
 {
@@ -34,6 +52,8 @@ Ergebnis lauf(const Aufbau& a, bool woertlich)
         Knickzeichnung(a.saat, a.elemente);
     else
         Zufallszeichnung(a.saat, a.elemente);
+    if (a.ausreisser)
+        ausreisser();
     for (std::int32_t k = 0; k < 20000; ++k) {
         markelem[k] = 0;
         marktype[k] = 0;
@@ -100,6 +120,43 @@ TEST_F(Vergleich, ZeichnungenMitAbzweigenUndToleranzen)
 {
     for (std::uint64_t saat = 1; saat <= 40; ++saat)
         vergleiche({saat, 300, false});
+}
+
+TEST_F(Vergleich, MitNichtEndlichenUndFernenElementen)
+{
+    for (std::uint64_t saat = 1; saat <= 10; ++saat) {
+        vergleiche({saat, 300, true, hauptfenster, -1, true});
+        vergleiche({saat, 300, false, 0, -1, true});
+    }
+}
+
+TEST_F(Vergleich, VolleMarkenliste)
+{
+    // 2200 lines from one point, one contour: every pair is a corner, more
+    // than the list holds. The scan ends with the last slot written, the
+    // later scans write one more each without counting it.
+    Ergebnis e[2];
+    for (const bool woertlich : {true, false}) {
+        eckenleeren();
+        for (int k = 0; k < 2200; ++k) {
+            const double w = 0.002 * k;
+            neuelinie(0, 0, std::cos(w), std::sin(w), 0);
+        }
+        bogen(-1, 0, 1, 0, 90);    // starts at the point
+        bogen(0, 1, 1, 180, 270);  // ends there
+        markcount = 0;
+        if (woertlich) {
+            eck2woertlich();
+            eck3woertlich();
+            eck1woertlich();
+        } else {
+            eckscans();
+        }
+        e[woertlich].geprueft = Eckstand::jetzt(true);
+        EXPECT_EQ(markcount, eckenkap);
+        EXPECT_EQ(markx[eckenkap], 0);
+    }
+    erwartegleich(e[0].geprueft, e[1].geprueft);
 }
 
 TEST_F(Vergleich, GrosseZeichnungMitFortschritt)
