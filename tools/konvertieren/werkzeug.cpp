@@ -198,7 +198,7 @@ void Werkzeuganzeige::meldung(const std::string& text, const std::string& titel,
 
 void Werkzeuganzeige::janeinbox()
 {
-    jnantwort = "N";
+    jnantwort.assign(1, 'N');  // every question is answered "Nein"
 }
 
 std::int16_t Werkzeuganzeige::check(int nummer)
