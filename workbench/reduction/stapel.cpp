@@ -179,10 +179,14 @@ std::int32_t raster(Art art, double t, const Zellpaesse& p, const Stapelhaken& h
     return g * g;
 }
 
-void rueckgaengig()
+// Back to the snapshot this run took. Before it was taken nothing has
+// changed, and an older snapshot must not replace the drawing.
+void rueckgaengig(bool gesichert)
 {
     anzeige().label(hauptfenster, 20, zoomhinweis);
-    undoholen();
+    if (gesichert)
+        undoholen();
+    stopflag = 0;
     anzeige().zaehler();
     knotcount = 0;
     aktivform = 0;
@@ -199,10 +203,12 @@ Stapelergebnis start(Art art, double t, const Zellpaesse& p, const Stapelhaken& 
         return erg;
     }
     aktivform = art == Art::bogen ? bogenform : reduzierform;
+    bool gesichert = false;
     try {
         if (h.beginn)
             h.beginn();
         undosichern();
+        gesichert = true;
         if (art == Art::bogen) {
             tbogen = t;
             tglaett = 1.1 * t;
@@ -236,7 +242,7 @@ Stapelergebnis start(Art art, double t, const Zellpaesse& p, const Stapelhaken& 
     } catch (const std::exception&) {
         anzeige().meldung(toleranztext, "Exit", Symbol::information);
     }
-    rueckgaengig();
+    rueckgaengig(gesichert);
     erg.ende = Stapelende::zurueck;
     return erg;
 }

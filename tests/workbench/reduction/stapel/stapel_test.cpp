@@ -270,6 +270,20 @@ TEST_F(Stapel, FehlerRolltZurueck)
     }
 }
 
+TEST_F(Stapel, FehlerVorDemSchnappschussHoltKeinenAlten)
+{
+    boegenzeichnung(3);
+    undosichern();  // an older snapshot, of another drawing
+    neuelinie(50, 50, 60, 60, 0);
+    const auto jetzt = geometrie();
+    haken.beginn = [] { throw Laufzeitfehler("Fenster"); };
+    EXPECT_EQ(bogenstart(0.2, paesse, haken).ende, Stapelende::zurueck);
+    EXPECT_EQ(geometrie(), jetzt);
+    EXPECT_EQ(undoda, 1);  // still there for Undo
+    ASSERT_EQ(fake.meldungen.size(), 1u);
+    EXPECT_EQ(fake.meldungen[0].text, "Reduzierung nicht möglich -> Toleranz zu klein.");
+}
+
 TEST_F(Stapel, StoppImLetztenDoppelpassRolltZurueck)
 {
     fake.checks[2] = 1;
