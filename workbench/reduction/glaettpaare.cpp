@@ -60,16 +60,12 @@ void bogenpunkt(double cx, double cy, double r, double w, double& x, double& y)
     y = cy + r * std::sin(w);
 }
 
-struct Bogen {
-    double cx, cy, r, a1, a2;
-};
-
-Bogen bogenrad(std::int32_t j, double faktor)
+Kreisbogen bogenrad(std::int32_t j, double faktor)
 {
     return {bogcx[j], bogcy[j], bogr[j], boga1[j] * faktor, boga2[j] * faktor};
 }
 
-void bogenschreiben(std::int32_t j, const Bogen& b, double faktor)
+void bogenschreiben(std::int32_t j, const Kreisbogen& b, double faktor)
 {
     bogcx[j] = b.cx;
     bogcy[j] = b.cy;
@@ -90,7 +86,7 @@ void fillet(double cx, double cy, double r, double a1, double a2, std::int32_t t
 }
 
 // glaettelb's tests after kliner, in order; false rejects.
-bool lbannehmen(Bogen& b, double x1, double y1, double x2, double y2, std::int32_t i,
+bool lbannehmen(Kreisbogen& b, double x1, double y1, double x2, double y2, std::int32_t i,
                 std::int32_t j, double d)
 {
     std::int16_t f = 0;
@@ -137,7 +133,7 @@ bool lbannehmen(Bogen& b, double x1, double y1, double x2, double y2, std::int32
     refy1[0] = liny1[i];
     refx2[0] = linx2[i];
     refy2[0] = liny2[i];
-    const Bogen alt = bogenrad(j, gradinrad);
+    const Kreisbogen alt = bogenrad(j, gradinrad);
     refcx[0] = alt.cx;
     refcy[0] = alt.cy;
     refr[0] = alt.r;
@@ -164,7 +160,7 @@ bool lbannehmen(Bogen& b, double x1, double y1, double x2, double y2, std::int32
 // Shape checks of one reworked arc of glaettebb against both old arcs; an
 // arc whose middle lies in neither old span becomes its complementary arc
 // once.
-bool bbform(Bogen& a, Bogen& oa, Bogen& ob)
+bool bbform(Kreisbogen& a, Kreisbogen& oa, Kreisbogen& ob)
 {
     for (int versuch = 0;; ++versuch) {
         const double s = a.a1 < a.a2 ? a.a2 - a.a1 : zweipibb - a.a1 + a.a2;
@@ -188,63 +184,10 @@ bool bbform(Bogen& a, Bogen& oa, Bogen& ob)
     }
 }
 
-void enden(const Bogen& b, double p[4])
+void enden(const Kreisbogen& b, double p[4])
 {
     bogenpunkt(b.cx, b.cy, b.r, b.a1, p[0], p[1]);
     bogenpunkt(b.cx, b.cy, b.r, b.a2, p[2], p[3]);
-}
-
-bool bbannehmen(Bogen& a, Bogen& b, Bogen& oa, Bogen& ob, std::int16_t typ, double vorher,
-                Bbwerte& w)
-{
-    std::int16_t& err = w.err;
-    if (err != 0)
-        return false;
-    bogenpruef(a.r, a.a1, a.a2, err);
-    if (err != 0)
-        return false;
-    bogenpruef(b.r, b.a1, b.a2, err);
-    if (err != 0)
-        return false;
-    if (a.r < w.minr || a.r > w.maxr || b.r < w.minr || b.r > w.maxr)
-        return false;
-    if (!bbform(a, oa, ob) || !bbform(b, oa, ob))
-        return false;
-    double neu[8], alt[8];
-    enden(a, neu);
-    enden(b, neu + 4);
-    enden(oa, alt);
-    enden(ob, alt + 4);
-    bool verbunden = false;
-    for (int p = 0; p < 4 && !verbunden; ++p)
-        for (int q = p + 1; q < 4; ++q)
-            if (trifft(neu[2 * p], neu[2 * p + 1], neu[2 * q], neu[2 * q + 1], endtreffer)) {
-                verbunden = true;
-                break;
-            }
-    if (!verbunden)
-        return false;
-    int gleich = 0;
-    for (int p = 0; p < 4; ++p)
-        for (int q = 0; q < 4; ++q)
-            if (trifft(alt[2 * p], alt[2 * p + 1], neu[2 * q], neu[2 * q + 1], endtreffer))
-                ++gleich;
-    if (gleich < 2)
-        return false;
-    if (typ == 3 || typ == -3) {
-        double la, lb;
-        bogenlaenge(a.r, a.a1, a.a2, la);
-        bogenlaenge(b.r, b.a1, b.a2, lb);
-        if (!(la + lb <= bblaenge * vorher))
-            return false;
-    }
-    kandcx[0] = a.cx, kandcy[0] = a.cy, kandr[0] = a.r, kanda1[0] = a.a1, kanda2[0] = a.a2;
-    kandcx[1] = b.cx, kandcy[1] = b.cy, kandr[1] = b.r, kanda1[1] = b.a1, kanda2[1] = b.a2;
-    kandboegen = 2;
-    kandlinien = 0;
-    std::int16_t ok = 0;
-    bandpruefung(w.d, ok);
-    return ok == 1;
 }
 
 using Runde = void (*)(double&, double&, double&, double&, double&, double&, double&, double&,
@@ -261,9 +204,9 @@ bool rundelbversuch(std::int32_t i, std::int32_t j, const Rundwerte& w)
         return false;
     if (bogtag[j] != lintag[i])
         return false;
-    const Bogen b0 = bogenrad(j, gradinrad);
+    const Kreisbogen b0 = bogenrad(j, gradinrad);
     const double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
-    Bogen b = b0;
+    Kreisbogen b = b0;
     double lx1 = x1, ly1 = y1, lx2 = x2, ly2 = y2;
     std::int16_t flag = 0;
     double kink = 0;
@@ -317,7 +260,7 @@ void bogeneckeversuch(std::int32_t i, std::int32_t j, double rf, double tol, std
 {
     fest = false;
     err = 0;
-    Bogen a = bogenrad(i, gradinrad), b = bogenrad(j, gradinrad);
+    Kreisbogen a = bogenrad(i, gradinrad), b = bogenrad(j, gradinrad);
     found = 0;
     double pa[4], pb[4], kx = 0, ky = 0;
     enden(a, pa);
@@ -352,8 +295,8 @@ void bogeneckeversuch(std::int32_t i, std::int32_t j, double rf, double tol, std
         err = 1;
         return;
     }
-    const Bogen teile[3] = {a, b, {fcx, fcy, rf, fs, fe}};
-    for (Bogen t : teile) {
+    const Kreisbogen teile[3] = {a, b, {fcx, fcy, rf, fs, fe}};
+    for (Kreisbogen t : teile) {
         double s, l;
         bogenwinkel(t.a1, t.a2, s);
         bogenlaenge(t.r, t.a1, t.a2, l);
@@ -378,6 +321,59 @@ void bogeneckeversuch(std::int32_t i, std::int32_t j, double rf, double tol, std
 
 }  // namespace
 
+bool bbannehmen(Kreisbogen& a, Kreisbogen& b, Kreisbogen& oa, Kreisbogen& ob, std::int16_t typ, double vorher,
+                Bbwerte& w)
+{
+    std::int16_t& err = w.err;
+    if (err != 0)
+        return false;
+    bogenpruef(a.r, a.a1, a.a2, err);
+    if (err != 0)
+        return false;
+    bogenpruef(b.r, b.a1, b.a2, err);
+    if (err != 0)
+        return false;
+    if (a.r < w.minr || a.r > w.maxr || b.r < w.minr || b.r > w.maxr)
+        return false;
+    if (!bbform(a, oa, ob) || !bbform(b, oa, ob))
+        return false;
+    double neu[8], alt[8];
+    enden(a, neu);
+    enden(b, neu + 4);
+    enden(oa, alt);
+    enden(ob, alt + 4);
+    bool verbunden = false;
+    for (int p = 0; p < 4 && !verbunden; ++p)
+        for (int q = p + 1; q < 4; ++q)
+            if (trifft(neu[2 * p], neu[2 * p + 1], neu[2 * q], neu[2 * q + 1], endtreffer)) {
+                verbunden = true;
+                break;
+            }
+    if (!verbunden)
+        return false;
+    int gleich = 0;
+    for (int p = 0; p < 4; ++p)
+        for (int q = 0; q < 4; ++q)
+            if (trifft(alt[2 * p], alt[2 * p + 1], neu[2 * q], neu[2 * q + 1], endtreffer))
+                ++gleich;
+    if (gleich < 2)
+        return false;
+    if (typ == 3 || typ == -3) {
+        double la, lb;
+        bogenlaenge(a.r, a.a1, a.a2, la);
+        bogenlaenge(b.r, b.a1, b.a2, lb);
+        if (!(la + lb <= bblaenge * vorher))
+            return false;
+    }
+    kandcx[0] = a.cx, kandcy[0] = a.cy, kandr[0] = a.r, kanda1[0] = a.a1, kanda2[0] = a.a2;
+    kandcx[1] = b.cx, kandcy[1] = b.cy, kandr[1] = b.r, kanda1[1] = b.a1, kanda2[1] = b.a2;
+    kandboegen = 2;
+    kandlinien = 0;
+    std::int16_t ok = 0;
+    bandpruefung(w.d, ok);
+    return ok == 1;
+}
+
 bool bogenplatz()
 {
     return anzboegen < maxboegen;
@@ -393,7 +389,7 @@ bool lbpaar(std::int32_t i, std::int32_t j, double d)
     // this pair as it is and the pass goes on.
     try {
         double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
-        Bogen b = bogenrad(j, gradinrad);
+        Kreisbogen b = bogenrad(j, gradinrad);
         std::int16_t flag = 0;
         double kink = 0;
         ulmeth5::getkl2(b.cx, b.cy, b.r, b.a1, b.a2, x1, y1, x2, y2, flag, kink);
@@ -415,8 +411,8 @@ bool bbpaar(std::int32_t i, std::int32_t j, Bbwerte& w)
 {
     if (bogtag[j] != bogtag[i] || (allekonturen == 2 && bogsel[j] != 1))
         return false;
-    Bogen oa = bogenrad(i, bbgradinrad), ob = bogenrad(j, bbgradinrad);
-    Bogen a = oa, b = ob;
+    Kreisbogen oa = bogenrad(i, bbgradinrad), ob = bogenrad(j, bbgradinrad);
+    Kreisbogen a = oa, b = ob;
     refcx[0] = oa.cx, refcy[0] = oa.cy, refr[0] = oa.r, refa1[0] = oa.a1, refa2[0] = oa.a2;
     refcx[1] = ob.cx, refcy[1] = ob.cy, refr[1] = ob.r, refa1[1] = ob.a1, refa2[1] = ob.a2;
     refboegen = 2;

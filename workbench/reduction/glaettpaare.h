@@ -17,6 +17,18 @@ struct Bbwerte {
     std::int16_t err = 0;       // carried from pair to pair as the routines leave it
 };
 
+// An arc in radians, counter-clockwise from a1 to a2.
+struct Kreisbogen {
+    double cx, cy, r, a1, a2;
+};
+
+// glaettebb's acceptance of a try (a, b) of a routine for the old arcs
+// (oa, ob) of junction code typ (vorher: their total length, read for ±3).
+// An arc whose middle lies in neither old span comes back as its
+// complementary arc when that one passes. Writes w.err and the candidate set.
+bool bbannehmen(Kreisbogen& a, Kreisbogen& b, Kreisbogen& oa, Kreisbogen& ob, std::int16_t typ,
+                double vorher, Bbwerte& w);
+
 // glaettelb, line i and arc j; true when both were rewritten.
 bool lbpaar(std::int32_t i, std::int32_t j, double d);
 // glaettebb, arcs i < j (j's scope and number tested here); true when written.
