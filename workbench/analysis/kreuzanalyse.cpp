@@ -8,9 +8,9 @@
 #include "workbench/model/tabellen.h"
 #include "workbench/model/tosvar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -106,6 +106,8 @@ bool paare(Teilraster& t, Sammlung& s)
         for (std::int32_t j : t.linien(linienkasten(i), nl)) {
             if (j <= i)
                 continue;
+            if (t.takt())
+                return false;
             double ax1 = linx1[i], ay1 = liny1[i], ax2 = linx2[i], ay2 = liny2[i];
             double bx1 = linx2[j], by1 = liny2[j], bx2 = linx1[j], by2 = liny1[j];
             double xs = 0, ys = 0;
@@ -120,6 +122,8 @@ bool paare(Teilraster& t, Sammlung& s)
             return false;
         const Enden ei = linienenden(i);
         for (std::int32_t j : t.boegen(linienkasten(i), nb)) {
+            if (t.takt())
+                return false;
             double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
             Bogen b = bogen(j);
             double xa = 0, ya = 0, xb = 0, yb = 0;
@@ -135,6 +139,8 @@ bool paare(Teilraster& t, Sammlung& s)
         for (std::int32_t j : t.boegen(bogenkasten(i), nb)) {
             if (j <= i)
                 continue;
+            if (t.takt())
+                return false;
             Bogen b1 = bogen(i), b2 = bogen(j);
             double xa = 0, ya = 0, xb = 0, yb = 0;
             std::int16_t fa = 0, fb = 0;
@@ -150,43 +156,43 @@ bool paare(Teilraster& t, Sammlung& s)
 bool weg(Punkt p) { return p.x == entfernt || p.y == entfernt; }
 
 // Each point not yet removed removes every later point within 0.0001 of it.
-// A grid of cells twice that wide finds them among the neighbouring cells;
-// a point that is not finite is near nothing.
+// Cells twice that wide hold the points sorted by cell; a point's partners
+// lie in its own and the eight neighbouring cells. A point that is not
+// finite is near nothing.
 void wiederholungenweg(std::vector<Punkt>& punkte)
 {
     constexpr double zelle = 2 * kreuzrand;
-    struct Schluessel {
-        double x, y;
-        bool operator==(const Schluessel&) const = default;
-    };
-    struct Streuung {
-        std::size_t operator()(const Schluessel& s) const
+    struct Eintrag {
+        double cx, cy;  // cell (+ 0.0: no negative zero)
+        std::size_t k;
+        bool operator<(const Eintrag& o) const
         {
-            return std::hash<double>()(s.x) * 1000003u ^ std::hash<double>()(s.y);
+            return cx != o.cx ? cx < o.cx : cy != o.cy ? cy < o.cy : k < o.k;
         }
     };
-    auto schluessel = [&](Punkt p) {
-        return Schluessel{std::floor(p.x / zelle), std::floor(p.y / zelle)};
+    auto eintrag = [&](Punkt p, std::size_t k) {
+        return Eintrag{std::floor(p.x / zelle) + 0.0, std::floor(p.y / zelle) + 0.0, k};
     };
-    std::unordered_map<Schluessel, std::vector<std::size_t>, Streuung> zellen;
+    std::vector<Eintrag> zellen;
+    zellen.reserve(punkte.size());
     for (std::size_t k = 0; k < punkte.size(); ++k)
         if (std::isfinite(punkte[k].x) && std::isfinite(punkte[k].y))
-            zellen[schluessel(punkte[k])].push_back(k);
+            zellen.push_back(eintrag(punkte[k], k));
+    std::sort(zellen.begin(), zellen.end());
 
     const std::vector<Punkt> original = punkte;
     for (std::size_t k = 0; k < punkte.size(); ++k) {
         if (weg(punkte[k]) || !std::isfinite(punkte[k].x) || !std::isfinite(punkte[k].y))
             continue;
-        const Schluessel s = schluessel(punkte[k]);
-        for (double dx : {-1.0, 0.0, 1.0})
-            for (double dy : {-1.0, 0.0, 1.0}) {
-                auto it = zellen.find({s.x + dx, s.y + dy});
-                if (it == zellen.end())
-                    continue;
-                for (std::size_t m : it->second)
-                    if (m > k && nah(original[m], punkte[k]))
-                        punkte[m] = {entfernt, entfernt};
-            }
+        const Eintrag e = eintrag(punkte[k], k);
+        for (double dx : {-1.0, 0.0, 1.0}) {
+            // The three cells of one column lie next to each other in the order.
+            const Eintrag von{e.cx + dx, e.cy - 1, k + 1};
+            for (auto it = std::lower_bound(zellen.begin(), zellen.end(), von);
+                 it != zellen.end() && it->cx == von.cx && it->cy <= e.cy + 1; ++it)
+                if (it->k > k && nah(original[it->k], punkte[k]))
+                    punkte[it->k] = {entfernt, entfernt};
+        }
     }
 }
 
@@ -204,6 +210,8 @@ void kreuzanalyse()
         return;
 
     Teilraster t;
+    if (stopflag == 1)
+        return;
     Sammlung s;
     if (!paare(t, s))
         return;

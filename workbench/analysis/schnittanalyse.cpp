@@ -86,6 +86,8 @@ void schnittanalyse(std::int16_t& flag)
     if (stopflag == 1)
         return;
     Teilraster t;
+    if (stopflag == 1)
+        return;
     // A pass that added elements runs once more over all of them.
     for (int lauf = 0; lauf < 2; ++lauf) {
         const std::int32_t vorher = anzlinien;

@@ -103,6 +103,9 @@ void schnittteilen(Teilraster& t, double px, double py, std::int16_t kind, std::
 void schnittteilen(double px, double py, std::int16_t kind, std::int32_t index,
                    std::int16_t& flag)
 {
+    flag = 0;
     Teilraster t;
+    if (stopflag == 1)
+        return;
     schnittteilen(t, px, py, kind, index, flag);
 }

@@ -120,5 +120,7 @@ bool teileelemente(Teilraster& t, double px, double py)
 void teileelemente(double px, double py)
 {
     Teilraster t;
+    if (stopflag == 1)
+        return;
     teileelemente(t, px, py);
 }

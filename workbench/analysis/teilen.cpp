@@ -92,30 +92,45 @@ Teilraster::Teilraster() : linien_(0, 0, 1), boegen_(0, 0, 1)
     for (std::int32_t j = 0; j < anzboegen; ++j)
         nimm(bogenkasten(j));
     spiel_ = 1e-9 * m;
-    linienraster();
-    boegenraster();
+    if (!linienraster(true) || !boegenraster(true))
+        return;
     for (std::int32_t j = 0; j < anzboegen; ++j)
         merke(j);
 }
 
-void Teilraster::linienraster()
+// Every 65,536 entries a yield keeps the window alive while a large grid is
+// built; a stop ends the first build early (the pass then returns without
+// using the grid), a rebuild is always finished.
+bool Teilraster::linienraster(bool abbrechbar)
 {
     gebautlinien_ = anzlinien;
     linien_ = raster(alle_.xa, alle_.ya, alle_.xb, alle_.yb, anzlinien);
     for (std::int32_t i = 0; i < anzlinien; ++i) {
+        if ((i & 0xFFFF) == 0xFFFF) {
+            anzeige().ereignisse();
+            if (abbrechbar && stopflag == 1)
+                return false;
+        }
         const Kasten k = linienkasten(i);
         linien_.einfuegen(i, k.xa, k.ya, k.xb, k.yb);
     }
+    return true;
 }
 
-void Teilraster::boegenraster()
+bool Teilraster::boegenraster(bool abbrechbar)
 {
     gebautboegen_ = anzboegen;
     boegen_ = raster(alle_.xa, alle_.ya, alle_.xb, alle_.yb, anzboegen);
     for (std::int32_t j = 0; j < anzboegen; ++j) {
+        if ((j & 0xFFFF) == 0xFFFF) {
+            anzeige().ereignisse();
+            if (abbrechbar && stopflag == 1)
+                return false;
+        }
         const Kasten k = bogenkasten(j);
         boegen_.einfuegen(j, k.xa, k.ya, k.xb, k.yb);
     }
+    return true;
 }
 
 void Teilraster::merke(std::int32_t j)
@@ -128,7 +143,7 @@ void Teilraster::merke(std::int32_t j)
 void Teilraster::linieneu(std::int32_t i)
 {
     if (anzlinien > 2 * std::int64_t(gebautlinien_) + 1000) {
-        linienraster();
+        linienraster(false);
         return;
     }
     const Kasten k = linienkasten(i);
@@ -139,7 +154,7 @@ void Teilraster::bogenneu(std::int32_t j)
 {
     merke(j);
     if (anzboegen > 2 * std::int64_t(gebautboegen_) + 1000) {
-        boegenraster();
+        boegenraster(false);
         return;
     }
     const Kasten k = bogenkasten(j);

@@ -26,7 +26,8 @@ Kasten bogenkasten(std::int32_t j);
 
 class Teilraster {
 public:
-    // Over the live elements of the tables.
+    // Over the live elements of the tables. Yields while it builds; after a
+    // stop (stopflag 1 on return) the grid is incomplete and must not be used.
     Teilraster();
 
     // A new element at the end of its table.
@@ -58,8 +59,8 @@ public:
 private:
     // The grids again for the present counts: splitting can multiply the
     // elements, and cells sized for the first count would fill up.
-    void linienraster();
-    void boegenraster();
+    bool linienraster(bool abbrechbar);
+    bool boegenraster(bool abbrechbar);
     void merke(std::int32_t j);
     const std::vector<std::int32_t>& kandidaten(const Raster& r, Kasten k, std::int32_t grenze);
 

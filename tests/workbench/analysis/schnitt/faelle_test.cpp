@@ -123,6 +123,19 @@ TEST_F(Faelle, KreuzungTeiltBeideLinien)
     EXPECT_TRUE(reihevollstaendig());
 }
 
+TEST_F(Faelle, WiederholungenInListenfolge)
+{
+    // Crossings found in the order a (5.0002), b (5.00012), c (5.00004): a
+    // removes b, and c, 0.00016 from a, stays although b was near it.
+    lade({{{0, 5, 10, 5}, {5.0002, 0, 5.0002, 10}, {5.00012, 0, 5.00012, 10},
+           {5.00004, 0, 5.00004, 10}},
+          {}});
+    kreuzanalyse();
+    EXPECT_EQ(anzlinien, 8);
+    erwartelinie(2, 5.00012, 0, 5.00012, 10);
+    erwartelinie(3, 5.00004, 0, 5.00004, 5);
+}
+
 TEST_F(Faelle, EndeAnEndeIstKeineKreuzung)
 {
     const Linie a[] = {{0, 0, 5, 0}, {5, 0, 0, 0}};

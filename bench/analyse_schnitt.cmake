@@ -1,0 +1,9 @@
+# Splitting at touching points and crossings on the large drawing, and the
+# plain passes of the tests beside them at 20,000 and 100,000 elements.
+kv_bench(bench_analyse_schnitt
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/analyse_schnitt.cpp
+          ${CMAKE_SOURCE_DIR}/tests/workbench/analysis/schnitt/literal.cpp
+  LIBS kvanalyse kvgrosszeichnung)
+if(TARGET tosvar AND TARGET drelkin)
+  add_dependencies(bench_analyse_schnitt tosvar drelkin)
+endif()

@@ -1,0 +1,216 @@
+// schnittanalyse and kreuzanalyse on the large drawing (990,000 lines,
+// 100,000 arcs), one after the other as the dialogs run them, and at 20,000
+// and 100,000 elements beside the plain passes of the tests. The plain
+// passes are quadratic; each runs once and is stopped after a time limit
+// ("Fertig" 0). A stopped plain pass reports the share of its pair or point
+// loop it got through ("Anteil") and its time scaled up by that share
+// ("Woertlich_s", a lower bound when it was not stopped in the first loop).
+// "Verhaeltnis" is the plain time over the fast time.
+#include "bench/grosszeichnung.h"
+#include "tests/workbench/analysis/schnitt/literal.h"
+#include "tests/workbench/falscheanzeige.h"
+#include "workbench/analysis/kreuzanalyse.h"
+#include "workbench/analysis/schnittanalyse.h"
+#include "workbench/model/bindung.h"
+#include "workbench/model/tabellen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double grenzesekunden = 60;  // a plain pass stops after this long
+
+template <class T, std::int64_t N>
+void sichern(std::vector<T>& v, const Spalte<T, N>& s, std::int32_t n)
+{
+    v.assign(s.daten(), s.daten() + n);
+}
+
+template <class T, std::int64_t N>
+void zurueck(const std::vector<T>& v, Spalte<T, N>& s)
+{
+    std::copy(v.begin(), v.end(), s.daten());
+}
+
+// The drawing of `elemente` elements (0: the large one), built once per size;
+// each run starts from its copy.
+void zeichnung(std::int32_t elemente)
+{
+    static struct {
+        std::int32_t elemente = -1, linien = 0, boegen = 0;
+        std::vector<double> x1, y1, x2, y2, cx, cy, r, a1, a2;
+        std::vector<std::int32_t> lt, bt, reihe;
+        std::vector<std::int16_t> ls, bs;
+    } v;
+    if (v.elemente != elemente) {
+        if (elemente == 0)
+            grosszeichnung();
+        else
+            grosszeichnung(elemente);
+        v.elemente = elemente;
+        v.linien = anzlinien;
+        v.boegen = anzboegen;
+        sichern(v.x1, linx1, anzlinien);
+        sichern(v.y1, liny1, anzlinien);
+        sichern(v.x2, linx2, anzlinien);
+        sichern(v.y2, liny2, anzlinien);
+        sichern(v.lt, lintag, anzlinien);
+        sichern(v.ls, linsel, anzlinien);
+        sichern(v.cx, bogcx, anzboegen);
+        sichern(v.cy, bogcy, anzboegen);
+        sichern(v.r, bogr, anzboegen);
+        sichern(v.a1, boga1, anzboegen);
+        sichern(v.a2, boga2, anzboegen);
+        sichern(v.bt, bogtag, anzboegen);
+        sichern(v.bs, bogsel, anzboegen);
+        sichern(v.reihe, reihenfolge, anzlinien + anzboegen);
+        return;
+    }
+    anzlinien = v.linien;
+    anzboegen = v.boegen;
+    zurueck(v.x1, linx1);
+    zurueck(v.y1, liny1);
+    zurueck(v.x2, linx2);
+    zurueck(v.y2, liny2);
+    zurueck(v.lt, lintag);
+    zurueck(v.ls, linsel);
+    zurueck(v.cx, bogcx);
+    zurueck(v.cy, bogcy);
+    zurueck(v.r, bogr);
+    zurueck(v.a1, boga1);
+    zurueck(v.a2, boga2);
+    zurueck(v.bt, bogtag);
+    zurueck(v.bs, bogsel);
+    zurueck(v.reihe, reihenfolge);
+}
+
+enum Pass { schnitt = 1, kreuz = 2, beide = 3 };
+
+void schnell(int p)
+{
+    std::int16_t flag = 0;
+    if (p & schnitt)
+        schnittanalyse(flag);
+    if ((p & kreuz) && stopflag == 0)
+        kreuzanalyse();
+}
+
+double sekunden(std::chrono::steady_clock::time_point seit)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - seit).count();
+}
+
+void counters(benchmark::State& state, std::int32_t linien, std::int32_t boegen)
+{
+    state.counters["Linien"] = double(linien);
+    state.counters["Boegen"] = double(boegen);
+    state.counters["Linienneu"] = double(anzlinien - linien);
+    state.counters["Boegenneu"] = double(anzboegen - boegen);
+}
+
+// The fast passes, repeated as the library sees fit.
+void Schnell(benchmark::State& state)
+{
+    bindung::setzeordner(KV_PROGRAMMORDNER);
+    FalscheAnzeige fake;
+    aktivform = bogenform;
+    std::int32_t linien = 0, boegen = 0;
+    // The longest stretch without a yield: how long a Stop may wait.
+    double luecke = 0;
+    auto zuletzt = std::chrono::steady_clock::now();
+    fake.beiyield = [&] {
+        luecke = std::max(luecke, sekunden(zuletzt));
+        zuletzt = std::chrono::steady_clock::now();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        zeichnung(std::int32_t(state.range(1)));
+        linien = anzlinien;
+        boegen = anzboegen;
+        stopflag = 0;
+        fake.meldungen.clear();
+        zuletzt = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+        schnell(int(state.range(0)));
+    }
+    counters(state, linien, boegen);
+    state.counters["Meldungen"] = double(fake.meldungen.size());
+    state.counters["Yieldluecke_ms"] = luecke * 1000;
+}
+
+// The share of the plain pass's first loop done, from its last progress
+// label (the loop index); 1 past that loop.
+double anteil(const FalscheAnzeige& fake, int p, std::int32_t linien)
+{
+    std::int32_t i = 0;
+    for (const auto& l : fake.labels)
+        if (l.nummer == 5)
+            i = std::stoi(l.text);
+    const double n = linien;
+    if (p == kreuz)  // line pairs: n - 1 - k pairs for line k
+        return (i * (n - 1) - i * (i - 1.0) / 2) / (n * (n - 1) / 2);
+    return i / n;  // every line offers its ends to a scan of the whole table
+}
+
+// Fast pass once, then the plain one (stopped after the time limit).
+void Verhaeltnis(benchmark::State& state)
+{
+    bindung::setzeordner(KV_PROGRAMMORDNER);
+    const int p = int(state.range(0));
+    const std::int32_t elemente = std::int32_t(state.range(1));
+    FalscheAnzeige fake;
+    aktivform = bogenform;
+    double schnellzeit = 0, woertlichzeit = 0, teil = 1;
+    bool fertig = true;
+    std::int32_t linien = 0, boegen = 0;
+    for (auto _ : state) {
+        zeichnung(elemente);
+        linien = anzlinien;
+        boegen = anzboegen;
+        stopflag = 0;
+        auto beginn = std::chrono::steady_clock::now();
+        schnell(p);
+        schnellzeit = sekunden(beginn);
+
+        zeichnung(elemente);
+        stopflag = 0;
+        fake.labels.clear();
+        beginn = std::chrono::steady_clock::now();
+        fake.beiyield = [&] {
+            if (sekunden(beginn) > grenzesekunden)
+                stopflag = 1;
+        };
+        literal::neu();
+        std::int16_t flag = 0;
+        if (p == schnitt)
+            literal::schnittanalyse(flag);
+        else
+            literal::kreuzanalyse();
+        woertlichzeit = sekunden(beginn);
+        fake.beiyield = nullptr;
+        fertig = stopflag == 0;
+        if (!fertig)
+            teil = anteil(fake, p, linien);
+    }
+    counters(state, linien, boegen);
+    state.counters["Schnell_s"] = schnellzeit;
+    state.counters["Fertig"] = fertig;
+    state.counters["Anteil"] = teil;
+    state.counters["Woertlich_s"] = woertlichzeit / (teil > 0 ? teil : 1);
+    state.counters["Verhaeltnis"] = woertlichzeit / (teil > 0 ? teil : 1) / schnellzeit;
+}
+
+// Pass (1 schnittanalyse, 2 kreuzanalyse, 3 both), elements (0: the large drawing).
+BENCHMARK(Schnell)->Args({beide, 0})->Args({schnitt, 0})->Args({kreuz, 0})
+    ->Args({beide, 20000})->Args({beide, 100000})->Unit(benchmark::kMillisecond);
+BENCHMARK(Verhaeltnis)->Args({schnitt, 20000})->Args({kreuz, 20000})->Args({schnitt, 100000})
+    ->Args({kreuz, 100000})->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
