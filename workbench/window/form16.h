@@ -53,6 +53,17 @@ public:
     QLabel *wert1, *wert2, *xwerta, *ywerta, *Label2, *Label3, *Label4, *Label20;
     QLineEdit *Text2, *Text3;
 
+    // --- menu commands the main window runs itself (form16_befehle.cpp) ---
+    void beispiel_Click(const std::string& datei);   // an item of "Demos"
+    void savedxfm_Click();
+    void reload_Click();
+    void ladeein_Click();
+    void savel_Click();
+    void undos_Click();
+    void optinoen_Click();
+    void hinweis_Click();
+    void liz_Click();
+
     // --- lifecycle and layout ---------------------------------------------
     void programmstart();
     void hauptfenstermalen();
@@ -136,6 +147,8 @@ public:
     void loescheauswahl();
     // "Keine Elemente vorhanden !" when the tables are empty; true then.
     bool keineelemente();
+    // Select (24) or deselect (25) mode with its status text.
+    void waehlmodus(std::int16_t modus, const char* text);
 
     // --- measuring the deviation from the drawing as loaded ---------------
     void messeab_Click();

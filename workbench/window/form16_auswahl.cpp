@@ -3,41 +3,19 @@
 #include "workbench/window/form16.h"
 
 #include "common/laufzeitfehler.h"
-#include "common/zahltext.h"
-#include "workbench/model/helfer.h"
 #include "workbench/model/anzeige.h"
+#include "workbench/model/auswahl.h"
 #include "workbench/model/jafrage.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/texte.h"
 #include "workbench/model/undo.h"
 #include "workbench/window/bild1.h"
-#include "workbench/window/fensterschicht.h"
 #include "workbench/window/fensterzustand.h"
 
 #include <QCheckBox>
 #include <QLabel>
 
-#include <algorithm>
-#include <vector>
-
 namespace {
-
-bool etwasgewaehlt()
-{
-    for (std::int32_t i = 0; i < anzlinien; ++i)
-        if (linsel[i] == 1)
-            return true;
-    for (std::int32_t j = 0; j < anzboegen; ++j)
-        if (bogsel[j] == 1)
-            return true;
-    return false;
-}
-
-void alleflags(std::int16_t wert)
-{
-    std::fill_n(linsel.daten(), anzlinien, wert);
-    std::fill_n(bogsel.daten(), anzboegen, wert);
-}
 
 // The yes/no box with the title "Tarvello"; true for "J".
 bool bestaetigt(const char* text)
@@ -91,26 +69,25 @@ void Form16::allewa_Click()
 
 void Form16::auswahl_Click()
 {
-    if (keineelemente())
-        return;
-    zoommodus();
-    colourmode = 2;
-    bild1->setCursor(Qt::CrossCursor);
-    mausmodus = 24;
-    status("Linke Maustaste: Element(e) für Funktionen >Löschen oder Glätten< auswählen      "
-           "--       Rechte Maustaste: Abbruch");
+    waehlmodus(24, "Linke Maustaste: Element(e) für Funktionen >Löschen oder Glätten< auswählen      "
+                   "--       Rechte Maustaste: Abbruch");
 }
 
 void Form16::abwahlaus_Click()
+{
+    waehlmodus(25, "Linke Maustaste: Element(e) für Funktionen >Löschen oder Glätten< abwählen      "
+                   "--       Rechte Maustaste: Abbruch");
+}
+
+void Form16::waehlmodus(std::int16_t modus, const char* text)
 {
     if (keineelemente())
         return;
     zoommodus();
     colourmode = 2;
     bild1->setCursor(Qt::CrossCursor);
-    mausmodus = 25;
-    status("Linke Maustaste: Element(e) für Funktionen >Löschen oder Glätten< abwählen      "
-           "--       Rechte Maustaste: Abbruch");
+    mausmodus = modus;
+    status(text);
 }
 
 void Form16::killauswahl_Click()
@@ -141,46 +118,10 @@ void Form16::konaus_Click() {}
 
 void Form16::loescheauswahl()
 {
-    struct Linie {
-        double x1, y1, x2, y2;
-    };
-    struct Bogen {
-        double cx, cy, r, a1, a2;
-    };
-    std::vector<Linie> linien;
-    std::vector<Bogen> boegen;
-    linien.reserve(std::size_t(anzlinien) + 1);
-    boegen.reserve(std::size_t(anzboegen) + 1);
-    for (std::int32_t i = 0; i < anzlinien; ++i)
-        if (linsel[i] != 1)
-            linien.push_back({linx1[i], liny1[i], linx2[i], liny2[i]});
-    for (std::int32_t j = 0; j < anzboegen; ++j)
-        if (bogsel[j] != 1)
-            boegen.push_back({bogcx[j], bogcy[j], bogr[j], boga1[j], boga2[j]});
-
-    anzlinien = std::int32_t(linien.size());
-    anzboegen = std::int32_t(boegen.size());
-    for (std::int32_t i = 0; i < anzlinien; ++i) {
-        linx1[i] = linien[i].x1;
-        liny1[i] = linien[i].y1;
-        linx2[i] = linien[i].x2;
-        liny2[i] = linien[i].y2;
-    }
-    for (std::int32_t j = 0; j < anzboegen; ++j) {
-        bogcx[j] = boegen[j].cx;
-        bogcy[j] = boegen[j].cy;
-        bogr[j] = boegen[j].r;
-        boga1[j] = boegen[j].a1;
-        boga2[j] = boegen[j].a2;
-    }
-    std::fill_n(linsel.daten(), linsel.kapazitaet, std::int16_t(0));
-    std::fill_n(bogsel.daten(), bogsel.kapazitaet, std::int16_t(0));
-
-    ordnungneu();
+    auswahlentfernen();
     double b = 0, h = 0;
     getmima(b, h);
-    wert1->setText(fenster::qtext(zahlschreiben(anzlinien)));
-    wert2->setText(fenster::qtext(zahlschreiben(anzboegen)));
+    zaehler();
     bild1->loeschen();
     paint(0);
 }

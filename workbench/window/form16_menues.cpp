@@ -1,22 +1,9 @@
-// Form16: the menu bar and the menu commands that the main window runs itself.
+// Form16: the menu bar, each item connected to its handler.
 #include "workbench/window/form16.h"
 
-#include "common/zahltext.h"
-#include "workbench/model/dxfspeichern.h"
-#include "workbench/model/jafrage.h"
-#include "workbench/model/tabellen.h"
-#include "workbench/window/fensterzustand.h"
-#include "workbench/model/undo.h"
-#include "workbench/model/vorgaben.h"
 #include "workbench/window/dxfladen.h"
-#include "workbench/window/einstellungen.h"
-#include "workbench/window/form136.h"
-#include "workbench/window/form111.h"
-#include "workbench/window/form25.h"
 #include "workbench/window/hilfe.h"
 
-#include <QLabel>
-#include <QCheckBox>
 #include <QMenuBar>
 
 namespace {
@@ -104,10 +91,7 @@ void Form16::menueserstellen()
         for (const Beispiel& b : liste) {
             *b.eintrag = eintrag(demos, b.text);
             const std::string datei = b.datei;
-            connect(*b.eintrag, &QAction::triggered, this, [datei] {
-                std::string name = datei;
-                demof(name);
-            });
+            connect(*b.eintrag, &QAction::triggered, this, [this, datei] { beispiel_Click(datei); });
         }
     };
     beispiele(erste);
@@ -117,78 +101,24 @@ void Form16::menueserstellen()
 
     liz = leiste->addAction("Info");
 
-    connect(oefnen2, &QAction::triggered, this, [] { oefnen2_Click(); });
-    connect(savedxfm, &QAction::triggered, this, [this] {
-        zoommodus();
-        ::savedxfm(dxfverz);
-        formrefresh();
-    });
-    // Back to the zoom tool first, as every command that changes the drawing
-    // does: the reader puts the zoom text into the status line.
-    connect(reload, &QAction::triggered, this, [this] {
-        zoommodus();
-        reload_Click();
-    });
+    // Every item to its handler.
+    connect(oefnen2, &QAction::triggered, this, ::oefnen2_Click);
+    connect(savedxfm, &QAction::triggered, this, &Form16::savedxfm_Click);
+    connect(reload, &QAction::triggered, this, &Form16::reload_Click);
+    connect(ladeein, &QAction::triggered, this, &Form16::ladeein_Click);
+    connect(savel, &QAction::triggered, this, &Form16::savel_Click);
     connect(info, &QAction::triggered, this, &Form16::info_Click);
-    connect(help, &QAction::triggered, this, [] { ::help(); });
-    connect(video, &QAction::triggered, this, [] { ::video(); });
-
-    // "Einstellungen" > "Laden" and "Speichern", and "Optionen".
-    connect(ladeein, &QAction::triggered, this, [this] {
-        dxfverz = "";
-        const std::string pfad = ladeeinwahl();
-        if (!pfad.empty()) {
-            lesepro(pfad);
-            Check8->setChecked(origbackground == 1);
-        }
-        formrefresh();
-    });
-    connect(savel, &QAction::triggered, this, [this] {
-        const std::string pfad = savelwahl();
-        if (!pfad.empty())
-            schreibepro(pfad);
-        formrefresh();
-    });
-    connect(optinoen, &QAction::triggered, this, [this] {
-        zoommodus();
-        Form136 f(this);
-        f.exec();
-    });
-
-    // Selection, deletion and the deviation.
     connect(allewa, &QAction::triggered, this, &Form16::allewa_Click);
     connect(abwahl, &QAction::triggered, this, &Form16::abwahl_Click);
     connect(auswahl, &QAction::triggered, this, &Form16::auswahl_Click);
     connect(abwahlaus, &QAction::triggered, this, &Form16::abwahlaus_Click);
     connect(killauswahl, &QAction::triggered, this, &Form16::killauswahl_Click);
     connect(konaus, &QAction::triggered, this, &Form16::konaus_Click);
+    connect(undos, &QAction::triggered, this, &Form16::undos_Click);
     connect(messeab, &QAction::triggered, this, &Form16::messeab_Click);
-
-    // "Undo".
-    connect(undos, &QAction::triggered, this, [this] {
-        zoommodus();
-        jntitel = "Tarvello";
-        jntext = "Undo ?";
-        frage(jntitel, jntext, jnantwort);
-        if (jnantwort != "J")
-            return;
-        undoholen();
-        double b = 0, h = 0;
-        getmima(b, h);
-        wert1->setText(QString::fromStdString(zahlschreiben(anzlinien)));
-        wert2->setText(QString::fromStdString(zahlschreiben(anzboegen)));
-        pic9();
-    });
-    // ">Hinweis !<" and "Info".
-    connect(hinweis, &QAction::triggered, this, [this] {
-        zoommodus();
-        Form111 f(this);
-        f.exec();
-    });
-    connect(liz, &QAction::triggered, this, [this] {
-        zoommodus();
-        Form25 f(this);
-        f.exec();
-        formrefresh();
-    });
+    connect(optinoen, &QAction::triggered, this, &Form16::optinoen_Click);
+    connect(hinweis, &QAction::triggered, this, &Form16::hinweis_Click);
+    connect(help, &QAction::triggered, this, ::help);
+    connect(video, &QAction::triggered, this, ::video);
+    connect(liz, &QAction::triggered, this, &Form16::liz_Click);
 }

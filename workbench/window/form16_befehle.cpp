@@ -1,0 +1,95 @@
+// Form16: the handlers of the menu items that the main window runs itself
+// (files, settings, Undo, help and the small windows). Each returns to the
+// zoom tool where the command changes or covers the drawing, calls its
+// procedure and refreshes the screen.
+#include "workbench/window/form16.h"
+
+#include "workbench/model/dxfspeichern.h"
+#include "workbench/model/jafrage.h"
+#include "workbench/model/undo.h"
+#include "workbench/model/vorgaben.h"
+#include "workbench/window/dxfladen.h"
+#include "workbench/window/einstellungen.h"
+#include "workbench/window/fensterzustand.h"
+#include "workbench/window/form111.h"
+#include "workbench/window/form136.h"
+#include "workbench/window/form25.h"
+
+#include <QCheckBox>
+
+void Form16::beispiel_Click(const std::string& datei)
+{
+    std::string name = datei;
+    demof(name);
+}
+
+void Form16::savedxfm_Click()
+{
+    zoommodus();
+    ::savedxfm(dxfverz);
+    formrefresh();
+}
+
+// Back to the zoom tool first, as every command that changes the drawing
+// does: the reader puts the zoom text into the status line.
+void Form16::reload_Click()
+{
+    zoommodus();
+    ::reload_Click();
+}
+
+void Form16::ladeein_Click()
+{
+    dxfverz = "";
+    const std::string pfad = ladeeinwahl();
+    if (!pfad.empty()) {
+        lesepro(pfad);
+        Check8->setChecked(origbackground == 1);
+    }
+    formrefresh();
+}
+
+void Form16::savel_Click()
+{
+    const std::string pfad = savelwahl();
+    if (!pfad.empty())
+        schreibepro(pfad);
+    formrefresh();
+}
+
+void Form16::undos_Click()
+{
+    zoommodus();
+    jntitel = "Tarvello";
+    jntext = "Undo ?";
+    frage(jntitel, jntext, jnantwort);
+    if (jnantwort != "J")
+        return;
+    undoholen();
+    double b = 0, h = 0;
+    getmima(b, h);
+    zaehler();
+    pic9();
+}
+
+void Form16::optinoen_Click()
+{
+    zoommodus();
+    Form136 f(this);
+    f.exec();
+}
+
+void Form16::hinweis_Click()
+{
+    zoommodus();
+    Form111 f(this);
+    f.exec();
+}
+
+void Form16::liz_Click()
+{
+    zoommodus();
+    Form25 f(this);
+    f.exec();
+    formrefresh();
+}
