@@ -26,5 +26,6 @@ void eck1();
 // eck2, eck3 and eck1 in this order while stopflag is 0.
 void eckscans();
 
-// At most this many corner markers are counted.
-constexpr std::int32_t eckenkap = 2300002;
+// At most this many corner markers are counted; the last slot is written
+// uncounted when the list is full.
+constexpr std::int32_t eckenkap = markerkap - 1;

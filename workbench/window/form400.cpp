@@ -17,10 +17,15 @@
 #include <QMetaObject>
 #include <QPushButton>
 
+namespace {
+
+// A figure of the report: rounded to 4 decimals in the number text form.
 std::string berichtzahl(double wert)
 {
     return zahlschreiben(runde(wert, 4));
 }
+
+}  // namespace
 
 Form400::Form400(Form16& haupt) : QDialog(&haupt), haupt_(haupt)
 {

@@ -33,6 +33,3 @@ private:
 
     Form16& haupt_;
 };
-
-// A figure of the report: rounded to 4 decimals in the number text form.
-std::string berichtzahl(double wert);
