@@ -204,3 +204,10 @@ void grosszeichnung(std::int32_t elemente)
     const std::int32_t boegen = elemente / 11;
     grosszeichnung(Grossumfang{elemente - boegen, boegen});
 }
+
+void beispielzeichnung()
+{
+    anzlinien = anzboegen = 0;
+    for (const Strecke& s : beispiellinien())
+        neuelinie(s.x1, s.y1, s.x2, s.y2, 0);
+}

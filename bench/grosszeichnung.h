@@ -27,3 +27,7 @@ void grosszeichnung(Grossumfang umfang = {});
 
 // A smaller drawing of the same kind: `elemente` in all, ten lines to one arc.
 void grosszeichnung(std::int32_t elemente);
+
+// Empties the tables and fills them with the ENGRAVING1 example alone: its
+// 78,611 lines in drawing order, numbers 0.
+void beispielzeichnung();

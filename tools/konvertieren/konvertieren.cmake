@@ -12,3 +12,5 @@ set_target_properties(konvertieren PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_B
 # The geometry libraries are bound at run time from the program folder; a DXF
 # input goes through the real loader.
 add_dependencies(konvertieren drelkin tosvar load)
+# "Elemente glätten" binds the smoothing libraries too.
+add_dependencies(konvertieren pelmor quenda ulmeth2 ulmeth3 ulmeth4 ulmeth5 sorvak)

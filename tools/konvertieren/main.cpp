@@ -1,6 +1,7 @@
-// konvertieren OPERATION T [--check1] [--check2] [--check3] [--dxfver FILE] INPUT OUTPUT
-// Runs "Polylinien zu Bögen" (bogen) or "Linien reduzieren" (reduzieren) on a
-// drawing exactly as the dialog's Start would, without a window.
+// konvertieren OPERATION T [--check1] [--check2] [--check3] [--linien] [--dxfver FILE] INPUT OUTPUT
+// Runs "Polylinien zu Bögen" (bogen), "Linien reduzieren" (reduzieren) or
+// "Elemente glätten" (glaetten) on a drawing exactly as the dialog's Start
+// would, without a window.
 // konvertieren ecken|offen INPUT lists the markers of the corner check or of
 // the open-end scan.
 #include "common/programmordner.h"
@@ -8,7 +9,9 @@
 #include "tools/konvertieren/werkzeug.h"
 #include "workbench/model/bindung.h"
 #include "workbench/model/vorgaben.h"
+#include "workbench/model/tabellen.h"
 #include "workbench/reduction/analysepaesse.h"
+#include "workbench/reduction/glaettstart.h"
 #include "workbench/reduction/stapel.h"
 
 #include <cstdio>
@@ -43,10 +46,17 @@ int main(int argc, char** argv)
             }
             return 0;
         }
-        const Stapelergebnis erg = a.operation == "bogen"
-                                       ? bogenstart(a.t, analysepaesse(), {})
-                                       : reduzierstart(a.t, analysepaesse(), {});
-        if (erg.ende != Stapelende::fertig) {
+        bool fertig;
+        if (a.operation == "glaetten") {
+            allekonturen = 1;  // "Alles glätten"
+            fertig = glaettstart(a.t, a.linien, glaettpaesse(), {}) == Glaettende::fertig;
+        } else {
+            const Stapelergebnis erg = a.operation == "bogen"
+                                           ? bogenstart(a.t, analysepaesse(), {})
+                                           : reduzierstart(a.t, analysepaesse(), {});
+            fertig = erg.ende == Stapelende::fertig;
+        }
+        if (!fertig) {
             std::fprintf(stderr, "konvertieren: the operation did not finish\n");
             return 1;
         }

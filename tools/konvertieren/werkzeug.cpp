@@ -23,12 +23,14 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 const char* const gebrauch =
-    "usage: konvertieren OPERATION T [--check1] [--check2] [--check3] [--dxfver FILE] INPUT "
-    "OUTPUT\n"
-    "  OPERATION  bogen (\"Polylinien zu Bögen\") or reduzieren (\"Linien reduzieren\")\n"
+    "usage: konvertieren OPERATION T [--check1] [--check2] [--check3] [--linien] [--dxfver FILE] "
+    "INPUT OUTPUT\n"
+    "  OPERATION  bogen (\"Polylinien zu Bögen\"), reduzieren (\"Linien reduzieren\") or\n"
+    "             glaetten (\"Elemente glätten\", all contours)\n"
     "  T          the tolerance, 0.001 ... 2\n"
     "  --check1   \"Schnittpunkte sperren\", --check2 \"Lösche identische Elemente\",\n"
     "  --check3   \"Schneller\" (the main window's check boxes; default clear)\n"
+    "  --linien   glaetten: \"Linien - Linien\" (fillets at line/line corners)\n"
     "  --dxfver   arc limits (maxradius, minradius, minbogen) from FILE instead of\n"
     "             9999, 0.02, 0.02\n"
     "  INPUT      an exchange file (work/tempd.dat format) or a .dxf file (read by load)\n"
@@ -136,6 +138,8 @@ bool auftraglesen(int argc, char** argv, Auftrag& a, std::string& fehler)
             a.check2 = true;
         else if (s == "--check3")
             a.check3 = true;
+        else if (s == "--linien")
+            a.linien = true;
         else if (s == "--dxfver" && k + 1 < argc)
             a.dxfver = argv[++k];
         else if (s.rfind("--", 0) == 0) {
@@ -158,7 +162,7 @@ bool auftraglesen(int argc, char** argv, Auftrag& a, std::string& fehler)
         return false;
     }
     a.operation = frei[0];
-    if (a.operation != "bogen" && a.operation != "reduzieren") {
+    if (a.operation != "bogen" && a.operation != "reduzieren" && a.operation != "glaetten") {
         fehler = "unknown operation " + a.operation;
         return false;
     }

@@ -8,9 +8,10 @@
 #include <string>
 
 struct Auftrag {
-    std::string operation;  // "bogen" or "reduzieren"
+    std::string operation;  // "bogen", "reduzieren" or "glaetten"
     double t = 0;
     bool check1 = false, check2 = false, check3 = false;
+    bool linien = false;    // form36's "Linien - Linien"
     std::string dxfver;     // settings file of the arc limits, "" for none
     std::string eingabe, ausgabe;
 };

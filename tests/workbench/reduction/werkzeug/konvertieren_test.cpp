@@ -171,7 +171,7 @@ TEST_F(Konvertieren, FehlerGebenMeldungUndStatus)
         const char* text;
     } faelle[] = {
         {"zu wenige Argumente", "bogen 0.2", "usage"},
-        {"unbekannte Operation", "glaetten 0.2 a b", "unknown operation"},
+        {"unbekannte Operation", "glatt 0.2 a b", "unknown operation"},
         {"T keine Zahl", "bogen x " + demo("text.dxf") + " " + pfad("a.dxf"), "no number"},
         {"T ausserhalb", "bogen 2.0001 " + demo("text.dxf") + " " + pfad("a.dxf"),
          "T außerhalb Wertbereich (0.001 bis 2)"},

@@ -1,0 +1,7 @@
+# "Elemente glätten": the whole Start operation on the large drawing and on
+# the ENGRAVING1 example after "Polylinien zu Bögen"; the passes beside their
+# plain full scans at 10,000 elements.
+kv_bench(bench_glaetten
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/glaetten.cpp
+  LIBS kvreduktion kvgrosszeichnung)
+

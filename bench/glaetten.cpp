@@ -1,0 +1,142 @@
+// "Elemente glätten" (all contours, "Linien - Linien" set, Check1 clear) at
+// T 0.2: the whole Start operation (halving, snapshot, passes, joining,
+// finish) on the large drawing (990,000 lines, 100,000 arcs) and on the
+// ENGRAVING1 example after "Polylinien zu Bögen"; and each pass beside its
+// plain full scan on a drawing of 10,000 elements, with the ratio of the
+// two times and whether the tables agree.
+#include "bench/grosszeichnung.h"
+#include "bench/speicher.h"
+#include "tests/workbench/falscheanzeige.h"
+#include "tests/workbench/reduction/glaetten/woertlich_glaetten.h"
+#include "workbench/model/bindung.h"
+#include "workbench/model/tabellen.h"
+#include "workbench/model/undo.h"
+#include "workbench/model/vorgaben.h"
+#include "workbench/reduction/analysepaesse.h"
+#include "workbench/reduction/glaettstart.h"
+#include "workbench/reduction/glaettung.h"
+#include "workbench/reduction/stapel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+namespace {
+
+void vorgaben()
+{
+    bindung::setzeordner(KV_PROGRAMMORDNER);
+    maxradius = 9999;
+    minradius = 0.02;
+    minbogen = 0.02;
+    allekonturen = 1;
+    stopflag = 0;
+}
+
+template <class Zeichnung>
+void start(benchmark::State& state, Zeichnung zeichnung)
+{
+    vorgaben();
+    FalscheAnzeige fake;
+    Glaettende ende = Glaettende::zurueck;
+    long spitze = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        zeichnung();
+        undoverwerfen();
+        state.ResumeTiming();
+        ende = glaettstart(0.2, true, glaettpaesse(), {});
+        spitze = residentbytes();
+    }
+    state.counters["fertig"] = ende == Glaettende::fertig;
+    state.counters["Linien"] = double(anzlinien);
+    state.counters["Boegen"] = double(anzboegen);
+    state.counters["MB"] = double(spitze) / 1e6;
+    if (!fake.meldungen.empty())
+        state.SetLabel(fake.meldungen.front().text);
+}
+
+void GlaettenGross(benchmark::State& s)
+{
+    start(s, [] { grosszeichnung(); });
+}
+
+void GlaettenEngraving1(benchmark::State& s)
+{
+    start(s, [] {
+        beispielzeichnung();
+        undoverwerfen();
+        bogenstart(0.2, analysepaesse(), {});
+    });
+}
+
+struct Pass {
+    void (*produkt)();
+    void (*woertlich)();
+    double kmin, kmax;
+};
+const Pass paesse[] = {
+    {glaettelb, woertlich::glaettelb, 0, 0},
+    {rundelb, woertlich::rundelb, 0.11, 179.9},
+    {glaettebb, woertlich::glaettebb, 0.05, 179.95},
+    {rundebb, woertlich::rundebb, 0.05, 179.95},
+    {rundell, woertlich::rundell, 0.11, 179.9},
+};
+
+// Lines and arcs with their numbers, for the comparison.
+std::vector<double> tabellen()
+{
+    std::vector<double> v;
+    for (std::int32_t i = 0; i < anzlinien; ++i)
+        v.insert(v.end(), {linx1[i], liny1[i], linx2[i], liny2[i], double(lintag[i])});
+    for (std::int32_t j = 0; j < anzboegen; ++j)
+        v.insert(v.end(), {bogcx[j], bogcy[j], bogr[j], boga1[j], boga2[j], double(bogtag[j])});
+    return v;
+}
+
+// Pass range(0) (glaettelb, rundelb, glaettebb, rundebb, rundell) at
+// range(1) elements: timed is the shortlisting pass; the plain one runs
+// after it on the same drawing.
+void Pass10000(benchmark::State& state)
+{
+    vorgaben();
+    FalscheAnzeige fake;
+    const Pass& p = paesse[state.range(0)];
+    tglattkopie = 0.2;
+    knickmin = p.kmin, knickmax = p.kmax;
+    double produkt = 0, woertlich = 0;
+    bool gleich = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        grosszeichnung(std::int32_t(state.range(1)));
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        p.produkt();
+        produkt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.PauseTiming();
+        const std::vector<double> a = tabellen();
+        grosszeichnung(std::int32_t(state.range(1)));
+        t0 = std::chrono::steady_clock::now();
+        p.woertlich();
+        woertlich = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        // NaN columns compare unequal; bit patterns would do, but the
+        // drawing has none.
+        gleich = a == tabellen();
+        state.ResumeTiming();
+    }
+    state.counters["woertlich_s"] = woertlich;
+    state.counters["Verhaeltnis"] = produkt > 0 ? woertlich / produkt : 0;
+    state.counters["gleich"] = gleich;
+}
+
+BENCHMARK(GlaettenGross)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(GlaettenEngraving1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(Pass10000)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {10000}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
