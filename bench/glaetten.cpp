@@ -5,7 +5,6 @@
 // plain full scan on a drawing of 10,000 elements, with the ratio of the
 // two times and whether the tables agree.
 #include "bench/grosszeichnung.h"
-#include "bench/speicher.h"
 #include "tests/workbench/falscheanzeige.h"
 #include "tests/workbench/reduction/glaetten/woertlich_glaetten.h"
 #include "workbench/model/bindung.h"
@@ -20,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -47,12 +47,14 @@ void start(benchmark::State& state, Zeichnung zeichnung)
         undoverwerfen();
         state.ResumeTiming();
         ende = glaettstart(0.2, true, glaettpaesse(), {});
-        spitze = residentbytes();
+        rusage r{};
+        getrusage(RUSAGE_SELF, &r);
+        spitze = r.ru_maxrss * 1024L;  // peak of the process so far
     }
     state.counters["fertig"] = ende == Glaettende::fertig;
     state.counters["Linien"] = double(anzlinien);
     state.counters["Boegen"] = double(anzboegen);
-    state.counters["MB"] = double(spitze) / 1e6;
+    state.counters["SpitzeMB"] = double(spitze) / 1e6;
     if (!fake.meldungen.empty())
         state.SetLabel(fake.meldungen.front().text);
 }
