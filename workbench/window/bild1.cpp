@@ -1,7 +1,5 @@
 #include "workbench/window/bild1.h"
 
-#include "workbench/window/linienraster.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -42,12 +40,16 @@ void Bild1::loeschen()
     update();
 }
 
-void Bild1::linie(double x1, double y1, double x2, double y2, int farbe)
+Pixelflaeche Bild1::flaeche()
 {
     // bits() detaches the image from a copy someone holds.
-    const Pixelflaeche f{reinterpret_cast<std::uint32_t*>(bild_.bits()),
-                         static_cast<int>(bild_.bytesPerLine() / 4), bild_.width(), bild_.height()};
-    rasterlinie(f, x1 * sx_, y1 * sy_, x2 * sx_, y2 * sy_, palettenfarbe(farbe));
+    return {reinterpret_cast<std::uint32_t*>(bild_.bits()), static_cast<int>(bild_.bytesPerLine() / 4),
+            bild_.width(), bild_.height()};
+}
+
+void Bild1::linie(double x1, double y1, double x2, double y2, int farbe)
+{
+    rasterlinie(flaeche(), x1 * sx_, y1 * sy_, x2 * sx_, y2 * sy_, palettenfarbe(farbe));
 }
 
 void Bild1::rahmen(double x1, double y1, double x2, double y2, int farbe)

@@ -9,6 +9,8 @@
 // as an overlay drawn on top of the image with an XOR look: drawing the same
 // stroke twice removes it, and clearing the box forgets every one of them, as
 // a cleared picture box wipes what was XOR-drawn on it.
+#include "workbench/window/linienraster.h"
+
 #include <QImage>
 #include <QLineF>
 #include <QRgb>
@@ -32,6 +34,12 @@ public:
     void loeschen();
     // One solid line in picture units, colour 0 ... 15.
     void linie(double x1, double y1, double x2, double y2, int farbe);
+    // The image's pixels for many lines in one go (rasterlinie64); valid
+    // until the box is cleared, resized or its picture copied. A point in
+    // picture units is at pixel x * skalax(), y * skalay().
+    Pixelflaeche flaeche();
+    double skalax() const { return sx_; }
+    double skalay() const { return sy_; }
     // The outline of the rectangle between two picture points.
     void rahmen(double x1, double y1, double x2, double y2, int farbe);
     // One XOR stroke in picture units; the same stroke again removes it.

@@ -243,20 +243,42 @@ void Form16::kreis(double px, double py, double rpx, double a1, double a2, int f
     const double s = bogen * f;
 
     // Chords from w = von in steps of s while w <= bis, then to the point at ende.
-    // A chord whose two ends lie beyond one edge of the box draws nothing; the
-    // ends are first followed by rotating the previous one by s, which stays
-    // within genau of the exact point, and computed exactly only for a chord
-    // that may touch the box.
+    // Each end is first followed by rotating the previous one by s, which
+    // stays within genau of the exact point. A chord whose two ends lie
+    // beyond one edge of the box draws nothing. A chord well inside the box
+    // whose ends fall in the same 1/64 pixel for every point within genau is
+    // handed to the image as those; any other gets its exact ends.
     const double genau = 1e-9 * std::fabs(rpx) + 1e-12 * (std::fabs(px) + std::fabs(py)) + 1e-6;
     const double cs = std::cos(s), sn = std::sin(s);
     auto jenseits = [&](double x, double y) {
         return (x < -genau ? 1 : 0) | (x > 640 + genau ? 2 : 0) | (y < -genau ? 4 : 0) |
                (y > 480 + genau ? 8 : 0);
     };
+    const bool xor_ = xormodus_;
+    const Pixelflaeche flaeche = bild1->flaeche();
+    const double skx = bild1->skalax(), sky = bild1->skalay();
+    const std::uint32_t farbwert = palettenfarbe(farbe);
+    // The 1/64 pixel of coordinate a (picture units, scale k) when certain.
+    auto sechzigstel = [&](double a, double k, int& v) {
+        const int u = static_cast<int>(((a - genau) * k) * 64.);
+        v = static_cast<int>(((a + genau) * k) * 64.);
+        return u == v;
+    };
+    auto sicher = [&](double xa, double ya, double xb, double yb, int (&v)[4]) {
+        if (xor_ || genau > 0.5)
+            return false;
+        const auto innen = [](double x, double y) { return x >= 1 && x <= 638 && y >= 1 && y <= 478; };
+        // Ends this far apart never compare equal as points.
+        const double abstand = 2 * genau + 1e-6;
+        return innen(xa, ya) && innen(xb, yb) &&
+               (std::fabs(xa - xb) > abstand || std::fabs(ya - yb) > abstand) &&
+               sechzigstel(xa, skx, v[0]) && sechzigstel(ya, sky, v[1]) &&
+               sechzigstel(xb, skx, v[2]) && sechzigstel(yb, sky, v[3]);
+    };
     auto kette = [&](double von, double bis, double ende) {
         bool erster = true;
         bool gezeichnet = false;
-        double vx = 0, vy = 0, vw = von;
+        double vx = 0, vy = 0, vw = von, vnx = 0, vny = 0;
         bool vexakt = false;
         double c = std::cos(von), d = std::sin(von);   // the rotated direction
         int vseite = 0;
@@ -266,20 +288,21 @@ void Form16::kreis(double px, double py, double rpx, double a1, double a2, int f
                 d = d * cs + c * sn;
                 c = cn;
             }
-            const int seite = jenseits(px + rpx * c, py - rpx * d);
-            double x = 0, y = 0;
-            const bool exakt = erster || (vseite & seite) == 0;
-            if (erster) {
-                // The exact point at von, as kreispunkt gives it.
-                y = py - rpx * d;
-                x = px + rpx * c;
-            } else if (exakt) {
-                punkt(w, x, y);
-            }
+            // (nx, ny) near the point at w; the exact one at von.
+            const double ny = py - rpx * d, nx = px + rpx * c;
+            const int seite = jenseits(nx, ny);
+            double x = nx, y = ny;
+            bool exakt = erster;
             if (!erster) {
-                if (exakt) {
+                int v[4];
+                if ((vseite & seite) != 0) {
+                } else if (sicher(vnx, vny, nx, ny, v)) {
+                    rasterlinie64(flaeche, v[0], v[1], v[2], v[3], farbwert);
+                } else {
                     if (!vexakt)
                         punkt(vw, vx, vy);
+                    punkt(w, x, y);
+                    exakt = true;
                     strich(vx, vy, x, y, farbe);
                 }
                 gezeichnet = true;
@@ -287,6 +310,8 @@ void Form16::kreis(double px, double py, double rpx, double a1, double a2, int f
             erster = false;
             vx = x;
             vy = y;
+            vnx = nx;
+            vny = ny;
             vw = w;
             vexakt = exakt;
             vseite = seite;

@@ -99,19 +99,23 @@ void schreiten(int a1, int b1, int a2, int b2, int agroesse, int bgroesse, Setze
 void rasterlinie(const Pixelflaeche& f, double x1, double y1, double x2, double y2,
                  std::uint32_t farbe)
 {
-    const auto setzen = [&](int x, int y) {
-        f.pixel[static_cast<std::ptrdiff_t>(y) * f.zeilenlaenge + x] = farbe;
-    };
     // Ends that compare equal (with Qt's tolerance) are one point.
     if (QPointF(x1, y1) == QPointF(x2, y2)) {
         const int x = qRound(x1), y = qRound(y1);
         if (x >= 0 && x < f.breite && y >= 0 && y < f.hoehe)
-            setzen(x, y);
+            f.pixel[static_cast<std::ptrdiff_t>(y) * f.zeilenlaenge + x] = farbe;
         return;
     }
     if (!grobschnitt(x1, y1, x2, y2, -1, f.breite + 1, -1, f.hoehe + 1))
         return;
-    int ax = sechzigstel(x1), ay = sechzigstel(y1), bx = sechzigstel(x2), by = sechzigstel(y2);
+    rasterlinie64(f, sechzigstel(x1), sechzigstel(y1), sechzigstel(x2), sechzigstel(y2), farbe);
+}
+
+void rasterlinie64(const Pixelflaeche& f, int ax, int ay, int bx, int by, std::uint32_t farbe)
+{
+    const auto setzen = [&](int x, int y) {
+        f.pixel[static_cast<std::ptrdiff_t>(y) * f.zeilenlaenge + x] = farbe;
+    };
     const int dx = ax > bx ? ax - bx : bx - ax, dy = ay > by ? ay - by : by - ay;
     if (dx < dy) {
         if (ay > by) {

@@ -18,3 +18,8 @@ struct Pixelflaeche {
 
 void rasterlinie(const Pixelflaeche& f, double x1, double y1, double x2, double y2,
                  std::uint32_t farbe);
+
+// The same line from its ends in 1/64 pixel, as rasterlinie truncates them
+// (int(x * 64.)), for ends that need no rough clip (within -1 ... breite + 1
+// and -1 ... hoehe + 1) and do not compare equal as points.
+void rasterlinie64(const Pixelflaeche& f, int ax, int ay, int bx, int by, std::uint32_t farbe);
