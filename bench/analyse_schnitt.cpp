@@ -2,9 +2,10 @@
 // 100,000 arcs), one after the other as the dialogs run them, and at 20,000
 // and 100,000 elements beside the plain passes of the tests. The plain
 // passes are quadratic; each runs once and is stopped after a time limit
-// ("Fertig" 0). A stopped plain pass reports the share of its pair or point
-// loop it got through ("Anteil") and its time scaled up by that share
-// ("Woertlich_s", a lower bound when it was not stopped in the first loop).
+// ("Fertig" 0). A stopped plain pass reports the share of its work it got
+// through ("Anteil") and its time scaled up by that share ("Woertlich_s"), a
+// lower bound: for schnittanalyse only its first pass over the lines counts,
+// for kreuzanalyse only its pair loops, not the splitting after them.
 // "Verhaeltnis" is the plain time over the fast time.
 #include "bench/grosszeichnung.h"
 #include "tests/workbench/analysis/schnitt/literal.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr double grenzesekunden = 60;  // a plain pass stops after this long
+constexpr double grenzesekunden = 90;  // a plain pass stops after this long
 
 template <class T, std::int64_t N>
 void sichern(std::vector<T>& v, const Spalte<T, N>& s, std::int32_t n)
@@ -143,18 +144,36 @@ void Schnell(benchmark::State& state)
     state.counters["Yieldluecke_ms"] = luecke * 1000;
 }
 
-// The share of the plain pass's first loop done, from its last progress
-// label (the loop index); 1 past that loop.
-double anteil(const FalscheAnzeige& fake, int p, std::int32_t linien)
+// The share of the plain pass done, from its progress labels (the loop
+// index; a smaller index than the one before starts the next loop): the pair
+// loops of kreuzanalyse by their numbers of pairs, the first pass of
+// schnittanalyse over the lines, where every line offers its ends to a scan
+// of the whole table.
+double anteil(const FalscheAnzeige& fake, int p, std::int32_t linien, std::int32_t boegen)
 {
-    std::int32_t i = 0;
-    for (const auto& l : fake.labels)
-        if (l.nummer == 5)
-            i = std::stoi(l.text);
-    const double n = linien;
-    if (p == kreuz)  // line pairs: n - 1 - k pairs for line k
-        return (i * (n - 1) - i * (i - 1.0) / 2) / (n * (n - 1) / 2);
-    return i / n;  // every line offers its ends to a scan of the whole table
+    int schleife = 0;
+    double i = -1;
+    bool erstes = true;  // the first Label5 shows the count
+    for (const auto& l : fake.labels) {
+        if (l.nummer != 5)
+            continue;
+        const double k = std::stod(l.text);
+        if (!erstes && k < i)
+            ++schleife;
+        if (!erstes)
+            i = k;
+        erstes = false;
+    }
+    i = std::max(i, 0.0);
+    const double n = linien, m = boegen;
+    if (p == schnitt)
+        return schleife == 0 ? i / n : 1;
+    const double paare[] = {n * (n - 1) / 2, n * m, m * (m - 1) / 2};
+    const double geschafft[] = {i * (n - 1) - i * (i - 1) / 2, i * m, i * (m - 1) - i * (i - 1) / 2};
+    double vorher = 0;
+    for (int k = 0; k < schleife && k < 3; ++k)
+        vorher += paare[k];
+    return (vorher + geschafft[std::min(schleife, 2)]) / (paare[0] + paare[1] + paare[2]);
 }
 
 // Fast pass once, then the plain one (stopped after the time limit).
@@ -195,7 +214,7 @@ void Verhaeltnis(benchmark::State& state)
         fake.beiyield = nullptr;
         fertig = stopflag == 0;
         if (!fertig)
-            teil = anteil(fake, p, linien);
+            teil = anteil(fake, p, linien, boegen);
     }
     counters(state, linien, boegen);
     state.counters["Schnell_s"] = schnellzeit;

@@ -1,6 +1,6 @@
 #pragma once
-// The splitting passes written as plain full scans, test for test in the
-// order of their description: the oracle the fast passes are compared with.
+// The splitting passes written as plain full scans over every element and
+// every pair, test for test: the oracle the fast passes are compared with.
 // Quadratic; for small drawings and the benchmark only.
 #include <cstdint>
 
