@@ -19,6 +19,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -114,7 +117,30 @@ void counters(benchmark::State& state, std::int32_t linien, std::int32_t boegen)
     state.counters["Boegenneu"] = double(anzboegen - boegen);
 }
 
-// The fast passes, repeated as the library sees fit.
+// Resident memory and its peak since the last reset, in MB (Linux).
+double speicher(const char* feld)
+{
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    char zeile[256];
+    double kb = 0;
+    while (f && std::fgets(zeile, sizeof zeile, f))
+        if (std::strncmp(zeile, feld, std::strlen(feld)) == 0)
+            kb = std::atof(zeile + std::strlen(feld) + 1);
+    if (f)
+        std::fclose(f);
+    return kb / 1024;
+}
+void spitzeneu()
+{
+    if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+
+// The fast passes, repeated as the library sees fit. "Zusatz_MB": the peak
+// memory of a run above the memory before it (the passes' grids and lists;
+// the first run counts, later ones reuse what the allocator kept).
 void Schnell(benchmark::State& state)
 {
     bindung::setzeordner(KV_PROGRAMMORDNER);
@@ -122,7 +148,7 @@ void Schnell(benchmark::State& state)
     aktivform = bogenform;
     std::int32_t linien = 0, boegen = 0;
     // The longest stretch without a yield: how long a Stop may wait.
-    double luecke = 0;
+    double luecke = 0, zusatz = 0;
     auto zuletzt = std::chrono::steady_clock::now();
     fake.beiyield = [&] {
         luecke = std::max(luecke, sekunden(zuletzt));
@@ -135,10 +161,16 @@ void Schnell(benchmark::State& state)
         boegen = anzboegen;
         stopflag = 0;
         fake.meldungen.clear();
+        spitzeneu();
+        const double vorher = speicher("VmRSS");
         zuletzt = std::chrono::steady_clock::now();
         state.ResumeTiming();
         schnell(int(state.range(0)));
+        state.PauseTiming();
+        zusatz = std::max(zusatz, speicher("VmHWM") - vorher);
+        state.ResumeTiming();
     }
+    state.counters["Zusatz_MB"] = zusatz;
     counters(state, linien, boegen);
     state.counters["Meldungen"] = double(fake.meldungen.size());
     state.counters["Yieldluecke_ms"] = luecke * 1000;
