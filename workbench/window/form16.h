@@ -64,6 +64,10 @@ public:
     void hinweis_Click();
     void liz_Click();
 
+    // --- the smoothing dialog form36 (form16_glaetten.cpp) -----------------
+    void allglatt_Click();      // "Alles glätten"
+    void auswahlglatt_Click();  // "Auswahl glätten"
+
     // --- lifecycle and layout ---------------------------------------------
     void programmstart();
     void hauptfenstermalen();

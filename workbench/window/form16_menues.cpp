@@ -121,4 +121,6 @@ void Form16::menueserstellen()
     connect(help, &QAction::triggered, this, ::help);
     connect(video, &QAction::triggered, this, ::video);
     connect(liz, &QAction::triggered, this, &Form16::liz_Click);
+    connect(allglatt, &QAction::triggered, this, &Form16::allglatt_Click);
+    connect(auswahlglatt, &QAction::triggered, this, &Form16::auswahlglatt_Click);
 }

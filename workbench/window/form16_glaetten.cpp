@@ -1,0 +1,75 @@
+// Form16: the menu commands "Alles glätten" and "Auswahl glätten", which open
+// the smoothing dialog form36 for all contours or for the selection.
+#include "workbench/window/form16.h"
+
+#include "workbench/model/anzeige.h"
+#include "workbench/model/auswahl.h"
+#include "workbench/model/jafrage.h"
+#include "workbench/model/tabellen.h"
+#include "workbench/window/fensterzustand.h"
+#include "workbench/window/glaettdialog.h"
+
+namespace {
+
+void markeraus(Form16& f)
+{
+    markcount = 0;
+    kinkhover = 0;
+    markermode = 0;
+    f.markeranzeigeaus();
+}
+
+void glaettdialog(Form16& f, std::int16_t scope)
+{
+    stopflag = 0;
+    allekonturen = scope;
+    {
+        Glaettdialog d(f);
+        d.exec();
+    }
+    knotcount = 0;
+    double b = 0, h = 0;
+    f.getmima(b, h);
+    f.zaehler();
+    markeraus(f);
+    f.pic1();
+    stopflag = 0;
+    f.formrefresh();
+}
+
+}  // namespace
+
+void Form16::allglatt_Click()
+{
+    if (keineelemente())
+        return;
+    zoommodus();
+    if (etwasgewaehlt()) {
+        jntitel = "Alles glätten";
+        jntext = "Auswahl für die Funktionen >Auswahl glätten< oder >Auswahl löschen< wird "
+                 "gelöscht. Weiter ?";
+        frage(jntitel, jntext, jnantwort);
+        if (jnantwort == "N") {
+            formrefresh();
+            return;
+        }
+        colourmode = 0;
+        alleflags(0);
+        Picture9_Click();
+    }
+    markeraus(*this);
+    glaettdialog(*this, 1);
+}
+
+void Form16::auswahlglatt_Click()
+{
+    if (keineelemente())
+        return;
+    zoommodus();
+    if (!etwasgewaehlt()) {
+        anzeige().meldung("Keine Elemente ausgewählt !", "Exit", Symbol::information);
+        return;
+    }
+    markeraus(*this);
+    glaettdialog(*this, 2);
+}
