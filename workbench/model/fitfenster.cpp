@@ -1,4 +1,5 @@
 // Drawing extents, the fitted view and the bounding box of an arc.
+#include "workbench/model/ausdehnung.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/konstanten.h"
 #include "workbench/model/sichtfenster.h"
@@ -9,7 +10,7 @@
 namespace {
 
 constexpr double pi = 3.141592653589793;
-constexpr double start = 1e50;  // extents before any coordinate took part
+constexpr double start = ausdehnungstart;
 
 }  // namespace
 
@@ -81,12 +82,10 @@ void bogenbox(double& cx, double& cy, double& r, double& a1, double& a2, double&
     }
 }
 
-void fitfenster(double& xmin, double& ymin, double& xmax, double& ymax, std::int16_t option)
+void ausdehnung(const double* x1, const double* y1, const double* x2, const double* y2,
+                std::int32_t n, double* cx, double* cy, double* r, double* a1, double* a2,
+                std::int32_t m, double& xmin, double& ymin, double& xmax, double& ymax)
 {
-    if (anzlinien == 0 && anzboegen == 0)
-        return;
-    xmin = ymin = start;
-    xmax = ymax = -start;
     const auto nimm = [&](double x, double y) {
         if (x > xmax)
             xmax = x;
@@ -97,26 +96,23 @@ void fitfenster(double& xmin, double& ymin, double& xmax, double& ymax, std::int
         if (y < ymin)
             ymin = y;
     };
-    for (std::int32_t i = 0; i < anzlinien; ++i) {
-        nimm(linx1[i], liny1[i]);
-        nimm(linx2[i], liny2[i]);
+    for (std::int32_t i = 0; i < n; ++i) {
+        nimm(x1[i], y1[i]);
+        nimm(x2[i], y2[i]);
     }
-    if (option == 73)
-        return;
-
-    for (std::int32_t j = 0; j < anzboegen; ++j) {
-        winkelnorm(boga1[j]);
-        winkelnorm(boga2[j]);
-        double a1 = boga1[j] * gradinrad, a2 = boga2[j] * gradinrad;
+    for (std::int32_t j = 0; j < m; ++j) {
+        winkelnorm(a1[j]);
+        winkelnorm(a2[j]);
+        double b1 = a1[j] * gradinrad, b2 = a2[j] * gradinrad;
         double bx1, by1, bx2, by2;
-        bogenbox(bogcx[j], bogcy[j], bogr[j], a1, a2, bx1, by1, bx2, by2);
+        bogenbox(cx[j], cy[j], r[j], b1, b2, bx1, by1, bx2, by2);
         nimm(bx1, by1);
         nimm(bx2, by2);
     }
-    if (option == 1)
-        return;
+}
 
-    viewxmin = viewxmax = viewymin = viewymax = 0;
+void einpassen(double& xmin, double& ymin, double& xmax, double& ymax)
+{
     if (xmin == start && ymin == start && xmax == -start && ymax == -start) {
         xmin = 0;
         xmax = 639;
@@ -154,4 +150,45 @@ void fitfenster(double& xmin, double& ymin, double& xmax, double& ymax, std::int
     const double d = (w * 1.333333333 - w) * 0.5;
     xmin -= d;
     xmax += d;
+
+    // A drawing finer than that (down to an extent the doubles at its place
+    // cannot tell apart, which gives a view of width 0) would stay unseen,
+    // and no zoom out could widen a view of width 0: the narrowest view the
+    // paint draws, about the same centre, as wide as the doubles there allow.
+    const double mx = xmin + (xmax - xmin) * 0.5, my = ymin + (ymax - ymin) * 0.5;
+    if (xmax - xmin < kleinstesicht && std::isfinite(mx) && std::isfinite(my)) {
+        const double hb = kleinstesicht * 0.5, hh = hb / 1.333333333;
+        xmin = mx - hb;
+        xmax = mx + hb;
+        ymin = my - hh;
+        ymax = my + hh;
+        while (xmax - xmin < kleinstesicht) {
+            xmin = std::nextafter(xmin, -HUGE_VAL);
+            xmax = std::nextafter(xmax, HUGE_VAL);
+        }
+        while (!(ymax > ymin)) {
+            ymin = std::nextafter(ymin, -HUGE_VAL);
+            ymax = std::nextafter(ymax, HUGE_VAL);
+        }
+    }
+}
+
+void fitfenster(double& xmin, double& ymin, double& xmax, double& ymax, std::int16_t option)
+{
+    if (anzlinien == 0 && anzboegen == 0)
+        return;
+    xmin = ymin = start;
+    xmax = ymax = -start;
+    if (option == 73) {
+        ausdehnung(linx1.daten(), liny1.daten(), linx2.daten(), liny2.daten(), anzlinien, nullptr,
+                   nullptr, nullptr, nullptr, nullptr, 0, xmin, ymin, xmax, ymax);
+        return;
+    }
+    ausdehnung(linx1.daten(), liny1.daten(), linx2.daten(), liny2.daten(), anzlinien,
+               bogcx.daten(), bogcy.daten(), bogr.daten(), boga1.daten(), boga2.daten(),
+               anzboegen, xmin, ymin, xmax, ymax);
+    if (option == 1)
+        return;
+    viewxmin = viewxmax = viewymin = viewymax = 0;
+    einpassen(xmin, ymin, xmax, ymax);
 }

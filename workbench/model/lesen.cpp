@@ -4,7 +4,7 @@
 #include "common/programmordner.h"
 #include "common/zahltext.h"
 #include "common/zeilenleser.h"
-#include "workbench/model/geometriekopie.h"
+#include "workbench/model/ausdehnung.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/sichtfenster.h"
@@ -12,11 +12,14 @@
 #include "workbench/model/texte.h"
 #include "workbench/model/undo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -51,14 +54,33 @@ struct Schliesser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-// Reads the records straight into the tables, in file order into the order
-// list. Anything but a kind line "1" or "2" ends the data; the end of the
-// file before that, or inside a record, is a malformed file.
-Ergebnis einlesen(const std::string& pfad)
+// Room for every element the file can hold, so that the columns are never
+// copied as they grow: a line record takes at least 6 bytes, an arc record
+// 7. Slots not written are never touched, so they cost no memory.
+void platzschaffen(Lesepuffer& p, std::uintmax_t bytes)
+{
+    const auto bis = [&](std::uintmax_t satz, std::int64_t deckel) {
+        return static_cast<std::size_t>(std::min<std::uintmax_t>(bytes / satz, deckel) + 1);
+    };
+    const std::size_t n = bis(6, maxlinien), m = bis(7, maxboegen);
+    for (auto* v : {&p.x1, &p.y1, &p.x2, &p.y2})
+        v->reserve(n);
+    for (auto* v : {&p.cx, &p.cy, &p.r, &p.a1, &p.a2})
+        v->reserve(m);
+    p.reihe.reserve(bis(6, maxlinien + maxboegen));
+}
+
+// Reads the records into p, in file order into its order list. Anything but
+// a kind line "1" or "2" ends the data; the end of the file before that, or
+// inside a record, is a malformed file.
+Ergebnis lesen(const std::string& pfad, Lesepuffer& p)
 {
     std::unique_ptr<std::FILE, Schliesser> f(std::fopen(pfad.c_str(), "rb"));
     if (!f)
         return Ergebnis::kaputt;
+    std::error_code fehler;
+    const std::uintmax_t bytes = std::filesystem::file_size(pfad, fehler);
+    platzschaffen(p, fehler ? 0 : bytes);
     Zeilenleser leser(f.get());
     std::string_view zeile;
     double w[5];
@@ -68,134 +90,167 @@ Ergebnis einlesen(const std::string& pfad)
                 return false;
         return true;
     };
-    std::int32_t p = 0;
     for (;;) {
         if (!leser.naechste(zeile))
             return Ergebnis::kaputt;
         if (zeile == "2") {
             if (!werte(5))
                 return Ergebnis::kaputt;
-            const std::int32_t j = anzboegen;
-            bogcx[j] = w[0];
-            bogcy[j] = w[1];
-            bogr[j] = w[2];
-            boga1[j] = w[3];
-            boga2[j] = w[4];
-            winkelnorm(boga1[j]);
-            winkelnorm(boga2[j]);
-            reihenfolge[p++] = bogencode + j;
-            if (anzboegen >= maxboegen)
+            const auto j = static_cast<std::int32_t>(p.cx.size());
+            if (j >= maxboegen)
                 return Ergebnis::zugross;
-            ++anzboegen;
+            winkelnorm(w[3]);
+            winkelnorm(w[4]);
+            p.cx.push_back(w[0]);
+            p.cy.push_back(w[1]);
+            p.r.push_back(w[2]);
+            p.a1.push_back(w[3]);
+            p.a2.push_back(w[4]);
+            p.reihe.push_back(bogencode + j);
         } else if (zeile == "1") {
             if (!werte(4))
                 return Ergebnis::kaputt;
-            const std::int32_t i = anzlinien;
-            linx1[i] = w[0];
-            liny1[i] = w[1];
-            linx2[i] = w[2];
-            liny2[i] = w[3];
-            reihenfolge[p++] = i;
-            if (anzlinien >= maxlinien)
+            const auto i = static_cast<std::int32_t>(p.x1.size());
+            if (i >= maxlinien)
                 return Ergebnis::zugross;
-            ++anzlinien;
+            p.x1.push_back(w[0]);
+            p.y1.push_back(w[1]);
+            p.x2.push_back(w[2]);
+            p.y2.push_back(w[3]);
+            p.reihe.push_back(i);
         } else {
             return Ergebnis::gut;
         }
     }
 }
 
-const Geometriekopie originalkopie{origx1, origy1, origx2, origy2, origcx,
-                                   origcy, origr,  origa1, origa2};
-
-// The copy of the drawing as loaded, after the move to (0, 0).
-void kopieren()
+template <class F>
+void jedespalte(Lesepuffer& p, F f)
 {
-    originalkopie.neu(anzlinien + 1, anzboegen + 1);
-    originalkopie.sichern();
-    origlinien = anzlinien;
-    origboegen = anzboegen;
+    for (auto* v : {&p.x1, &p.y1, &p.x2, &p.y2, &p.cx, &p.cy, &p.r, &p.a1, &p.a2})
+        f(*v);
 }
 
-void leeren()
+// Extents of the drawing in p, as fitfenster takes them.
+void ausdehnungvon(Lesepuffer& p, double& xmin, double& ymin, double& xmax, double& ymax)
 {
-    anzlinien = 0;
-    anzboegen = 0;
-    origlinien = origboegen = 0;
-    originalkopie.neu(1, 1);
+    xmin = ymin = ausdehnungstart;
+    xmax = ymax = -ausdehnungstart;
+    ausdehnung(p.x1.data(), p.y1.data(), p.x2.data(), p.y2.data(),
+               static_cast<std::int32_t>(p.x1.size()), p.cx.data(), p.cy.data(), p.r.data(),
+               p.a1.data(), p.a2.data(), static_cast<std::int32_t>(p.cx.size()), xmin, ymin,
+               xmax, ymax);
+}
+
+// Moves the drawing in p so that its lower-left extent lies at (0, 0) and
+// fits the view to it; false when the spread or the view overflows (finite
+// values that cannot be moved or shown).
+bool verschieben(Lesepuffer& p)
+{
+    double xmin, ymin, xmax, ymax;
+    ausdehnungvon(p, xmin, ymin, xmax, ymax);
+    if (!std::isfinite(xmax - xmin) || !std::isfinite(ymax - ymin))
+        return false;
+    for (std::size_t i = 0; i < p.x1.size(); ++i) {
+        p.x1[i] = p.x1[i] - xmin;
+        p.x2[i] = p.x2[i] - xmin;
+        p.y1[i] = p.y1[i] - ymin;
+        p.y2[i] = p.y2[i] - ymin;
+    }
+    for (std::size_t j = 0; j < p.cx.size(); ++j) {
+        p.cx[j] = p.cx[j] - xmin;
+        p.cy[j] = p.cy[j] - ymin;
+    }
+    p.xmin = xmin;
+    p.ymin = ymin;
+
+    double v[4];
+    ausdehnungvon(p, v[0], v[1], v[2], v[3]);
+    einpassen(v[0], v[1], v[2], v[3]);
+    for (int k = 0; k < 4; ++k) {
+        if (!std::isfinite(v[k]))
+            return false;
+        p.sicht[k] = v[k];
+    }
+    return true;
 }
 
 }  // namespace
 
-void extract(const std::string& name)
+bool einlesen(const std::string& name, Lesepuffer& p)
+{
+    p = Lesepuffer{};
+    anzeige().label(hauptfenster, 20, zoomhinweis);
+    anzeige().ereignisseohneeingabe();  // once, before the file is read
+
+    Ergebnis e;
+    try {
+        e = lesen(programmpfad(name), p);
+        if (e == Ergebnis::gut && ((p.x1.empty() && p.cx.empty()) || !verschieben(p)))
+            e = Ergebnis::kaputt;
+        if (e == Ergebnis::gut)  // the copy's unused last slot
+            jedespalte(p, [](std::vector<double>& v) { v.push_back(0); });
+    } catch (const std::exception&) {
+        e = Ergebnis::kaputt;
+    }
+    if (e == Ergebnis::gut)
+        return true;
+    p = Lesepuffer{};
+    if (e == Ergebnis::zugross)
+        anzeige().meldung(zugrosstext, "Error", Symbol::kritisch);
+    else
+        anzeige().meldung(lesefehlertext, "Read error", Symbol::kritisch);
+    return false;
+}
+
+void uebernehmen(Lesepuffer& p)
 {
     markermode = 0;
     anzeige().markeranzeigeaus();
     undoverwerfen();
-    leeren();
     anzeige().bildloeschen();
-    anzeige().label(hauptfenster, 20, zoomhinweis);
-    anzeige().ereignisseohneeingabe();  // once, before the file is read
 
-    const auto unbrauchbar = [] {
-        leeren();
-        anzeige().meldung(lesefehlertext, "Read error", Symbol::kritisch);
-    };
-    Ergebnis e;
-    try {
-        e = einlesen(programmpfad(name));
-    } catch (const std::exception&) {
-        e = Ergebnis::kaputt;
-    }
-    if (e == Ergebnis::zugross) {
-        leeren();
-        anzeige().meldung(zugrosstext, "Error", Symbol::kritisch);
-        return;
-    }
-    if (e == Ergebnis::kaputt)
-        return unbrauchbar();
+    const auto n = static_cast<std::int32_t>(p.x1.size() - 1);
+    const auto m = static_cast<std::int32_t>(p.cx.size() - 1);
+    std::copy_n(p.x1.data(), n, linx1.daten());
+    std::copy_n(p.y1.data(), n, liny1.daten());
+    std::copy_n(p.x2.data(), n, linx2.daten());
+    std::copy_n(p.y2.data(), n, liny2.daten());
+    std::copy_n(p.cx.data(), m, bogcx.daten());
+    std::copy_n(p.cy.data(), m, bogcy.daten());
+    std::copy_n(p.r.data(), m, bogr.daten());
+    std::copy_n(p.a1.data(), m, boga1.daten());
+    std::copy_n(p.a2.data(), m, boga2.daten());
+    std::copy(p.reihe.begin(), p.reihe.end(), reihenfolge.daten());
+    anzlinien = n;
+    anzboegen = m;
 
-    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-    fitfenster(xmin, ymin, xmax, ymax, 1);
-    // Finite values whose spread overflows cannot be moved or shown.
-    if (!std::isfinite(xmax - xmin) || !std::isfinite(ymax - ymin))
-        return unbrauchbar();
-    for (std::int32_t i = 0; i < anzlinien; ++i) {
-        linx1[i] = linx1[i] - xmin;
-        linx2[i] = linx2[i] - xmin;
-        liny1[i] = liny1[i] - ymin;
-        liny2[i] = liny2[i] - ymin;
-    }
-    for (std::int32_t j = 0; j < anzboegen; ++j) {
-        bogcx[j] = bogcx[j] - xmin;
-        bogcy[j] = bogcy[j] - ymin;
-    }
-    offsetx = xmin;
-    offsety = ymin;
+    // The columns read become the copy as loaded; the old copy goes with p.
+    origx1.tauschen(p.x1);
+    origy1.tauschen(p.y1);
+    origx2.tauschen(p.x2);
+    origy2.tauschen(p.y2);
+    origcx.tauschen(p.cx);
+    origcy.tauschen(p.cy);
+    origr.tauschen(p.r);
+    origa1.tauschen(p.a1);
+    origa2.tauschen(p.a2);
+    origlinien = n;
+    origboegen = m;
+    offsetx = p.xmin;
+    offsety = p.ymin;
+    viewxmin = p.sicht[0];
+    viewymin = p.sicht[1];
+    viewxmax = p.sicht[2];
+    viewymax = p.sicht[3];
+    p = Lesepuffer{};
+}
 
-    try {
-        kopieren();
-    } catch (const std::exception&) {
-        return unbrauchbar();
-    }
-
-    // An empty drawing leaves the view as it was.
-    const double alt[4] = {viewxmin, viewymin, viewxmax, viewymax};
-    double vxmin = alt[0], vymin = alt[1], vxmax = alt[2], vymax = alt[3];
-    fitfenster(vxmin, vymin, vxmax, vymax, 0);
-    if (!std::isfinite(vxmin) || !std::isfinite(vymin) || !std::isfinite(vxmax) ||
-        !std::isfinite(vymax)) {
-        viewxmin = alt[0];  // the view stays as it was
-        viewymin = alt[1];
-        viewxmax = alt[2];
-        viewymax = alt[3];
-        return unbrauchbar();
-    }
-    viewxmin = vxmin;
-    viewymin = vymin;
-    viewxmax = vxmax;
-    viewymax = vymax;
-
-    if (anzlinien == 0 && anzboegen == 0)
-        anzeige().meldung(lesefehlertext, "Read error", Symbol::kritisch);
+bool extract(const std::string& name)
+{
+    Lesepuffer p;
+    if (!einlesen(name, p))
+        return false;
+    uebernehmen(p);
+    return true;
 }

@@ -59,6 +59,8 @@ public:
         v_.resize(static_cast<std::size_t>(anzahl < 0 ? 0 : anzahl));
     }
     std::int64_t groesse() const { return static_cast<std::int64_t>(v_.size()); }
+    // Takes over the slots of v, which gets the column's old storage.
+    void tauschen(std::vector<T>& v) { v_.swap(v); }
 
     T& operator[](std::int64_t i)
     {

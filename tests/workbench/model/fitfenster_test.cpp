@@ -83,3 +83,43 @@ TEST_F(Fitfenster, RiesigeWinkelEnden)
     EXPECT_EQ(boga1[1], 360);
     EXPECT_EQ(boga2[1], 360);
 }
+
+// A drawing narrower than the paint draws (down to an extent the doubles at
+// its place cannot tell apart, which gave a view of width 0) gets the
+// narrowest view the paint draws in, about the drawing; a wider one keeps
+// the plain fitted view.
+TEST_F(Fitfenster, NiemalsSchmalerAlsDieMalgrenze)
+{
+    struct Fall {
+        const char* name;
+        double x1, y1, x2, y2;
+    } faelle[] = {
+        {"kleinste Zahl", 0, 0, 0, 4.9406564584124654e-324},
+        {"ein Millionstel", 0, 0, 1e-6, 0},
+        {"weit draußen", 1e15, 0, 1e15, 1e-3},
+        {"sehr weit draußen", 1e17, 5, 1e17, 5 + 1e-3},
+        {"etwas zu schmal", 0, 0, 0.0056, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        anzlinien = anzboegen = 0;
+        neuelinie(f.x1, f.y1, f.x2, f.y2, 0);
+        double xmin, ymin, xmax, ymax;
+        fitfenster(xmin, ymin, xmax, ymax, 0);
+        EXPECT_GE(xmax - xmin, 0.01);
+        EXPECT_LE(xmax - xmin, 200000);
+        EXPECT_GT(ymax - ymin, 0);
+        EXPECT_LE(xmin, f.x1);
+        EXPECT_GE(xmax, f.x2);
+        EXPECT_LE(ymin, f.y1);
+        EXPECT_GE(ymax, f.y2);
+    }
+    // Just wide enough already: the plain fitted view, untouched.
+    anzlinien = 0;
+    neuelinie(0, 0, 0.00626, 0, 0);
+    double xmin, ymin, xmax, ymax;
+    fitfenster(xmin, ymin, xmax, ymax, 0);
+    const double w = 0.00626 * 1.2;
+    EXPECT_DOUBLE_EQ(xmax - xmin, w + (w * 1.333333333 - w));
+    EXPECT_GT(xmax - xmin, 0.01);
+}

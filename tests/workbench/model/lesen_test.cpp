@@ -25,14 +25,42 @@ protected:
         schreibe("work/tempd.dat", s);
     }
     void lesen() { extract("work\\tempd.dat"); }
-    void erwarteLesefehler()
+
+    // The drawing on screen before a failing read: two lines and an arc as
+    // loaded, one line edited, a snapshot, markers and a view of its own.
+    void altezeichnung()
     {
-        ASSERT_NO_FATAL_FAILURE(erwartefehler(lesefehler, "Read error"));
-        EXPECT_EQ(anzlinien, 0);
-        EXPECT_EQ(anzboegen, 0);
-        EXPECT_EQ(origlinien, 0);
-        EXPECT_EQ(origboegen, 0);
+        datei({"1", " 10", " 20", " 30", " 40", "2", " 5", " 5", " 1", " 0", " 90", "1", " 1",
+               " 2", " 3", " 4", "e"});
+        lesen();
+        ASSERT_EQ(anzlinien, 2);
+        linx1[1] = 77;
+        undosichern();
+        markermode = 2;
+        viewxmin = -5;
+        meldungen.clear();
+        fenster.loeschungen = 0;
     }
+    // A failed read: its one message, and the drawing of altezeichnung as it was.
+    void erwarteAlteZeichnung(const char* text, const char* titel)
+    {
+        ASSERT_NO_FATAL_FAILURE(erwartefehler(text, titel));
+        EXPECT_EQ(anzlinien, 2);
+        EXPECT_EQ(anzboegen, 1);
+        EXPECT_EQ(linx1[1], 77);
+        EXPECT_EQ(bogcx[0], 4);
+        EXPECT_EQ(reihenfolge[1], bogencode);
+        EXPECT_EQ(origlinien, 2);
+        EXPECT_EQ(origboegen, 1);
+        EXPECT_EQ(origx1.groesse(), 3);
+        EXPECT_EQ(origx1[1], 0);
+        EXPECT_EQ(offsetx, 1);
+        EXPECT_EQ(viewxmin, -5);
+        EXPECT_EQ(undoda, 1);
+        EXPECT_EQ(markermode, 2);
+        EXPECT_EQ(fenster.loeschungen, 0);  // the picture was not cleared
+    }
+    void erwarteLesefehler() { erwarteAlteZeichnung(lesefehler, "Read error"); }
 };
 
 }  // namespace
@@ -175,6 +203,7 @@ TEST_F(Lesen, BuchstabenStattZahlLesenNull)
 
 TEST_F(Lesen, NurEndeIstUnbekanntesFormat)
 {
+    ASSERT_NO_FATAL_FAILURE(altezeichnung());
     datei({"e"});
     lesen();
     erwarteLesefehler();
@@ -200,20 +229,16 @@ TEST_F(Lesen, KaputteDateien)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        meldungen.clear();
-        viewxmin = -5;
+        ASSERT_NO_FATAL_FAILURE(altezeichnung());
         schreibe("work/tempd.dat", f.inhalt);
         lesen();
         erwarteLesefehler();
-        EXPECT_EQ(viewxmin, -5);  // the view stays
     }
 }
 
 TEST_F(Lesen, FehlendeDatei)
 {
-    datei({"1", " 0", " 0", " 1", " 1", "e"});
-    lesen();
-    ASSERT_EQ(anzlinien, 1);
+    ASSERT_NO_FATAL_FAILURE(altezeichnung());
     std::filesystem::remove(pfad("work/tempd.dat"));
     lesen();
     erwarteLesefehler();
@@ -222,6 +247,7 @@ TEST_F(Lesen, FehlendeDatei)
 TEST_F(Lesen, UeberlangeZeileOhneUmbruch)
 {
     // A value line of 3 MB without any line break: cut, never held whole.
+    ASSERT_NO_FATAL_FAILURE(altezeichnung());
     std::string s = "1\n 0\n 0\n 1\n";
     s.append(3u << 20, '7');
     schreibe("work/tempd.dat", s);
@@ -254,18 +280,12 @@ TEST_F(Lesen, DeckelLaedtEinMehrIstZuGross)
     EXPECT_EQ(anzboegen, maxboegen);
     EXPECT_EQ(origlinien, maxlinien);
     EXPECT_EQ(reihenfolge[maxlinien + maxboegen - 1], bogencode + maxboegen - 1);
-    const double vx = viewxmin, vy = viewymax;
 
     for (auto [n, m] : {std::pair{maxlinien + 1, 0}, std::pair{0, maxboegen + 1}}) {
-        meldungen.clear();
+        ASSERT_NO_FATAL_FAILURE(altezeichnung());
         schreibe("work/tempd.dat", grossedatei(n, m));
         lesen();
-        ASSERT_NO_FATAL_FAILURE(erwartefehler(zugross, "Error"));
-        EXPECT_EQ(anzlinien, 0);
-        EXPECT_EQ(anzboegen, 0);
-        EXPECT_EQ(origlinien, 0);
-        EXPECT_EQ(viewxmin, vx);
-        EXPECT_EQ(viewymax, vy);
+        erwarteAlteZeichnung(zugross, "Error");
     }
 }
 
@@ -282,4 +302,20 @@ TEST_F(Lesen, KeineUndoKopieUeberlebtDasLaden)
     undoholen();
     EXPECT_EQ(anzlinien, 2);
     EXPECT_EQ(linx2[0], 8);
+}
+
+// A valid drawing too fine to be told apart from a point gets a view the
+// paint draws in, with the drawing inside it.
+TEST_F(Lesen, FeinsteZeichnungWirdGezeigt)
+{
+    datei({"1", " 3", " 0", " 3", " 4.94065645841247E-324", "e"});
+    lesen();
+    EXPECT_TRUE(meldungen.empty());
+    ASSERT_EQ(anzlinien, 1);
+    EXPECT_GE(viewxmax - viewxmin, 0.01);
+    EXPECT_LE(viewxmin, 0);
+    EXPECT_GE(viewxmax, 0);
+    EXPECT_LE(viewymin, 0);
+    EXPECT_GE(viewymax, liny2[0]);
+    EXPECT_GT(liny2[0], 0);
 }
