@@ -9,7 +9,9 @@
 #include "workbench/model/drelkin.h"
 #include "workbench/window/bildknopf.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QTimer>
 
 #include <random>
 
@@ -409,18 +411,27 @@ private slots:
     {
         QTest::addColumn<int>("zooms");
         QTest::addColumn<int>("modus");
-        QTest::newRow("ganz") << 0 << 0;
-        QTest::newRow("Zoom + zweimal") << 2 << 0;
-        QTest::newRow("Zoom + fünfmal") << 5 << 0;
-        QTest::newRow("Auswahl grün") << 1 << 1;
-        QTest::newRow("Original dahinter") << 1 << 2;
-        QTest::newRow("Endpunkte") << 0 << 3;
+        QTest::addColumn<int>("boegen");
+        QTest::addColumn<QSize>("box");   // empty: as the window lays it out
+        QTest::newRow("ganz") << 0 << 0 << 1500 << QSize();
+        QTest::newRow("Zoom + zweimal") << 2 << 0 << 1500 << QSize();
+        QTest::newRow("Zoom + fünfmal") << 5 << 0 << 1500 << QSize();
+        QTest::newRow("Auswahl grün") << 1 << 1 << 1500 << QSize();
+        QTest::newRow("Original dahinter") << 1 << 2 << 1500 << QSize();
+        QTest::newRow("Endpunkte") << 0 << 3 << 1500 << QSize();
+        QTest::newRow("viele Bögen, schiefer Maßstab") << 0 << 0 << 20000 << QSize(913, 611);
+        QTest::newRow("viele Bögen, Zoom +") << 2 << 0 << 20000 << QSize(1283, 962);
     }
     void wieerstmaler()
     {
         QFETCH(int, zooms);
         QFETCH(int, modus);
-        allegroessen(11, 3000, 1500);
+        QFETCH(int, boegen);
+        QFETCH(QSize, box);
+        const QSize vorher = u.form->bild1->size();
+        if (!box.isEmpty())
+            u.form->bild1->resize(box);
+        allegroessen(11, 3000, boegen);
         if (modus == 1) {
             colourmode = 2;
             for (std::int32_t i = 0; i < anzlinien; i += 3)
@@ -481,6 +492,7 @@ private slots:
                 anders += erst.pixel(x, y) != jetzt.pixel(x, y);
                 gezeichnet += erst.pixel(x, y) != palettenfarbe(15);
             }
+        u.form->bild1->resize(vorher);
         QCOMPARE(anders, 0);
         QVERIFY(gezeichnet > 1000);
         for (std::int32_t i = 0; i < anzlinien; ++i)
@@ -488,6 +500,28 @@ private slots:
         for (std::int32_t j = 0; j < anzboegen; ++j)
             bogsel[j] = 0;
         origlinien = origboegen = 0;
+    }
+
+    // The repaint yields at its start and then by elapsed time, about every
+    // 50 ms, not once per so many elements: a zero timer fires once a yield.
+    void yieldnachzeit()
+    {
+        allegroessen(3, 300000, 30000);
+        u.form->pic9();
+        int yields = 0;
+        QTimer t;
+        t.setInterval(0);
+        connect(&t, &QTimer::timeout, [&] { ++yields; });
+        t.start();
+        QElapsedTimer uhr;
+        uhr.start();
+        u.form->paint(0);
+        const qint64 ms = uhr.elapsed();
+        t.stop();
+        QVERIFY(yields >= 1);
+        if (ms >= 200)
+            QVERIFY(yields >= 2);
+        QVERIFY2(yields <= ms / 40 + 2, qPrintable(QString("%1 yields in %2 ms").arg(yields).arg(ms)));
     }
 
     // Drawn twice = removed; the kept image never holds the overlay, and
