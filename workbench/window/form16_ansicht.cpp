@@ -254,7 +254,6 @@ void Form16::kreis(double px, double py, double rpx, double a1, double a2, int f
         return (x < -genau ? 1 : 0) | (x > 640 + genau ? 2 : 0) | (y < -genau ? 4 : 0) |
                (y > 480 + genau ? 8 : 0);
     };
-    const bool xor_ = xormodus_;
     const Pixelflaeche flaeche = bild1->flaeche();
     const double skx = bild1->skalax(), sky = bild1->skalay();
     const std::uint32_t farbwert = palettenfarbe(farbe);
@@ -265,7 +264,7 @@ void Form16::kreis(double px, double py, double rpx, double a1, double a2, int f
         return u == v;
     };
     auto sicher = [&](double xa, double ya, double xb, double yb, int (&v)[4]) {
-        if (xor_ || genau > 0.5)
+        if (genau > 0.5)
             return false;
         const auto innen = [](double x, double y) { return x >= 1 && x <= 638 && y >= 1 && y <= 478; };
         // Ends this far apart never compare equal as points.
