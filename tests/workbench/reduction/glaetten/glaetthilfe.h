@@ -104,8 +104,6 @@ inline void glaettzeichnung(std::uint32_t saat, int konturen = 16)
     for (int c = 0; c < konturen; ++c) {
         double x = 80.0 * (c % 4), y = 80.0 * (c / 4), th = u(g) * 2 * pi;
         const int n = 3 + int(g() % 14);
-        const bool geschlossen = false;
-        (void)geschlossen;
         for (int k = 0; k < n; ++k) {
             // the turn before this element
             const double knick =
