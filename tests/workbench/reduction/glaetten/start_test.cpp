@@ -8,6 +8,7 @@
 #include "workbench/model/undo.h"
 #include "workbench/reduction/glaettstart.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -344,13 +345,27 @@ double richtung(const Element& e, int ende)
 int pruefe(const std::vector<Element>& alt, const std::vector<Element>& neu, double t,
            const std::string& was)
 {
+    // Boxes of the old elements, widened by T: only those can be within T.
+    std::vector<std::array<double, 4>> kasten;
+    for (const Element& o : alt) {
+        std::array<double, 4> b{1e300, 1e300, -1e300, -1e300};
+        for (int k = 0; k <= 64; ++k) {
+            double x, y;
+            punkt(o, k / 64.0, x, y);
+            b = {std::fmin(b[0], x), std::fmin(b[1], y), std::fmax(b[2], x), std::fmax(b[3], y)};
+        }
+        const double rand = t + (o.bogen ? o.r * 0.002 : 0);  // chords of 64 parts
+        kasten.push_back({b[0] - rand, b[1] - rand, b[2] + rand, b[3] + rand});
+    }
     for (const Element& e : neu)
         for (int k = 0; k <= 40; ++k) {
             double x, y;
             punkt(e, k / 40.0, x, y);
             double best = 1e300;
-            for (const Element& o : alt)
-                best = std::fmin(best, abstandzu(o, x, y));
+            for (std::size_t m = 0; m < alt.size(); ++m)
+                if (x >= kasten[m][0] && x <= kasten[m][2] && y >= kasten[m][1] &&
+                    y <= kasten[m][3])
+                    best = std::fmin(best, abstandzu(alt[m], x, y));
             EXPECT_LE(best, t + 1e-9) << was;
         }
     auto istalt = [&](double x, double y) {
