@@ -11,3 +11,7 @@ inline constexpr const char* lesefehlertext =
 inline constexpr const char* dateifehlertext = "File access error !";
 // A command that needs a drawing, on an empty one (title "Exit").
 inline constexpr const char* keineelementetext = "Keine Elemente vorhanden !";
+// Before a command on the whole drawing clears the selection (title: the
+// command's name).
+inline constexpr const char* auswahlfragetext =
+    "Auswahl für die Funktionen >Auswahl glätten< oder >Auswahl löschen< wird gelöscht. Weiter ?";

@@ -64,6 +64,10 @@ public:
     void hinweis_Click();
     void liz_Click();
 
+    // --- the batch dialogs form37 and form35 (form16_stapel.cpp) ------------
+    void llreduce_Click();  // "Linien reduzieren"
+    void plltoarc_Click();  // "Polylinien zu Bögen"
+
     // --- the smoothing dialog form36 (form16_glaetten.cpp) -----------------
     void allglatt_Click();      // "Alles glätten"
     void auswahlglatt_Click();  // "Auswahl glätten"

@@ -121,6 +121,8 @@ void Form16::menueserstellen()
     connect(help, &QAction::triggered, this, ::help);
     connect(video, &QAction::triggered, this, ::video);
     connect(liz, &QAction::triggered, this, &Form16::liz_Click);
+    connect(llreduce, &QAction::triggered, this, &Form16::llreduce_Click);
+    connect(plltoarc, &QAction::triggered, this, &Form16::plltoarc_Click);
     connect(allglatt, &QAction::triggered, this, &Form16::allglatt_Click);
     connect(auswahlglatt, &QAction::triggered, this, &Form16::auswahlglatt_Click);
 }
