@@ -14,6 +14,5 @@ void ausdehnung(const double* x1, const double* y1, const double* x2, const doub
 inline constexpr double ausdehnungstart = 1e50;
 
 // The fitted view from the extents of the whole drawing: squared, 10 %
-// margin, the 4:3 aspect of the drawing box; never narrower than the paint
-// draws.
+// margin, the 4:3 aspect of the drawing box; never of width 0.
 void einpassen(double& xmin, double& ymin, double& xmax, double& ymax);

@@ -151,12 +151,13 @@ void einpassen(double& xmin, double& ymin, double& xmax, double& ymax)
     xmin -= d;
     xmax += d;
 
-    // A drawing finer than that (down to an extent the doubles at its place
-    // cannot tell apart, which gives a view of width 0) would stay unseen,
-    // and no zoom out could widen a view of width 0: the narrowest view the
-    // paint draws, about the same centre, as wide as the doubles there allow.
+    // A drawing finer than the doubles at its place can tell apart gives a
+    // view of width 0, which the paint never draws and no zoom out can widen:
+    // the narrowest view the paint draws, about the same centre, as narrow as
+    // the doubles there allow. (A view merely narrower than the paint draws
+    // is left to the zoom out.)
     const double mx = xmin + (xmax - xmin) * 0.5, my = ymin + (ymax - ymin) * 0.5;
-    if (xmax - xmin < kleinstesicht && std::isfinite(mx) && std::isfinite(my)) {
+    if (!(xmax - xmin > 0 && ymax - ymin > 0) && std::isfinite(mx) && std::isfinite(my)) {
         const double hb = kleinstesicht * 0.5, hh = hb / 1.333333333;
         xmin = mx - hb;
         xmax = mx + hb;

@@ -84,21 +84,18 @@ TEST_F(Fitfenster, RiesigeWinkelEnden)
     EXPECT_EQ(boga2[1], 360);
 }
 
-// A drawing narrower than the paint draws (down to an extent the doubles at
-// its place cannot tell apart, which gave a view of width 0) gets the
-// narrowest view the paint draws in, about the drawing; a wider one keeps
-// the plain fitted view.
-TEST_F(Fitfenster, NiemalsSchmalerAlsDieMalgrenze)
+// A drawing finer than the doubles at its place can tell apart gave a view
+// of width 0, which is never drawn and which no zoom out widens: it gets the
+// narrowest view the paint draws in, about the drawing.
+TEST_F(Fitfenster, BreiteNullWirdKleinsteGezeichneteSicht)
 {
     struct Fall {
         const char* name;
         double x1, y1, x2, y2;
     } faelle[] = {
         {"kleinste Zahl", 0, 0, 0, 4.9406564584124654e-324},
-        {"ein Millionstel", 0, 0, 1e-6, 0},
         {"weit draußen", 1e15, 0, 1e15, 1e-3},
         {"sehr weit draußen", 1e17, 5, 1e17, 5 + 1e-3},
-        {"etwas zu schmal", 0, 0, 0.0056, 0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -114,12 +111,13 @@ TEST_F(Fitfenster, NiemalsSchmalerAlsDieMalgrenze)
         EXPECT_LE(ymin, f.y1);
         EXPECT_GE(ymax, f.y2);
     }
-    // Just wide enough already: the plain fitted view, untouched.
+    // Merely narrower than the paint draws: the plain fitted view, which
+    // the zoom out widens.
     anzlinien = 0;
-    neuelinie(0, 0, 0.00626, 0, 0);
+    neuelinie(0, 0, 1e-6, 0, 0);
     double xmin, ymin, xmax, ymax;
     fitfenster(xmin, ymin, xmax, ymax, 0);
-    const double w = 0.00626 * 1.2;
-    EXPECT_DOUBLE_EQ(xmax - xmin, w + (w * 1.333333333 - w));
-    EXPECT_GT(xmax - xmin, 0.01);
+    const double w = 1e-6 + 2 * (1e-6 * 0.1);
+    EXPECT_DOUBLE_EQ(xmax - xmin, w * 1.333333333);
+    EXPECT_LT(xmax - xmin, 0.01);
 }
