@@ -1,6 +1,7 @@
 // The DXF loader `load`: started by the main program with the single
 // argument "1"; any other command line ends it before anything is shown,
 // read or written.
+#include "common/deutsch.h"
 #include "common/ladestatus.h"
 #include "loader/form1.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     if (argc != 2 || std::strcmp(argv[1], "1") != 0)
         return 0;
     QApplication app(argc, argv);
+    qtdeutsch();
     Form1 form;
     if (!form.ladeeinrichten())
         return ladegemeldet;

@@ -182,13 +182,16 @@ Dxfergebnis dxfschreiben(const std::string& pfad)
     return Dxfergebnis::geschrieben;
 }
 
-void savedxfm(const std::string& startordner)
+void savedxfm(const std::string& zeichnung)
 {
     if (anzlinien + anzboegen == 0) {
         anzeige().meldung(keineelementetext, "Exit", Symbol::information);
         return;
     }
-    std::string pfad = anzeige().speichern("DXF speichern", startordner, "", "DXF-File (*.dxf)|*.dxf");
+    const std::size_t trenner = zeichnung.find_last_of("/\\");
+    const std::string ordner = trenner == std::string::npos ? "" : zeichnung.substr(0, trenner + 1);
+    std::string pfad = anzeige().speichern("DXF speichern", ordner, zeichnung.substr(ordner.size()),
+                                           "DXF-File (*.dxf)|*.dxf");
     if (pfad.empty())
         return;
     if (!endetmitdxf(pfad)) {

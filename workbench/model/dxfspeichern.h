@@ -14,7 +14,9 @@ enum class Dxfergebnis { geschrieben, dateifehler, ungueltig };
 Dxfergebnis dxfschreiben(const std::string& pfad);
 
 // The menu command: "Keine Elemente vorhanden !" on an empty drawing, else
-// the save dialog (starting in startordner; overwriting is asked there),
-// ".dxf" appended to a name without it (asking before replacing that file),
-// then dxfschreiben, with a message when that fails.
-void savedxfm(const std::string& startordner);
+// the save dialog, opened in the folder of the drawing on screen (its full
+// path `zeichnung`, "" when none) with that drawing's name suggested
+// (overwriting is asked there), ".dxf" appended to a name without it (asking
+// before replacing that file), then dxfschreiben, with a message when that
+// fails.
+void savedxfm(const std::string& zeichnung);

@@ -26,7 +26,7 @@ void Form16::beispiel_Click(const std::string& datei)
 void Form16::savedxfm_Click()
 {
     zoommodus();
-    ::savedxfm(dxfverz);
+    ::savedxfm(dxfdatei);
     formrefresh();
 }
 

@@ -1,5 +1,6 @@
 // kelvadra: the workbench. The main window Form16 is the program and the
 // model's port to the screen.
+#include "common/deutsch.h"
 #include "workbench/window/form16.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qtdeutsch();
     Form16 form16;
     form16.show();
     return app.exec();

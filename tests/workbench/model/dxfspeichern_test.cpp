@@ -75,17 +75,18 @@ struct Speicheranzeige : FalscheAnzeige {
     {
         texte.push_back(titel + ": " + t);
     }
-    std::string speichern(const std::string& titel, const std::string& start, const std::string&,
+    std::string speichern(const std::string& titel, const std::string& start, const std::string& name,
                           const std::string& filter) override
     {
         ++dialoge;
         EXPECT_EQ(titel, "DXF speichern");
-        EXPECT_EQ(start, "/start/");
+        vorschlag = start + "|" + name;
         EXPECT_EQ(filter, "DXF-File (*.dxf)|*.dxf");
         return dateiwahl;
     }
     std::vector<std::string> texte;
     int dialoge = 0;
+    std::string vorschlag;  // start folder and suggested name of the last dialog
 };
 
 class DxfSpeichern : public ::testing::Test {
@@ -228,24 +229,28 @@ TEST_F(DxfSpeichern, Befehl)
     const int& dialoge = fenster.dialoge;
     std::string& antwort = fenster.dateiwahl;
 
-    savedxfm("/start/");   // empty drawing: no dialog
+    savedxfm("/start/zeichnung.dxf");   // empty drawing: no dialog
     EXPECT_EQ(dialoge, 0);
     EXPECT_EQ(meldungen, std::vector<std::string>{"Exit: Keine Elemente vorhanden !"});
 
     linie(0, 0, 1, 1);
     meldungen.clear();
-    savedxfm("/start/");   // cancelled
+    savedxfm("/start/zeichnung.dxf");   // cancelled
     EXPECT_EQ(dialoge, 1);
     EXPECT_TRUE(meldungen.empty());
+    // The dialog opens in the drawing's folder with its name suggested.
+    EXPECT_EQ(fenster.vorschlag, "/start/|zeichnung.dxf");
+    savedxfm("");   // no drawing loaded from a file
+    EXPECT_EQ(fenster.vorschlag, "|");
 
     antwort = (ordner / "fehlt" / "x.dxf").string();   // folder missing
-    savedxfm("/start/");
+    savedxfm("/start/zeichnung.dxf");
     EXPECT_EQ(meldungen, std::vector<std::string>{"Error: File access error !"});
     EXPECT_FALSE(fs::exists(antwort));
 
     antwort = (ordner / "gut.dxf").string();
     meldungen.clear();
-    savedxfm("/start/");
+    savedxfm("/start/zeichnung.dxf");
     EXPECT_TRUE(meldungen.empty());
     EXPECT_GT(fs::file_size(antwort), 0u);
 
@@ -255,15 +260,15 @@ TEST_F(DxfSpeichern, Befehl)
     ja = "N";
     antwort = (ordner / "gut").string();
     std::ofstream(antwort + ".dxf") << "alt";
-    savedxfm("/start/");
+    savedxfm("/start/zeichnung.dxf");
     EXPECT_EQ(fragen, std::vector<std::string>{"DXF speichern|" + antwort + ".dxf existiert bereits. Ersetzen ?"});
     EXPECT_EQ(fs::file_size(antwort + ".dxf"), 3u);
     ja = "J";
-    savedxfm("/start/");
+    savedxfm("/start/zeichnung.dxf");
     EXPECT_GT(fs::file_size(antwort + ".dxf"), 3u);
     EXPECT_FALSE(fs::exists(antwort));
     antwort = (ordner / "neu").string();
-    savedxfm("/start/");
+    savedxfm("/start/zeichnung.dxf");
     EXPECT_EQ(fragen.size(), 2u);
     EXPECT_TRUE(fs::exists(antwort + ".dxf"));
 }

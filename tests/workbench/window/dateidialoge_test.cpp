@@ -1,6 +1,8 @@
 // The file dialogs: filters of both letter cases, the chosen full path or ""
-// on cancel, and the question before overwriting.
+// on cancel, the question before overwriting, the suggested name, and Qt's
+// own texts in German.
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/deutsch.h"
 #include "modalhilfe.h"
 #include "workbench/window/dateidialoge.h"
 #include "workbench/window/fensterschicht.h"
@@ -161,6 +164,52 @@ private slots:
         });
         QCOMPARE(speichere("Einstellungen (*.PRO)|*.PRO"),
                  pfad("a.PRO"));
+    }
+
+    // "DXF speichern" opens in the drawing's folder with its name filled in.
+    void speichernschlaegtnamenvor()
+    {
+        QString ordnerda, namenfeld;
+        beimodal<QFileDialog>([&](QFileDialog* d) {
+            ordnerda = d->directory().absolutePath();
+            if (auto* feld = d->findChild<QLineEdit*>("fileNameEdit"))
+                namenfeld = feld->text();
+            d->reject();
+        });
+        std::string name = "d.dxf";
+        QCOMPARE(speicherdialog(nullptr, "DXF-File (*.dxf)|*.dxf", "DXF speichern",
+                                ordner.path().toStdString() + "/", name),
+                 std::string());
+        QCOMPARE(ordnerda, QDir(ordner.path()).absolutePath());
+        QCOMPARE(namenfeld, QString("d.dxf"));
+    }
+
+    // Last: with Qt's German catalogue the dialog's buttons and its
+    // question before overwriting speak German.
+    void qtstandardtexteaufdeutsch()
+    {
+        QVERIFY2(qtdeutsch(), "Qt's German catalogue (qt6-translations-l10n) is missing");
+        QStringList knoepfe;
+        QString frage, jaknopf;
+        beimodal<QFileDialog>([&](QFileDialog* d) {
+            for (auto* k : d->findChildren<QPushButton*>())
+                knoepfe << k->text().remove('&');
+            beimodal<QMessageBox>([&](QMessageBox* m) {
+                frage = m->text();
+                jaknopf = m->button(QMessageBox::Yes)->text().remove('&');
+                m->button(QMessageBox::No)->click();
+            });
+            tippe(d, "a.PRO");
+            static_cast<QDialog*>(d)->accept();
+            d->reject();
+        });
+        std::string name;
+        speicherdialog(nullptr, "Einstellungen (*.PRO)|*.PRO", "Speichern...", ordner.path().toStdString(),
+                       name);
+        QVERIFY2(knoepfe.contains("Speichern"), qPrintable(knoepfe.join(",")));
+        QVERIFY2(knoepfe.contains("Abbrechen"), qPrintable(knoepfe.join(",")));
+        QVERIFY2(frage.contains("existiert bereits"), qPrintable(frage));
+        QCOMPARE(jaknopf, QString("Ja"));
     }
 };
 
