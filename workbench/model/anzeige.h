@@ -31,7 +31,8 @@ public:
 
     // One turn of the event loop; the stop controls may set stopflag.
     virtual void ereignisse() = 0;
-    // One turn with user input held back (no second command can start).
+    // One turn in which user input is discarded (no second command can
+    // start, and none is carried out afterwards).
     virtual void ereignisseohneeingabe() = 0;
 
     // Modal message box: text, title, icon.

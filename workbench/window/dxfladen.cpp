@@ -9,15 +9,18 @@
 #include "workbench/model/tabellen.h"
 #include "workbench/model/texte.h"
 #include "workbench/model/vorgaben.h"
+#include "workbench/window/arbeitssperre.h"
+#include "workbench/window/eingabesperre.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/fensterzustand.h"
 #include "workbench/window/form16.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QProcess>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,6 +40,67 @@ const char* const tempd = "work\\tempd.dat";
 // The previous exchange file waits here while the loader runs, so that a
 // failed load leaves the drawing on screen reloadable.
 const char* const tempdalt = "work\\tempd.alt";
+const char* const wartetext = "Bitte warten ! Ein anderes Fenster lädt gerade eine Zeichnung.";
+// ladestarten: the window was closed while the loader ran.
+constexpr int ladeabgebrochen = -1;
+
+// The exchange file as this window read it last: "DXF neu laden" reads
+// work/tempd.dat only while it is still that file.
+Dateikennung gelesen;
+
+// A load under way (they nest: a reload may load again), whether the window
+// was closed meanwhile, and the wait that closing ends.
+int ladetiefe = 0;
+bool abbruch = false;
+QEventLoop* warteschleife = nullptr;
+
+struct Ladelauf {
+    Ladelauf()
+    {
+        if (ladetiefe++ == 0)
+            abbruch = false;
+    }
+    ~Ladelauf() { --ladetiefe; }
+    Ladelauf(const Ladelauf&) = delete;
+    Ladelauf& operator=(const Ladelauf&) = delete;
+};
+
+// One wait in the event loop (user input is discarded by the caller's lock):
+// until the loader p ends or ms milliseconds pass. false once the window has
+// been closed, or the program is ending.
+bool warten(QProcess* p, int ms)
+{
+    if (abbruch)
+        return false;
+    QEventLoop schleife;
+    QTimer uhr;
+    uhr.setSingleShot(true);
+    QObject::connect(&uhr, &QTimer::timeout, &schleife, &QEventLoop::quit);
+    if (p)
+        QObject::connect(p, &QProcess::finished, &schleife, &QEventLoop::quit);
+    uhr.start(ms);
+    warteschleife = &schleife;
+    if (schleife.exec() != 0)
+        abbruch = true;
+    warteschleife = nullptr;
+    return !abbruch;
+}
+
+// Takes the work files' lock; while another window loads, waits for it with
+// the status line saying why. false when the window was closed meanwhile.
+bool arbeitsdateien(Arbeitssperre& sperre)
+{
+    if (sperre.nehmen())
+        return true;
+    Form16& f = *hauptform();
+    const QString vorher = f.Label20->text();
+    f.status(wartetext);
+    bool frei = false;
+    while (!frei && warten(nullptr, 50))
+        frei = sperre.nehmen();
+    f.Label20->setText(vorher);
+    return frei;
+}
 
 // Characters of a UTF-8 text (continuation bytes do not count).
 std::size_t zeichenzahl(const std::string& s)
@@ -73,9 +137,10 @@ bool schreibepardat(const std::string& pfad, const std::string& kurzname)
 }
 
 // Starts the loader with the argument "1" in the program folder and waits
-// until it has ended; its exit status, or ladefehler when it could not be
-// started or did not end normally. Its output goes nowhere, so it never
-// blocks on a full pipe.
+// until it has ended; its exit status, ladefehler when it could not be
+// started or did not end normally, ladeabgebrochen when the window was
+// closed meanwhile (the loader is stopped then). Its output goes nowhere, so
+// it never blocks on a full pipe. The window keeps repainting meanwhile.
 int ladestarten()
 {
     QProcess p;
@@ -88,67 +153,159 @@ int ladestarten()
     p.start();
     if (!p.waitForStarted(-1))
         return ladefehler;
-    // Lets the window repaint once; clicks and keys wait until the load is over.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (p.state() != QProcess::NotRunning)
-        p.waitForFinished(-1);
-    if (p.state() != QProcess::NotRunning || p.exitStatus() != QProcess::NormalExit)
+    while (p.state() != QProcess::NotRunning) {
+        if (!warten(&p, 100)) {
+            p.terminate();
+            if (!p.waitForFinished(1000)) {
+                p.kill();
+                p.waitForFinished(-1);
+            }
+            return ladeabgebrochen;
+        }
+    }
+    if (p.exitStatus() != QProcess::NormalExit)
         return ladefehler;
     return p.exitCode();
 }
 
-// gemeldet: the loader failed and has told the user itself (its exit
-// status says so); every other failure is reported here.
-enum class Ladeausgang { geladen, dateifehler, keintempd, gemeldet };
+// The exchange file of the drawing on screen waits aside while a load runs
+// and comes back, unless the new drawing has been read: whatever the loader
+// left (a whole file, part of one, none) is never taken for it.
+class Tempdbeiseite {
+public:
+    // false when the old file cannot be moved aside (it stays then).
+    bool beiseite()
+    {
+        std::error_code f;
+        fs::remove(alt_, f);
+        if (f)
+            return false;
+        if (fs::exists(neu_, f))
+            fs::rename(neu_, alt_, f);
+        beiseite_ = !f;
+        return beiseite_;
+    }
+    // The new drawing is in: the old file goes.
+    void verwerfen()
+    {
+        std::error_code f;
+        fs::remove(alt_, f);
+        erledigt_ = true;
+    }
+    ~Tempdbeiseite()
+    {
+        if (!beiseite_ || erledigt_)
+            return;
+        std::error_code f;
+        fs::remove(neu_, f);
+        if (fs::exists(alt_, f))
+            fs::rename(alt_, neu_, f);
+    }
 
-// Hands the DXF to the loader; the exchange file of the drawing on screen is
-// kept aside until a new one is there.
+private:
+    const fs::path neu_ = programmpfad(tempd), alt_ = programmpfad(tempdalt);
+    bool beiseite_ = false, erledigt_ = false;
+};
+
+// gemeldet: the loader failed and has told the user itself (its exit
+// status says so); abgebrochen: the window was closed; every other failure
+// is reported here.
+enum class Ladeausgang { geladen, dateifehler, keintempd, gemeldet, abgebrochen };
+
+// Hands the DXF to the loader and waits for it.
 Ladeausgang ladeuebergabe(const std::string& pfad, const std::string& kurzname)
 {
+    if (!schreibepro(programmpfad("work\\ground.pro")) || !schreibepardat(pfad, kurzname))
+        return Ladeausgang::dateifehler;
+    hauptform()->mausaus();
+    const int status = ladestarten();
+    if (status == ladeabgebrochen)
+        return Ladeausgang::abgebrochen;
+    hauptform()->mausanr();
     std::error_code f;
-    const fs::path neu = programmpfad(tempd);
-    const fs::path alt = programmpfad(tempdalt);
-    fs::remove(alt, f);
-    if (f)
-        return Ladeausgang::dateifehler;
-    if (fs::exists(neu, f))
-        fs::rename(neu, alt, f);
-    if (f)
-        return Ladeausgang::dateifehler;
-
-    Ladeausgang ausgang = Ladeausgang::dateifehler;
-    if (schreibepro(programmpfad("work\\ground.pro")) && schreibepardat(pfad, kurzname)) {
-        hauptform()->mausaus();
-        const int status = ladestarten();
-        if (status == ladeok)
-            ausgang = fs::is_regular_file(neu, f) ? Ladeausgang::geladen : Ladeausgang::keintempd;
-        else if (status == ladegemeldet)
-            ausgang = Ladeausgang::gemeldet;
-        hauptform()->mausanr();
-    }
-    if (ausgang == Ladeausgang::geladen) {
-        fs::remove(alt, f);
-        return ausgang;
-    }
-    // Back to the exchange file of the drawing on screen.
-    fs::remove(neu, f);
-    if (fs::exists(alt, f))
-        fs::rename(alt, neu, f);
-    return ausgang;
+    if (status == ladeok)
+        return fs::is_regular_file(programmpfad(tempd), f) ? Ladeausgang::geladen
+                                                            : Ladeausgang::keintempd;
+    return status == ladegemeldet ? Ladeausgang::gemeldet : Ladeausgang::dateifehler;
 }
 
-// Steps shared by "DXF öffnen" and the examples, once the path is accepted.
+// The last steps of every load, once the new drawing has been read: the
+// drawing on screen goes, the new one comes in and is shown.
+void anzeigen(Lesepuffer& p)
+{
+    Form16& f = *hauptform();
+    f.bildloeschen();
+    anzlinien = 0;
+    anzboegen = 0;
+    uebernehmen(p);
+    f.reload->setEnabled(true);
+    f.mausanr();
+    check8lock = 1;
+    f.Check8->setChecked(origbackground == 1);
+    check8lock = 0;
+    double breite = 0, hoehe = 0;
+    f.getmima(breite, hoehe);
+    f.zaehler();
+    f.pic9();
+}
+
+// The steps of "DXF neu laden" after its question, with the new drawing
+// already read (none when no DXF has been loaded): selection, copy as
+// loaded, background and markers cleared.
+void neuzeigen(Lesepuffer* p)
+{
+    Form16& f = *hauptform();
+    f.Check8->setChecked(false);
+    std::fill_n(linsel.daten(), maxlinien + 1, std::int16_t{0});
+    std::fill_n(bogsel.daten(), maxboegen + 1, std::int16_t{0});
+    origlinien = 0;
+    origboegen = 0;
+    anzlinien = 0;
+    anzboegen = 0;
+    origbackground = 0;
+    f.bildloeschen();
+    f.markerausblenden();
+    if (p)
+        anzeigen(*p);
+    else
+        f.bildloeschen();
+}
+
+// Reads work/tempd.dat aside for this window; false (the reader has told
+// why) when it cannot be used.
+bool tempdlesen(Lesepuffer& p)
+{
+    if (!einlesen(tempd, p))
+        return false;
+    gelesen = dateikennung(programmpfad(tempd));
+    return !abbruch;
+}
+
+// Steps shared by "DXF öffnen", the examples and a reload that has to load
+// again, once the path is accepted.
 void laden(const std::string& pfad)
 {
-    pfadteil(pfad, dxfverz);
+    Eingabesperre eingabe;
+    Ladelauf lauf;
+    Form16& haupt = *hauptform();
     const std::string kurzname = anzeigename(pfad);
     // A missing file (an example not shipped) gets the loader's own message
     // once, without starting it.
     std::error_code f;
-    const Ladeausgang ausgang = fs::is_regular_file(pfad, f) ? ladeuebergabe(pfad, kurzname)
-                                                             : Ladeausgang::dateifehler;
-    Form16& haupt = *hauptform();
+    if (!fs::is_regular_file(pfad, f)) {
+        anzeige().meldung(dateifehlertext, "Error", Symbol::kritisch);
+        haupt.formrefresh();
+        return;
+    }
+    Arbeitssperre arbeit;
+    if (!arbeitsdateien(arbeit))
+        return;
+    Tempdbeiseite alte;
+    const Ladeausgang ausgang = alte.beiseite() ? ladeuebergabe(pfad, kurzname)
+                                                : Ladeausgang::dateifehler;
     switch (ausgang) {
+    case Ladeausgang::abgebrochen:
+        return;
     case Ladeausgang::dateifehler:
         anzeige().meldung(dateifehlertext, "Error", Symbol::kritisch);
         haupt.formrefresh();
@@ -163,16 +320,34 @@ void laden(const std::string& pfad)
     case Ladeausgang::geladen:
         break;
     }
+    Lesepuffer p;
+    if (!tempdlesen(p)) {
+        if (!abbruch)
+            haupt.formrefresh();
+        return;
+    }
+    alte.verwerfen();
     // A new drawing is there: the one on screen goes without the reload question.
-    anzlinien = 0;
-    anzboegen = 0;
     haupt.setWindowTitle(fenster::qtext("Tarvello: " + kurzname));
     dxfdatei = pfad;
     dxfgeladen = 1;
-    reload_Click();
+    try {
+        neuzeigen(&p);
+    } catch (const std::exception&) {
+        // A failing step ends the command without a message.
+    }
 }
 
 }  // namespace
+
+void ladeabbrechen()
+{
+    if (ladetiefe == 0)
+        return;
+    abbruch = true;
+    if (warteschleife)
+        warteschleife->quit();
+}
 
 void isdxf(const std::string& pfad, std::int16_t& flag)
 {
@@ -196,6 +371,7 @@ void oefnen2_Click()
         return;
     }
     hauptform()->Check8->setChecked(false);
+    pfadteil(pfad, dxfverz);
     laden(pfad);
 }
 
@@ -207,6 +383,7 @@ void demof(std::string& name)
         keindxf();
         return;
     }
+    pfadteil(pfad, dxfverz);
     laden(pfad);
 }
 
@@ -223,17 +400,27 @@ void reload_Click()
                 return;
             }
         }
-        f.Check8->setChecked(false);
-        std::fill_n(linsel.daten(), maxlinien + 1, std::int16_t{0});
-        std::fill_n(bogsel.daten(), maxboegen + 1, std::int16_t{0});
-        origlinien = 0;
-        origboegen = 0;
-        anzlinien = 0;
-        anzboegen = 0;
-        origbackground = 0;
-        f.bildloeschen();
-        f.markerausblenden();
-        loadtemp();
+        if (dxfdatei.empty() || dxfgeladen != 1) {
+            neuzeigen(nullptr);
+            return;
+        }
+        Eingabesperre eingabe;
+        Ladelauf lauf;
+        Arbeitssperre arbeit;
+        if (!arbeitsdateien(arbeit))
+            return;
+        // Another window's load has put its drawing there.
+        if (dateikennung(programmpfad(tempd)) != gelesen) {
+            laden(dxfdatei);
+            return;
+        }
+        Lesepuffer p;
+        if (!tempdlesen(p)) {
+            if (!abbruch)
+                f.formrefresh();
+            return;
+        }
+        neuzeigen(&p);
     } catch (const std::exception&) {
         // A failing step ends the command without a message, as a load does.
     }
@@ -245,17 +432,15 @@ void loadtemp()
     f.bildloeschen();
     if (dxfdatei.empty() || dxfgeladen != 1)
         return;
-    anzlinien = 0;
-    anzboegen = 0;
-    std::string name = tempd;
-    extract(name);
-    f.reload->setEnabled(true);
-    f.mausanr();
-    check8lock = 1;
-    f.Check8->setChecked(origbackground == 1);
-    check8lock = 0;
-    double breite = 0, hoehe = 0;
-    f.getmima(breite, hoehe);
-    f.zaehler();
-    f.pic9();
+    Eingabesperre eingabe;
+    Ladelauf lauf;
+    Arbeitssperre arbeit;
+    if (!arbeitsdateien(arbeit))
+        return;
+    Lesepuffer p;
+    if (!tempdlesen(p)) {
+        f.paint(0);  // the drawing on screen stays
+        return;
+    }
+    anzeigen(p);
 }

@@ -6,6 +6,7 @@
 #include "workbench/model/tabellen.h"
 #include "workbench/window/bild1.h"
 #include "workbench/window/dateidialoge.h"
+#include "workbench/window/eingabesperre.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/form100.h"
 
@@ -53,9 +54,11 @@ void Form16::label20farbe(std::uint32_t farbe)
 
 void Form16::ereignisse() { QCoreApplication::processEvents(); }
 
+// Input held back would all be carried out afterwards: it is discarded.
 void Form16::ereignisseohneeingabe()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Eingabesperre sperre;
+    QCoreApplication::processEvents();
 }
 
 void Form16::meldung(const std::string& text, const std::string& titel, Symbol s)

@@ -6,6 +6,7 @@
 #include "workbench/model/undo.h"
 #include "workbench/window/bild1.h"
 #include "workbench/window/bildknopf.h"
+#include "workbench/window/eingabesperre.h"
 #include "workbench/window/fensterzustand.h"
 
 #include <QCheckBox>
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+
+#include <memory>
 
 void Form16::Picture9_Click()
 {
@@ -74,8 +77,17 @@ void Form16::bildmitte()
     QCoreApplication::processEvents();
 }
 
+namespace {
+
+// The user input discarded while the lock holds; only the stop picture acts.
+std::unique_ptr<Eingabesperre> langlauf;
+
+}  // namespace
+
 void Form16::menusperren()
 {
+    if (!langlauf)
+        langlauf = std::make_unique<Eingabesperre>(std::initializer_list<QWidget*>{Picture10});
     gesperrt_ = true;
     for (QWidget* w : std::initializer_list<QWidget*>{bild1, Frame1, elements})
         w->setEnabled(false);
@@ -88,6 +100,7 @@ void Form16::menusperren()
 
 void Form16::menuentsperren()
 {
+    langlauf.reset();  // clicks and keys made meanwhile go with it
     gesperrt_ = false;
     for (QWidget* w : std::initializer_list<QWidget*>{bild1, Frame1, elements})
         w->setEnabled(true);

@@ -11,6 +11,7 @@
 #include "workbench/model/vorgaben.h"
 #include "workbench/window/bild1.h"
 #include "workbench/window/bildknopf.h"
+#include "workbench/window/dxfladen.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/fensterzustand.h"
 #include "workbench/window/werkzeugbilder.h"
@@ -255,6 +256,7 @@ void Form16::programmende()
 
 void Form16::closeEvent(QCloseEvent* e)
 {
+    ladeabbrechen();  // a load under way ends with the window
     programmende();
     QMainWindow::closeEvent(e);
 }

@@ -98,7 +98,8 @@ private slots:
     }
 
     // The loader missing, failing, killed, or ending without an exchange
-    // file: a message, and the drawing on screen stays, reloadable.
+    // file, or an exchange file the reader cannot use: a message, and the
+    // drawing on screen stays, reloadable, under its own name.
     void fehlschlag_data()
     {
         QTest::addColumn<QString>("skript");
@@ -111,6 +112,13 @@ private slots:
         QTest::newRow("ohne meldung gescheitert") << "exit 1" << "Error: File access error !";
         QTest::newRow("ohne tempd")
             << "exit 0" << "Read error: Exit - Unknow DXF-Format ! Read only DXF Format 2007 or lower.";
+        // The loader succeeded, the reader cannot use its file.
+        QTest::newRow("leere Zeichnung")
+            << "printf 'e\\r\\n' > work/tempd.dat"
+            << "Read error: Exit - Unknow DXF-Format ! Read only DXF Format 2007 or lower.";
+        QTest::newRow("halbe Datei")
+            << "printf '1\\r\\n9\\r\\n' > work/tempd.dat"
+            << "Read error: Exit - Unknow DXF-Format ! Read only DXF Format 2007 or lower.";
     }
     void fehlschlag()
     {
