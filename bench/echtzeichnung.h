@@ -3,10 +3,11 @@
 // lines and 144,888 arcs over a 10000 x 7500 drawing, the same every run.
 // Lines come as contours of short segments (tessellated curves), beside
 // straight edges of every length up to the drawing's width; arcs have radii
-// from a hair to half the drawing and sweeps up to 180 degrees, as the loader
-// writes them. Lengths and radii are spread evenly over their decades, so a
-// fitted view holds lines of a pixel and lines across the box, arcs of one
-// chord and arcs of a hundred.
+// from 2 units to most of the drawing's width and sweeps up to 180 degrees,
+// as the loader writes them. Lengths and radii are spread evenly over their
+// decades, so a fitted view holds lines of a pixel and lines across the box,
+// arcs of five chords and arcs of a hundred: about 8.4 million chords in the
+// fitted view, 22 million after two "Zoom +".
 #include "workbench/model/helfer.h"
 #include "workbench/model/tabellen.h"
 
