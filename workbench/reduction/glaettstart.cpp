@@ -10,12 +10,12 @@
 #include "workbench/model/undo.h"
 #include "workbench/model/vorgaben.h"
 #include "workbench/reduction/glaettung.h"
+#include "workbench/reduction/konstanten.h"
 
 #include <exception>
 
 namespace {
 
-constexpr double tkleinst = 0.001, tgroesst = 2;
 constexpr double teilgrenze = 180;  // arcs wider than this are halved first
 constexpr const char* bereichstext = "T außerhalb Wertbereich (0.001 bis 2)";
 constexpr const char* nurlinientext =

@@ -9,3 +9,4 @@ constexpr double quer = 1.5707963267949;           // a quarter turn: a probe ac
 constexpr double kleinstersweep = 0.00174532925199433;  // 0.1 degree, smallest fitted sweep
 constexpr double groessterfitsweep = 1.57;         // widest arc fitted over a stretch
 constexpr double groesstersegmentsweep = 1.0;      // widest arc fitted over one segment
+constexpr double tkleinst = 0.001, tgroesst = 2;     // range of the tolerance T of the three operations

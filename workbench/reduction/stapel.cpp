@@ -11,6 +11,7 @@
 #include "workbench/model/vorgaben.h"
 #include "workbench/reduction/bogenfit.h"
 #include "workbench/reduction/kacheln.h"
+#include "workbench/reduction/konstanten.h"
 #include "workbench/reduction/linienreduktion.h"
 #include "workbench/reduction/tabellevoll.h"
 
@@ -22,7 +23,6 @@ namespace {
 
 enum class Art { bogen, reduzieren };
 
-constexpr double tkleinst = 0.001, tgroesst = 2;
 constexpr std::int32_t linienjezelle = 2000, linienjezelleschnell = 500;
 constexpr const char* bereichstext = "T außerhalb Wertbereich (0.001 bis 2)";
 constexpr const char* toleranztext = "Reduzierung nicht möglich -> Toleranz zu klein.";

@@ -5,6 +5,7 @@
 #include "workbench/model/jafrage.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/vorgaben.h"
+#include "workbench/reduction/konstanten.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/fensterzustand.h"
 #include "workbench/window/form16.h"
@@ -26,7 +27,6 @@ namespace {
 
 // Sizes in twips (client area).
 constexpr double breite = 4215, hoehe = 3615, laufhoehe = 4620;
-constexpr double tkleinst = 0.001, tgroesst = 2;
 
 // The picture of the dialog: a contour with kinks and the smooth one through it.
 QPixmap bild(const QSize& g)

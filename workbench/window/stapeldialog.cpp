@@ -5,6 +5,7 @@
 #include "workbench/model/jafrage.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/vorgaben.h"
+#include "workbench/reduction/konstanten.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/fensterzustand.h"
 #include "workbench/window/form16.h"
@@ -41,7 +42,6 @@ const Stapelform form37{reduzierform, false, "Linien reduzieren", "Maximale Tole
                         "Reduktion beendet !", "Linien vorher:", "Linien aktuell:"};
 
 constexpr double breite = 4215;  // idle and running width
-constexpr double tkleinst = 0.001, tgroesst = 2;
 
 // The picture of the dialog: a run of short lines and the arc it stands for.
 QPixmap bild(bool bogen, const QSize& g)
