@@ -447,7 +447,6 @@ private slots:
     void ohneauswahl()
     {
         zeichnen(1);
-        knotcount = 3;
         beioeffnen = [](Stapeldialog* d) {
             d->Command3->click();
             d->Command4->click();
