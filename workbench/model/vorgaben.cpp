@@ -2,12 +2,14 @@
 
 #include "common/programmordner.h"
 #include "common/zahltext.h"
+#include "common/zeilenleser.h"
 #include "workbench/model/anzeige.h"
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 double tglaett = 0, tbogen = 0, treduz = 0;
@@ -27,9 +29,12 @@ int dreilesen(const std::string& pfad, double* werte[3])
     Datei f(std::fopen(pfad.c_str(), "rb"));
     if (!f)
         return 0;
-    std::string zeile;
+    // With the exchange file's bound on a line: a file without line breaks
+    // cannot fill memory.
+    Zeilenleser leser(f.get());
+    std::string_view zeile;
     int n = 0;
-    while (n < 3 && zeilelesen(f.get(), zeile)) {
+    while (n < 3 && leser.naechste(zeile)) {
         const double w = zahllesen(zeile);
         *werte[n++] = std::isfinite(w) ? w : 0.0;
     }

@@ -3,6 +3,8 @@
 
 #include "workbench/model/vorgaben.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -127,4 +129,42 @@ TEST_F(Vorgaben, Programmordner)
     setappdir();
     ASSERT_NO_FATAL_FAILURE(erwartefehler("LW - File access error !", "Error"));
     std::filesystem::current_path(alt);
+}
+
+// A settings file of one line without any line break, far longer than a
+// value: read with a bounded line, never held whole (here: in a process
+// allowed little more memory than it has).
+TEST_F(Vorgaben, ZeileOhneUmbruchFuelltKeinenSpeicher)
+{
+    const std::string datei = pfad("work/ground.pro");
+    {
+        std::ofstream f(datei, std::ios::binary);
+        f << " .5";
+    }
+    std::filesystem::resize_file(datei, std::uintmax_t{256} << 20);  // zero bytes, no break
+    {
+        std::ofstream f(datei, std::ios::binary | std::ios::app);
+        f << "\r\n 2\r\n 3\r\n";
+    }
+    std::ifstream status("/proc/self/status");
+    std::string zeile;
+    long kb = 0;
+    while (std::getline(status, zeile))
+        if (zeile.rfind("VmSize:", 0) == 0)
+            kb = std::stol(zeile.substr(7));
+    ASSERT_GT(kb, 0);
+
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        const rlim_t grenze = (static_cast<rlim_t>(kb) + (64 << 10)) << 10;
+        const rlimit r{grenze, grenze};
+        setrlimit(RLIMIT_AS, &r);
+        tglaett = tbogen = treduz = 0;
+        const bool gelesen = lesepro(datei) && tglaett == 0.5 && tbogen == 2 && treduz == 3;
+        _exit(gelesen ? 0 : 1);
+    }
+    int s = 0;
+    ASSERT_EQ(waitpid(kind, &s, 0), kind);
+    EXPECT_TRUE(WIFEXITED(s) && WEXITSTATUS(s) == 0) << s;
 }
