@@ -6,6 +6,7 @@ sampled along every element), the converted drawing has fewer elements, fewer
 lines and more arcs (the runs of short lines became arcs).
 
     konvertiert.py DEMO_ORDNER [NAME ...]
+    konvertiert.py --paar SOURCE.dxf SAVED.dxf
 """
 import math
 import sys
@@ -135,8 +136,12 @@ def kurzeketten(els):
 
 
 def pruefen(ordner, name):
-    quelle = elemente(f"{ordner}/{name}.dxf")
-    ziel = elemente(f"{ordner}/c-{name}.dxf")
+    return paar(f"{ordner}/{name}.dxf", f"{ordner}/c-{name}.dxf", name)
+
+
+def paar(quellpfad, zielpfad, name):
+    quelle = elemente(quellpfad)
+    ziel = elemente(zielpfad)
     fehler = []
     linien = lambda els: sum(1 for e in els if e[0] == "L")
     # The loader hands arcs over in pieces of at most 180 degrees.
@@ -155,6 +160,7 @@ def pruefen(ordner, name):
         d, wo = weitester(von, zu)
         if d > TOLERANZ:
             fehler.append(f"{richtung}: {d:.6f} at {wo}")
+    print(f"ZIEL {sum(1 for e in ziel if e[0] == 'L')} {sum(1 for e in ziel if e[0] == 'A')}")
     print(f"{name}: {geladen} -> {linien(ziel) + boegen(ziel)} elements as loaded "
           f"({linien(quelle)}/{boegen(quelle)} -> {linien(ziel)}/{boegen(ziel)} lines/arcs)"
           + ("" if not fehler else ": " + "; ".join(fehler)))
@@ -162,6 +168,10 @@ def pruefen(ordner, name):
 
 
 def main():
+    if sys.argv[1] == "--paar":
+        # A drawing saved from the window against its source; ZIEL gives the
+        # saved file's lines and arcs as written.
+        return 0 if paar(sys.argv[2], sys.argv[3], sys.argv[3]) else 1
     ordner = sys.argv[1]
     namen = sys.argv[2:] or NAMEN
     gut = sum(1 for n in namen if pruefen(ordner, n))
