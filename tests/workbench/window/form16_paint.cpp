@@ -344,6 +344,16 @@ private slots:
         QVERIFY(u.farbenahe(320, 340, 12));
     }
 
+    // An arc so large in the picture and so narrow that its step falls below
+    // the resolution of its angle: the walk ends instead of stepping in place.
+    void schrittunteraufloesung()
+    {
+        const double r = 2e16;
+        neuerbogen(320, 240 - r, r, 90, std::nextafter(std::nextafter(90.0, 100.0), 100.0), 0);
+        u.form->paint(0);
+        QVERIFY(u.anzahl(12) > 0);
+    }
+
     // An arc passing 0 degrees: both halves drawn, nothing on the far side.
     void bogenueber0()
     {
