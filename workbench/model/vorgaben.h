@@ -1,8 +1,7 @@
 #pragma once
 // vorgaben: the tolerances of the three operations (settings files
-// work/ground.pro and user *.PRO) and the arc limits (work/dxfver.dat), plus
-// the program-folder and path helpers. Every file is one value per line in
-// the number text form, CR LF.
+// work/ground.pro and user *.PRO) and the arc limits (work/dxfver.dat). Every
+// file is one value per line in the number text form, CR LF.
 #include <string>
 
 extern double tglaett, tbogen, treduz;          // 0 until a settings file provides them
@@ -18,16 +17,3 @@ bool schreibepro(const std::string& pfad);
 void leseoptionen();
 // Writes maxradius, minradius, minbogen to work/dxfver.dat; false on failure.
 bool schreibeoptionen();
-
-// The program folder with its trailing separator.
-void apppfad(std::string& pfad);
-// Makes the program folder the current folder; on failure the message
-// "LW - File access error !".
-void setappdir();
-// The drive part of a path ("C:"); "" for a path without one.
-void laufwerk(std::string& lw, const std::string& pfad);
-// The folder part of a path up to and including its last separator ("/" or
-// "\"), searched among all characters but the last; "" when there is none.
-void pfadteil(const std::string& pfad, std::string& ordner);
-// Cuts the text at its first NUL character.
-void stringnull(std::string& text);

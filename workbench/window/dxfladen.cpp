@@ -6,6 +6,7 @@
 #include "workbench/model/lesen.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/jafrage.h"
+#include "workbench/model/pfade.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/texte.h"
 #include "workbench/model/vorgaben.h"

@@ -6,7 +6,7 @@
 
 #include "workbench/model/anzeige.h"
 #include "workbench/model/jafrage.h"
-#include "workbench/model/vorgaben.h"
+#include "workbench/model/pfade.h"
 
 namespace {
 

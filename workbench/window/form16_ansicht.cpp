@@ -9,6 +9,7 @@
 #include "common/zahltext.h"
 #include "workbench/model/drelkin.h"
 #include "workbench/model/helfer.h"
+#include "workbench/model/konstanten.h"
 #include "workbench/model/sichtfenster.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/window/bild1.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr double gradrad = 0.0174532925199433;
+constexpr double gradrad = gradinrad;
 constexpr double vollkreis = 6.28318530717959;
 
 // Per axis, whether the picture segment can touch the 640 x 480 box.

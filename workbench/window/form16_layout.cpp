@@ -5,6 +5,7 @@
 #include "common/programmordner.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/jafrage.h"
+#include "workbench/model/pfade.h"
 #include "workbench/model/sichtfenster.h"
 #include "workbench/model/texte.h"
 #include "workbench/model/undo.h"

@@ -2,15 +2,12 @@
 
 #include "workbench/model/drelkin.h"
 #include "workbench/model/helfer.h"
+#include "workbench/model/konstanten.h"
 #include "workbench/model/tabellen.h"
 
 #include <cmath>
 
 namespace {
-
-// The picking compares with the shorter factor; the end points use the long one.
-constexpr double gradradkurz = 0.01745329252;
-constexpr double gradrad = 0.0174532925199433;
 
 // Whether the box xmin ... xmax, ymin ... ymax widened by tol holds (px, py).
 bool imkasten(double xmin, double xmax, double ymin, double ymax, double tol, double px,
@@ -66,7 +63,7 @@ void naechsteselement(double& tol, double& px, double& py, double& fx, double& f
             continue;
         double w = 0;
         drelkin::winkelx(cx, cy, px, py, w);
-        const double a1 = boga1[j] * gradradkurz, a2 = boga2[j] * gradradkurz;
+        const double a1 = boga1[j] * gradinradgerundet, a2 = boga2[j] * gradinradgerundet;
         const bool imbogen = a1 < a2 ? a1 <= w && w <= a2 : w > a1 || w < a2;
         if (!imbogen)
             continue;
@@ -110,7 +107,7 @@ void naechsterendpunkt(double& tol, double& px, double& py, double& fx, double& 
         const double cx = bogcx[j], cy = bogcy[j], r = bogr[j];
         if (!imkreiskasten(cx, cy, r, tol, px, py))
             continue;
-        const double a1 = boga1[j] * gradrad, a2 = boga2[j] * gradrad;
+        const double a1 = boga1[j] * gradinrad, a2 = boga2[j] * gradinrad;
         pruefe(cx + r * std::cos(a1), cy + r * std::sin(a1), 2, j);
         pruefe(cx + r * std::cos(a2), cy + r * std::sin(a2), 2, j);
     }

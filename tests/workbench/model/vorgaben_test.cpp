@@ -1,6 +1,7 @@
 // Settings files, arc limits and the path helpers.
 #include "modellhilfe.h"
 
+#include "workbench/model/pfade.h"
 #include "workbench/model/vorgaben.h"
 
 #include <sys/resource.h>
