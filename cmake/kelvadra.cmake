@@ -1,11 +1,10 @@
 # Helpers shared by the folders of the project.
 
-# A shared library of the program folder exporting only its extern "C"
-# routines: those its one header declares with KV_EXPORT (geometry/export.h).
-#   kv_bibliothek(drelkin QUELLEN a.cpp b.cpp ...)   the sources, listed
-#   kv_bibliothek(name)                              every *.cpp of the folder
-function(kv_bibliothek name)
-  cmake_parse_arguments(A "" "" "QUELLEN" ${ARGN})
+# Arguments of the helpers below: A_LIBS, and `quellen`, the sources given
+# after QUELLEN, else every *.cpp of the calling folder (the folders that do
+# not list theirs yet). Without sources the calling helper makes nothing.
+macro(kv_quellen)
+  cmake_parse_arguments(A "" "" "QUELLEN;LIBS" ${ARGN})
   if(A_QUELLEN)
     set(quellen ${A_QUELLEN})
   else()
@@ -14,6 +13,14 @@ function(kv_bibliothek name)
   if(NOT quellen)
     return()
   endif()
+endmacro()
+
+# A shared library of the program folder exporting only its extern "C"
+# routines: those its one header declares with KV_EXPORT (geometry/export.h).
+#   kv_bibliothek(drelkin QUELLEN a.cpp b.cpp ...)   the sources, listed
+#   kv_bibliothek(name)                              every *.cpp of the folder
+function(kv_bibliothek name)
+  kv_quellen(${ARGN})
   add_library(${name} SHARED ${quellen})
   set_target_properties(${name} PROPERTIES
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
@@ -21,13 +28,10 @@ function(kv_bibliothek name)
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
 endfunction()
 
-# One GoogleTest executable from every *.cpp of the calling tests folder.
+# One GoogleTest executable from the tests of the calling folder.
+#   kv_gtest(test_model QUELLEN a_test.cpp b_test.cpp LIBS kvmodel)
 function(kv_gtest name)
-  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
-  file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT quellen)
-    return()
-  endif()
+  kv_quellen(${ARGN})
   add_executable(${name} ${quellen})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
@@ -38,10 +42,9 @@ function(kv_gtest name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# One Qt Test executable per *.cpp of the calling tests folder (windows).
+# One Qt Test executable per test source of the calling folder (windows).
 function(kv_qtests prefix)
-  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
-  file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  kv_quellen(${ARGN})
   foreach(q ${quellen})
     get_filename_component(stamm ${q} NAME_WE)
     set(name ${prefix}_${stamm})
