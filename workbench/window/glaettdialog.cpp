@@ -6,6 +6,7 @@
 #include "workbench/model/tabellen.h"
 #include "workbench/model/vorgaben.h"
 #include "workbench/reduction/konstanten.h"
+#include "workbench/window/eingabesperre.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/fensterzustand.h"
 #include "workbench/window/form16.h"
@@ -154,6 +155,8 @@ void Glaettdialog::reject()
 
 void Glaettdialog::start()
 {
+    // Only Stop acts during the run; clicks and keys made meanwhile go.
+    Eingabesperre eingabe({Command1});
     check8lock = 0;
     const double t = zahllesen(fenster::stdtext(Text1->text()));
     Glaetthaken h;

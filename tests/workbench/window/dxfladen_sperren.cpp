@@ -9,6 +9,7 @@
 #include "workbench/model/sichtfenster.h"
 #include "workbench/window/bildknopf.h"
 #include "workbench/window/eingabesperre.h"
+#include "workbench/window/stapeldialog.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -192,6 +193,45 @@ private slots:
         QCOMPARE(a.menues, 0);
         QVERIFY(eingepasst());
         QVERIFY(!Eingabesperre::aktiv());
+    }
+
+    // A run of "Polylinien zu Bögen" keeps the user out too; its Stop still
+    // asks "Vorgang abbrechen ?".
+    void stapellaufNurStopp()
+    {
+        Umgebung u;
+        zeigen(u);
+        Form16& f = *u.form;
+        anzlinien = anzboegen = 0;
+        for (int k = 0; k < 8; ++k)
+            neuelinie(k, 0, k + 1, 0.01 * (k % 2), 0);
+        ordnungneu();
+        f.Check2->setChecked(true);   // the duplicate removal runs in the cell
+        u.antwort = "N";
+        Ausgefuehrt a(f);
+        bool gesperrt = false;
+        Zellpaesse p = analysepaesse();
+        const auto doppelt = p.suchedoppelt;
+        Stapeldialog* dialog = nullptr;
+        p.suchedoppelt = [&] {
+            if (!gesperrt) {
+                gesperrt = Eingabesperre::aktiv();
+                klickstellen(f.Picture17, f.Picture17->rect().center());
+                klickstellen(dialog->Command1, dialog->Command1->rect().center());
+                QCoreApplication::processEvents();
+            }
+            doppelt();
+        };
+        Stapeldialog d(f, std::int16_t(35), p);
+        dialog = &d;
+        d.show();
+        d.Command3->click();
+        QCoreApplication::processEvents();
+        QVERIFY(gesperrt);
+        QCOMPARE(u.fragen, std::vector<std::string>{"Tarvello: Vorgang abbrechen ?"});
+        QCOMPARE(a.zooms, 0);
+        QVERIFY(!Eingabesperre::aktiv());
+        f.Check2->setChecked(false);
     }
 
     // A second window's load waits while the first holds the work files,
