@@ -115,9 +115,11 @@ Eingabesperre::~Eingabesperre()
     if (--filter->tiefe > 0)
         return;
     // What arrived while the work kept the event loop waiting goes now.
-    QCoreApplication::processEvents();
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
     if (filter && filter->tiefe == 0) {
-        qApp->removeEventFilter(filter.get());
+        if (QCoreApplication::instance())
+            qApp->removeEventFilter(filter.get());
         filter.reset();
     }
 }
