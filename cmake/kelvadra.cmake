@@ -1,24 +1,18 @@
 # Helpers shared by the folders of the project.
 
-# Arguments of the helpers below: A_LIBS, and `quellen`, the sources given
-# after QUELLEN, else every *.cpp of the calling folder (the folders that do
-# not list theirs yet). Without sources the calling helper makes nothing.
+# Arguments of the helpers below: A_LIBS, and `quellen`, the sources listed
+# after QUELLEN (every folder lists its own; a missing list is an error).
 macro(kv_quellen)
   cmake_parse_arguments(A "" "" "QUELLEN;LIBS" ${ARGN})
-  if(A_QUELLEN)
-    set(quellen ${A_QUELLEN})
-  else()
-    file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT A_QUELLEN)
+    message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}: list the sources after QUELLEN")
   endif()
-  if(NOT quellen)
-    return()
-  endif()
+  set(quellen ${A_QUELLEN})
 endmacro()
 
 # A shared library of the program folder exporting only its extern "C"
 # routines: those its one header declares with KV_EXPORT (geometry/export.h).
-#   kv_bibliothek(drelkin QUELLEN a.cpp b.cpp ...)   the sources, listed
-#   kv_bibliothek(name)                              every *.cpp of the folder
+#   kv_bibliothek(drelkin QUELLEN a.cpp b.cpp ...)
 function(kv_bibliothek name)
   kv_quellen(${ARGN})
   add_library(${name} SHARED ${quellen})
@@ -42,7 +36,7 @@ function(kv_gtest name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# One Qt Test executable per test source of the calling folder (windows).
+# One Qt Test executable per listed test source of the calling folder (windows).
 function(kv_qtests prefix)
   kv_quellen(${ARGN})
   foreach(q ${quellen})
