@@ -11,6 +11,7 @@
 #include "workbench/model/bindung.h"
 #include "workbench/model/drelkin.h"
 #include "workbench/model/jafrage.h"
+#include "workbench/model/konstanten.h"
 #include "workbench/model/sichtfenster.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/window/bild1.h"
@@ -144,7 +145,7 @@ void bogenmitte(std::int32_t j, double& x, double& y)
     double a1 = boga1[j], a2 = boga2[j];
     if (a2 < a1)
         a2 += 360;
-    const double w = (a1 + a2) / 2 * 0.0174532925199433;
+    const double w = (a1 + a2) / 2 * gradinrad;
     x = bogcx[j] + bogr[j] * std::cos(w);
     y = bogcy[j] + bogr[j] * std::sin(w);
 }

@@ -2,9 +2,6 @@
 // Directions and turning angles of the corner check (radians).
 #include "workbench/model/konstanten.h"
 
-// Half and full turn as the corner check writes them.
-inline constexpr double halbdrehung = 3.14159265358979;
-inline constexpr double volldrehung = 6.28318530717959;
 // Turns above this are corners (0.12 degrees).
 inline constexpr double knickschwelle = 0.12 * halbdrehung / 180;
 // How far inside an arc the point lies that gives its direction at an end.

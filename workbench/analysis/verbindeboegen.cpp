@@ -14,6 +14,7 @@
 #include "workbench/analysis/punktraster.h"
 #include "workbench/analysis/rangliste.h"
 #include "workbench/model/anzeige.h"
+#include "workbench/model/konstanten.h"
 #include "workbench/model/tabellen.h"
 
 #include <cmath>
@@ -22,9 +23,6 @@
 
 namespace {
 
-// Degrees to radians as this pass has always turned them; 1.4e-12 short of
-// the tables' factor over a full turn.
-constexpr double gradrad = 0.01745329251994;
 constexpr double gleich = 0.001;        // centre, radius and end points
 constexpr double winkelgleich = 0.01;   // end angle of i against start angle of j, degrees
 
@@ -34,14 +32,14 @@ struct Punkt {
 
 Punkt anfang(std::int32_t j)
 {
-    return {bogcx[j] + bogr[j] * std::cos(boga1[j] * gradrad),
-            bogcy[j] + bogr[j] * std::sin(boga1[j] * gradrad)};
+    return {bogcx[j] + bogr[j] * std::cos(boga1[j] * gradinradkurz),
+            bogcy[j] + bogr[j] * std::sin(boga1[j] * gradinradkurz)};
 }
 
 Punkt ende(std::int32_t j)
 {
-    return {bogcx[j] + bogr[j] * std::cos(boga2[j] * gradrad),
-            bogcy[j] + bogr[j] * std::sin(boga2[j] * gradrad)};
+    return {bogcx[j] + bogr[j] * std::cos(boga2[j] * gradinradkurz),
+            bogcy[j] + bogr[j] * std::sin(boga2[j] * gradinradkurz)};
 }
 
 // Arc j continues arc i on the same circle.

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double vollkreis = 6.28318530717959;
-
 bool trifft(double px, double py, double x, double y)
 {
     return std::fabs(px - x) < 0.001 && std::fabs(py - y) < 0.001;
@@ -89,7 +87,7 @@ void punktaufstrecke(double& x1, double& y1, double& x2, double& y2, double& px,
 
 void bogenlaenge(double& r, double& a1, double& a2, double& len)
 {
-    const double sweep = a1 < a2 ? a2 - a1 : vollkreis - a1 + a2;
+    const double sweep = a1 < a2 ? a2 - a1 : volldrehung - a1 + a2;
     len = sweep * r;
 }
 
@@ -111,7 +109,7 @@ void winkeldiff(double& a, double& b, double& d)
     if (u > v)
         tausche(u, v);
     const double t = v - u;
-    const double rest = vollkreis - t;
+    const double rest = volldrehung - t;
     d = t < rest ? t : rest;
 }
 
@@ -124,7 +122,7 @@ void arkuskosinus(double& x, double& w)
     if (x == 0)
         w = 1.5707963268;
     else if (x < 0)
-        w = 3.141592654 - std::atan(std::sqrt(q) / std::fabs(x));
+        w = pikurz - std::atan(std::sqrt(q) / std::fabs(x));
     else if (x > 0)
         w = std::atan(std::sqrt(q) / x);
 }

@@ -13,3 +13,8 @@ inline constexpr double gradinradgerundet = 0.01745329252;
 inline constexpr double radingrad = 57.2957795130823;
 // A quarter turn as the mouse tools and the measuring write it.
 inline constexpr double halbpi = 1.5707963267949;
+// Half and full turn to fifteen digits (corner check, arc spans and sweeps).
+inline constexpr double halbdrehung = 3.14159265358979;
+inline constexpr double volldrehung = 6.28318530717959;
+// Pi to ten digits, as the arc checks and the arc cosine write it.
+inline constexpr double pikurz = 3.141592654;

@@ -62,8 +62,8 @@ void bandpruefung(double& d, std::int16_t& ok)
             if (++proben > linienproben)
                 break;
             double px = x1 + t * std::cos(w), py = y1 + t * std::sin(w);
-            double qx1 = px + d * std::cos(w + quer), qy1 = py + d * std::sin(w + quer);
-            double qx2 = px + d * std::cos(w - quer), qy2 = py + d * std::sin(w - quer);
+            double qx1 = px + d * std::cos(w + halbpi), qy1 = py + d * std::sin(w + halbpi);
+            double qx2 = px + d * std::cos(w - halbpi), qy2 = py + d * std::sin(w - halbpi);
             std::int16_t hit;
             sondetreffer(px, py, qx1, qy1, qx2, qy2, d, hit);
             if (hit == 0) {
@@ -79,12 +79,12 @@ void bandpruefung(double& d, std::int16_t& ok)
         bool getroffen;
         if (a1 <= a2) {
             getroffen = bogenstueck(cx, cy, r, a1, a2, (a2 - a1) * 0.01, d, ende);
-        } else if (std::fabs(a1 - vollkreis) < 0.001) {
+        } else if (std::fabs(a1 - volldrehung) < 0.001) {
             // A start just below 2 pi: one piece from 0.
             getroffen = bogenstueck(cx, cy, r, 0, a2, a2 * 0.01, d, ende);
         } else {
-            const double step = (vollkreis - a1 + a2) * 0.01;
-            getroffen = bogenstueck(cx, cy, r, a1, vollkreis, step, d, ende);
+            const double step = (volldrehung - a1 + a2) * 0.01;
+            getroffen = bogenstueck(cx, cy, r, a1, volldrehung, step, d, ende);
             if (getroffen && !ende)
                 getroffen = bogenstueck(cx, cy, r, 0, a2, step, d, ende);
         }

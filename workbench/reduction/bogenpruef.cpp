@@ -10,7 +10,7 @@
 void bogenpruef2(double& r, double& a1, double& a2, std::int16_t& flag)
 {
     flag = 0;
-    const double s = a1 < a2 ? a2 - a1 : vollkreis - a1 + a2;
+    const double s = a1 < a2 ? a2 - a1 : volldrehung - a1 + a2;
     const double laenge = s * r;
     if (!std::isfinite(s) || !std::isfinite(laenge))
         throw Laufzeitfehler("Überlauf");
@@ -38,7 +38,7 @@ void winkelimbogen(double& cx, double& cy, double&, double& a1, double& a2, doub
     if (a1 < a2) {
         if (w < a1 || w > a2)
             flag = 1;
-    } else if (!((w >= a1 && w <= vollkreis) || (w >= 0 && w <= a2))) {
+    } else if (!((w >= a1 && w <= volldrehung) || (w >= 0 && w <= a2))) {
         flag = 1;
     }
 }

@@ -21,11 +21,11 @@
 
 namespace {
 
-// The arc/arc passes and rundell compute their angle factors from this pi.
-constexpr double pibb = 3.14159265358979;
-constexpr double zweipibb = pibb + pibb;
-constexpr double bbgradinrad = pibb / 180;
-constexpr double bbradingrad = 180 / pibb;
+// The arc/arc passes and rundell compute their angle factors from the
+// fifteen-digit half turn.
+constexpr double zweipibb = halbdrehung + halbdrehung;
+constexpr double bbgradinrad = halbdrehung / 180;
+constexpr double bbradingrad = 180 / halbdrehung;
 constexpr double zweipill = 6.283185307179586;  // rundell folds its turning angle with this
 
 constexpr double kurzelinie = 0.02;       // shorter lines take no part
@@ -35,8 +35,8 @@ constexpr double endtreffer = 0.0001;     // end points that coincide, per coord
 constexpr double ecktreffer = 0.001;      // corner ends of bogenende and rundell
 constexpr double richtung = 0.01;         // largest direction difference at a reworked junction
 constexpr double hstep = 0.0001;          // arc point next to an end, radians
-constexpr double bbknickmin = 0.01 * pibb / 180;  // arc/arc kinks below 0.01 degree are left
-constexpr double bbsweepmax = 1.5 * pibb;  // widest reworked arc
+constexpr double bbknickmin = 0.01 * halbdrehung / 180;  // arc/arc kinks below 0.01 degree are left
+constexpr double bbsweepmax = 1.5 * halbdrehung;  // widest reworked arc
 constexpr double bblaenge = 1.2;          // ±3: total length may grow by 20 %
 constexpr double eckeknickmin = 0.00174;  // arc/arc fillets need this kink at least
 constexpr double filletsweepmin = 0.0017, filletsweepmax = 3.14;
@@ -124,8 +124,8 @@ bool lbannehmen(Kreisbogen& b, double x1, double y1, double x2, double y2, std::
     // Folded into [0, pi]: both directions lie in [0, 2pi), so a junction
     // heading near 0 must not read as a turn of almost 2pi.
     double t = std::fabs(wl - wb);
-    if (t > vollkreis / 2)
-        t = vollkreis - t;
+    if (t > volldrehung / 2)
+        t = volldrehung - t;
     if (t > richtung)
         return false;
 
@@ -515,7 +515,7 @@ bool rundellpaar(int sweep, std::int32_t i, std::int32_t j, const Rundwerte& w)
     if (w1 > w2)
         std::swap(w1, w2);
     double t = w2 - w1;
-    if (t > pibb)
+    if (t > halbdrehung)
         t = zweipill - t;
     if (!imfenster(t, w) || !bogenplatz())
         return false;
@@ -576,5 +576,5 @@ void bogenecke(std::int32_t& i, std::int32_t& j, double& rf, double& tol, std::i
 
 void bogenwinkel(double& a1, double& a2, double& sweep)
 {
-    sweep = a1 < a2 ? a2 - a1 : vollkreis - a1 + a2;
+    sweep = a1 < a2 ? a2 - a1 : volldrehung - a1 + a2;
 }

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr double gradrad = gradinrad;
-constexpr double vollkreis = 6.28318530717959;
 
 // Per axis, whether the picture segment can touch the 640 x 480 box.
 bool kannberuehren(double px1, double py1, double px2, double py2)
@@ -142,7 +140,7 @@ void Form16::paint(std::int16_t)
                 const double cx = bogcx[j], cy = bogcy[j], r = bogr[j];
                 if (!kreisimfenster(cx, cy, r))
                     continue;
-                const double a1 = boga1[j] * gradrad, a2 = boga2[j] * gradrad;
+                const double a1 = boga1[j] * gradinrad, a2 = boga2[j] * gradinrad;
                 double px = 0, py = 0, rpx = 0, ry = 0;
                 abbilden(cx, cy, px, py);
                 abbilden(viewxmin + r, cy, rpx, ry);
@@ -165,7 +163,7 @@ void Form16::paint(std::int16_t)
                 punktzeichnen(linx2[i], liny2[i]);
             }
             for (std::int32_t j = 0; j < anzboegen; ++j) {
-                const double a1 = boga1[j] * gradrad, a2 = boga2[j] * gradrad;
+                const double a1 = boga1[j] * gradinrad, a2 = boga2[j] * gradinrad;
                 punktzeichnen(bogcx[j] + bogr[j] * std::cos(a1), bogcy[j] + bogr[j] * std::sin(a1));
                 punktzeichnen(bogcx[j] + bogr[j] * std::cos(a2), bogcy[j] + bogr[j] * std::sin(a2));
             }
@@ -234,8 +232,8 @@ void Form16::kreis(double px, double py, double rpx, double a1, double a2, int f
     }
     // Equal angles: a full turn, as bogenlaenge counts it.
     if (a1 == a2)
-        a2 = a1 + vollkreis;
-    const double bogen = a1 < a2 ? a2 - a1 : vollkreis - a1 + a2;
+        a2 = a1 + volldrehung;
+    const double bogen = a1 < a2 ? a2 - a1 : volldrehung - a1 + a2;
     double f = 0.015;
     if (bogen > 1.5)
         f = 0.01;
@@ -333,7 +331,7 @@ void Form16::kreis(double px, double py, double rpx, double a1, double a2, int f
     if (a1 < a2) {
         kette(a1, a2 - s, a2);
     } else {
-        kette(a1, vollkreis - s, vollkreis);
+        kette(a1, volldrehung - s, volldrehung);
         kette(0, a2, a2);
     }
 }
@@ -356,7 +354,7 @@ void Form16::maledatei()
             double px = 0, py = 0, rpx = 0, ry = 0;
             abbilden(cx, cy, px, py);
             abbilden(viewxmin + r, cy, rpx, ry);
-            kreis(px, py, rpx, origa1[j] * gradrad, origa2[j] * gradrad, farbe);
+            kreis(px, py, rpx, origa1[j] * gradinrad, origa2[j] * gradinrad, farbe);
         } catch (const Laufzeitfehler&) {
         }
     }
