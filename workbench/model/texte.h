@@ -11,7 +11,11 @@ inline constexpr const char* lesefehlertext =
 inline constexpr const char* dateifehlertext = "File access error !";
 // A command that needs a drawing, on an empty one (title "Exit").
 inline constexpr const char* keineelementetext = "Keine Elemente vorhanden !";
+// A command on the selection with nothing selected (title "Exit").
+inline constexpr const char* keineauswahltext = "Keine Elemente ausgewählt !";
 // Before a command on the whole drawing clears the selection (title: the
 // command's name).
 inline constexpr const char* auswahlfragetext =
     "Auswahl für die Funktionen >Auswahl glätten< oder >Auswahl löschen< wird gelöscht. Weiter ?";
+// Stop pressed in a running dialog (title "Abbruch").
+inline constexpr const char* abbruchfragetext = "Vorgang abbrechen ?";

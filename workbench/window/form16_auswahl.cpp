@@ -96,7 +96,7 @@ void Form16::killauswahl_Click()
         return;
     zoommodus();
     if (!etwasgewaehlt()) {
-        anzeige().meldung("Keine Elemente ausgewählt !", "Exit", Symbol::information);
+        anzeige().meldung(keineauswahltext, "Exit", Symbol::information);
         return;
     }
     // Without a snapshot Undo could not give the elements back: delete nothing.

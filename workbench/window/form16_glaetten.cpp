@@ -6,6 +6,7 @@
 #include "workbench/model/auswahl.h"
 #include "workbench/model/jafrage.h"
 #include "workbench/model/tabellen.h"
+#include "workbench/model/texte.h"
 #include "workbench/window/fensterzustand.h"
 #include "workbench/window/glaettdialog.h"
 
@@ -46,8 +47,7 @@ void Form16::allglatt_Click()
     zoommodus();
     if (etwasgewaehlt()) {
         jntitel = "Alles glätten";
-        jntext = "Auswahl für die Funktionen >Auswahl glätten< oder >Auswahl löschen< wird "
-                 "gelöscht. Weiter ?";
+        jntext = auswahlfragetext;
         frage(jntitel, jntext, jnantwort);
         if (jnantwort == "N") {
             formrefresh();
@@ -67,7 +67,7 @@ void Form16::auswahlglatt_Click()
         return;
     zoommodus();
     if (!etwasgewaehlt()) {
-        anzeige().meldung("Keine Elemente ausgewählt !", "Exit", Symbol::information);
+        anzeige().meldung(keineauswahltext, "Exit", Symbol::information);
         return;
     }
     markeraus(*this);

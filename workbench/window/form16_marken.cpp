@@ -29,6 +29,7 @@ bool fortsetzen(const char* text)
 }
 
 constexpr std::uint32_t gruen = 49152;  // Label20 while the corner scans run
+constexpr const char* bittewarten = "Bitte warten !";  // Label3 while a scan runs
 
 }  // namespace
 
@@ -53,7 +54,7 @@ void Form16::Picture13_Click()
         return;
     stopflag = 0;
     aktivform = hauptfenster;
-    Label3->setText("Bitte warten !");
+    Label3->setText(bittewarten);
     Label3->show();
     Label2->hide();
     bildmitte();
@@ -100,7 +101,7 @@ void Form16::Picture15_Click()
         return;
     markcount = 0;
     kinkhover = 0;
-    Label3->setText("Bitte warten !");
+    Label3->setText(bittewarten);
     Label3->show();
     Label2->hide();
     markermode = 2;
@@ -129,7 +130,7 @@ void Form16::Picture18_Click()
 {
     zoommodus();
     Picture18->druecken();
-    Label3->setText("Bitte warten !");
+    Label3->setText(bittewarten);
     Label3->show();
     Label2->hide();
     markermode = 2;
