@@ -2,7 +2,6 @@
 
 #include "common/zahltext.h"
 #include "workbench/model/anzeige.h"
-#include "workbench/model/jafrage.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/vorgaben.h"
 #include "workbench/reduction/konstanten.h"
@@ -10,6 +9,7 @@
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/fensterzustand.h"
 #include "workbench/window/form16.h"
+#include "workbench/window/toleranzfeld.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -58,14 +58,8 @@ Glaettdialog::Glaettdialog(Form16& haupt, Glaettpaesse paesse)
     Frame1 = new QFrame(this);
     Frame1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     fenster::setzetwips(Frame1, 60, 60, 4095, 2955);
-    Label1 = new QLabel("T:", Frame1);
-    fenster::setzetwips(Label1, 150, 210, 300, 255);
-    Text1 = new QLineEdit("0.2", Frame1);
-    fenster::setzetwips(Text1, 480, 165, 1215, 300);
-    HScroll1 = new QScrollBar(Qt::Horizontal, Frame1);
-    HScroll1->setRange(1, 2000);
-    HScroll1->setValue(200);  // the initial text's value
-    fenster::setzetwips(HScroll1, 150, 600, 3795, 255);
+    const Toleranzfeld t = toleranzfeld(Frame1, 165, 3795);
+    Label1 = t.label, Text1 = t.text, HScroll1 = t.regler;
     Picture1 = new QLabel(Frame1);
     fenster::setzetwips(Picture1, 0, 960, 1215, 900);
     Picture1->setPixmap(bild(Picture1->size()));
@@ -113,14 +107,10 @@ void Glaettdialog::einrichten()
                                                        : "Ausgewählte Konturen glätten"));
     fenster::zentriereueber(this, &haupt_);
     Picture1->move((Frame1->width() - Picture1->width()) / 2, Picture1->y());
-    if (tglaett >= tkleinst && tglaett <= tgroesst) {
-        Text1->setText(fenster::qtext(zahlschreiben(tglaett)));
-        // A changed value rewrites Text1 through regler, as a user's change would.
-        HScroll1->setValue(int(std::nearbyint(tglaett * 1000)));
-    }
+    zeigetoleranz({Label1, Text1, HScroll1}, tglaett);
 }
 
-void Glaettdialog::regler(int wert) { Text1->setText(fenster::qtext(zahlschreiben(wert * 0.001))); }
+void Glaettdialog::regler(int wert) { reglertext(Text1, wert); }
 
 void Glaettdialog::eingabe()
 {
@@ -136,14 +126,7 @@ bool Glaettdialog::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-void Glaettdialog::stopp()
-{
-    jntitel = "Tarvello";
-    jntext = "Vorgang abbrechen ?";
-    frage(jntitel, jntext, jnantwort);
-    if (jnantwort == "J")
-        stopflag = 1;
-}
+void Glaettdialog::stopp() { stoppfrage(); }
 
 void Glaettdialog::exit() { accept(); }
 

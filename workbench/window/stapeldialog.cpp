@@ -2,7 +2,6 @@
 
 #include "common/zahltext.h"
 #include "workbench/model/anzeige.h"
-#include "workbench/model/jafrage.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/vorgaben.h"
 #include "workbench/reduction/konstanten.h"
@@ -10,6 +9,7 @@
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/fensterzustand.h"
 #include "workbench/window/form16.h"
+#include "workbench/window/toleranzfeld.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -103,14 +103,8 @@ Stapeldialog::Stapeldialog(Form16& haupt, std::int16_t form, Zellpaesse paesse)
     fenster::setzetwips(Frame2, 60, 60, 4095, 3195);
     Frame1 = new QGroupBox(QString::fromUtf8(art_.toleranz), Frame2);
     fenster::setzetwips(Frame1, 120, 120, 3855, 1095);
-    Label1 = new QLabel("T:", Frame1);
-    fenster::setzetwips(Label1, 150, 390, 300, 255);
-    Text1 = new QLineEdit("0.2", Frame1);
-    fenster::setzetwips(Text1, 480, 345, 1215, 300);
-    HScroll1 = new QScrollBar(Qt::Horizontal, Frame1);
-    HScroll1->setRange(1, 2000);
-    HScroll1->setValue(200);  // the initial text's value
-    fenster::setzetwips(HScroll1, 150, 780, 3555, 255);
+    const Toleranzfeld tf = toleranzfeld(Frame1, 345, 3555);
+    Label1 = tf.label, Text1 = tf.text, HScroll1 = tf.regler;
     Picture1 = new QLabel(Frame2);
     fenster::setzetwips(Picture1, 0, 1320, 1215, 1095);
     Picture1->setPixmap(bild(art_.bogen, Picture1->size()));
@@ -158,23 +152,12 @@ void Stapeldialog::einrichten()
     if (!art_.bogen && (treduz < tkleinst || treduz > tgroesst))
         treduz = 0.2;
     const double t = art_.bogen ? tbogen : treduz;
-    if (t >= tkleinst && t <= tgroesst) {
-        Text1->setText(fenster::qtext(zahlschreiben(t)));
-        // A changed value rewrites Text1 through regler, as a user's change would.
-        HScroll1->setValue(int(std::nearbyint(t * 1000)));
-    }
+    zeigetoleranz({Label1, Text1, HScroll1}, t);
 }
 
-void Stapeldialog::regler(int wert) { Text1->setText(fenster::qtext(zahlschreiben(wert * 0.001))); }
+void Stapeldialog::regler(int wert) { reglertext(Text1, wert); }
 
-void Stapeldialog::stopp()
-{
-    jntitel = "Tarvello";
-    jntext = "Vorgang abbrechen ?";
-    frage(jntitel, jntext, jnantwort);
-    if (jnantwort == "J")
-        stopflag = 1;
-}
+void Stapeldialog::stopp() { stoppfrage(); }
 
 void Stapeldialog::exit()
 {
