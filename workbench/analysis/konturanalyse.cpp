@@ -7,6 +7,7 @@
 #include "common/zahltext.h"
 #include "workbench/analysis/endpunkte.h"
 #include "workbench/analysis/knotensuche.h"
+#include "workbench/analysis/nachbarn.h"
 #include "workbench/analysis/offeneenden.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/helfer.h"
@@ -15,20 +16,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
 
 constexpr double knotend2 = 0.00000001;  // squared distance at which a point is a branch point
 constexpr double nahd2 = 0.00000001;     // squared distance at which the walk goes on
-constexpr double nachbartol = 0.001;     // box of nachbarsuche
 
 struct Lauf {
     Endpunkte ep;
-    // Arc end points as nachbarsuche computes them (the longer factor), and
-    // how far they may lie from the grid's points.
-    std::vector<double> nsx, nsy, nex, ney;
-    double versatz = 0;
+    std::optional<Nachbarn> nachbarn;  // nachbarsuche over ep's grid
     Punktgitter knoten;
     bool mitknoten = false;  // Check1: chains end at branch points
     std::int32_t p = 0, n = 0;
@@ -68,46 +66,6 @@ void kandidaten(Lauf& l, double x, double y, double w)
         std::sort(l.kandidaten.begin(), l.kandidaten.end());
         l.kandidaten.erase(std::unique(l.kandidaten.begin(), l.kandidaten.end()),
                            l.kandidaten.end());
-    }
-}
-
-bool trifft(double px, double py, double x, double y)
-{
-    return std::fabs(px - x) < nachbartol && std::fabs(py - y) < nachbartol;
-}
-
-// nachbarsuche on the shortlist: arcs before lines, lower index first,
-// start before end, the arc ends computed as nachbarsuche computes them.
-void nachbar(Lauf& l, double px, double py, double& ox, double& oy, std::int16_t& art,
-             std::int32_t& index, std::int16_t& gefunden)
-{
-    gefunden = 0;
-    art = 0;
-    kandidaten(l, px, py, 2 * nachbartol + l.versatz);
-    const std::int32_t linien = l.ep.linien;
-    // Arcs sort after lines by element number; take them first.
-    auto erster = std::lower_bound(l.kandidaten.begin(), l.kandidaten.end(), linien);
-    std::rotate(l.kandidaten.begin(), erster, l.kandidaten.end());
-    for (std::int32_t e : l.kandidaten) {
-        double sx, sy, ex, ey;
-        if (e >= linien) {
-            const std::int32_t j = e - linien;
-            sx = l.nsx[j], sy = l.nsy[j], ex = l.nex[j], ey = l.ney[j];
-        } else {
-            sx = linx1[e], sy = liny1[e], ex = linx2[e], ey = liny2[e];
-        }
-        if (trifft(px, py, sx, sy)) {
-            gefunden = 1;
-            ox = ex, oy = ey;
-        } else if (trifft(px, py, ex, ey)) {
-            gefunden = 2;
-            ox = sx, oy = sy;
-        } else {
-            continue;
-        }
-        art = e >= linien ? 2 : 1;
-        index = e >= linien ? e - linien : e;
-        return;
     }
 }
 
@@ -206,23 +164,6 @@ void restanhaengen(std::int32_t p)
             reihenfolge[p++] = bogencode + j;
 }
 
-void nachbarpunkte(Lauf& l)
-{
-    const std::size_t n = std::size_t(anzboegen);
-    l.nsx.resize(n), l.nsy.resize(n), l.nex.resize(n), l.ney.resize(n);
-    for (std::int32_t j = 0; j < anzboegen; ++j) {
-        const double cx = bogcx[j], cy = bogcy[j], r = bogr[j];
-        const double a1 = boga1[j] * gradinrad, a2 = boga2[j] * gradinrad;
-        l.nsx[j] = cx + r * std::cos(a1);
-        l.nsy[j] = cy + r * std::sin(a1);
-        l.nex[j] = cx + r * std::cos(a2);
-        l.ney[j] = cy + r * std::sin(a2);
-        for (double d : {l.nsx[j] - l.ep.b.sx[j], l.nsy[j] - l.ep.b.sy[j],
-                         l.nex[j] - l.ep.b.ex[j], l.ney[j] - l.ep.b.ey[j]})
-            l.versatz = std::fmax(l.versatz, std::fabs(d));
-    }
-}
-
 // The next chain from the listed points, scanning on from point m: a point
 // that found nothing finds nothing later either, since numbers are only ever
 // given. False when no listed point is left.
@@ -231,7 +172,7 @@ bool listenstart(Lauf& l, std::int32_t& m, double& ox, double& oy)
     for (; m < markcount; ++m) {
         std::int16_t art, gefunden;
         std::int32_t index;
-        nachbar(l, markx[m], marky[m], ox, oy, art, index, gefunden);
+        l.nachbarn->suche(markx[m], marky[m], ox, oy, art, index, gefunden);
         if (gefunden == 0)
             continue;
         if (art == 1 && gefunden == 2) {
@@ -301,7 +242,7 @@ void konturanalyse(std::int64_t schrittgrenze)
     Lauf l;
     l.ep = Endpunkte::aufbauen();
     l.grenze = schrittgrenze;
-    nachbarpunkte(l);
+    l.nachbarn.emplace(l.ep);
     for (std::int32_t i = 0; i < anzlinien; ++i)
         lintag[i] = -1;
     for (std::int32_t j = 0; j < anzboegen; ++j)
