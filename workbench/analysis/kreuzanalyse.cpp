@@ -59,8 +59,6 @@ struct Sammlung {
     }
 };
 
-bool imdialog() { return aktivform == bogenform || aktivform == glaettform || aktivform == reduzierform; }
-
 // Progress every 100 elements, in the dialogs only; true on stop.
 bool fortschritt(std::int32_t i)
 {
@@ -200,13 +198,7 @@ void wiederholungenweg(std::vector<Punkt>& punkte)
 
 void kreuzanalyse()
 {
-    if (imdialog()) {
-        anzeige().label(aktivform, 3, "Schnittpunkt Analyse");
-        anzeige().label(aktivform, 4, "Element:");
-        anzeige().label(aktivform, 5, zahlschreiben(anzlinien));
-    }
-    anzeige().ereignisse();
-    if (stopflag == 1)
+    if (!schnittbeginn())
         return;
 
     Teilraster t;

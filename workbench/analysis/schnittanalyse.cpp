@@ -11,8 +11,6 @@
 
 namespace {
 
-bool imdialog() { return aktivform == bogenform || aktivform == glaettform || aktivform == reduzierform; }
-
 // Progress every 100 elements, in the dialogs only.
 void fortschritt(std::int32_t i, std::int32_t anzeigewert)
 {
@@ -77,13 +75,7 @@ bool boegenlauf(Teilraster& t, std::int16_t& flag)
 void schnittanalyse(std::int16_t& flag)
 {
     flag = 0;
-    if (imdialog()) {
-        anzeige().label(aktivform, 3, "Schnittpunkt Analyse");
-        anzeige().label(aktivform, 4, "Element:");
-        anzeige().label(aktivform, 5, zahlschreiben(anzlinien));
-    }
-    anzeige().ereignisse();
-    if (stopflag == 1)
+    if (!schnittbeginn())
         return;
     Teilraster t;
     if (stopflag == 1)

@@ -1,5 +1,6 @@
 #include "workbench/analysis/teilen.h"
 
+#include "common/zahltext.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/drelkin.h"
 #include "workbench/model/helfer.h"
@@ -40,6 +41,22 @@ Raster raster(double xmin, double ymin, double xmax, double ymax, std::int64_t a
 }
 
 }  // namespace
+
+bool imdialog()
+{
+    return aktivform == bogenform || aktivform == glaettform || aktivform == reduzierform;
+}
+
+bool schnittbeginn()
+{
+    if (imdialog()) {
+        anzeige().label(aktivform, 3, "Schnittpunkt Analyse");
+        anzeige().label(aktivform, 4, "Element:");
+        anzeige().label(aktivform, 5, zahlschreiben(anzlinien));
+    }
+    anzeige().ereignisse();
+    return stopflag != 1;
+}
 
 Kasten linienkasten(std::int32_t i)
 {

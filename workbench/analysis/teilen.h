@@ -14,6 +14,12 @@
 #include <set>
 #include <vector>
 
+// The intersection passes show their progress in the running dialog only.
+bool imdialog();
+// Their start: title and line count in the dialog, then one yield; false
+// when Stop was pressed.
+bool schnittbeginn();
+
 struct Kasten {
     double xa, ya, xb, yb;
 };
