@@ -4,7 +4,7 @@
 // joining even more: it starts over after every join), so they run once and
 // stop after a time limit; "Angehalten" 1 says a plain pass hit the limit,
 // and the element counters say how far it got.
-#include "bench/grosszeichnung.h"
+#include "bench/vorlage.h"
 #include "tests/workbench/analysis/doppelt/woertlich.h"
 #include "tests/workbench/falscheanzeige.h"
 #include "workbench/analysis/doppelt.h"
@@ -21,67 +21,6 @@
 namespace {
 
 constexpr double grenzesekunden = 120;  // the plain passes stop after this long
-
-template <class T, std::int64_t N>
-void sichern(std::vector<T>& v, const Spalte<T, N>& s, std::int32_t n)
-{
-    v.assign(s.daten(), s.daten() + n + 1);
-}
-
-template <class T, std::int64_t N>
-void zurueck(const std::vector<T>& v, Spalte<T, N>& s)
-{
-    std::copy(v.begin(), v.end(), s.daten());
-}
-
-// The drawing of `elemente` elements (0: the large one), built once per size;
-// each run starts from its copy.
-struct Vorlage {
-    std::int32_t elemente = -1, linien = 0, boegen = 0;
-    std::vector<double> x1, y1, x2, y2, cx, cy, r, a1, a2;
-    std::vector<std::int32_t> lt, bt, reihe;
-};
-
-void zeichnung(std::int32_t elemente)
-{
-    static Vorlage v;
-    if (v.elemente != elemente) {
-        if (elemente == 0)
-            grosszeichnung();
-        else
-            grosszeichnung(elemente);
-        v.elemente = elemente;
-        v.linien = anzlinien;
-        v.boegen = anzboegen;
-        sichern(v.x1, linx1, anzlinien);
-        sichern(v.y1, liny1, anzlinien);
-        sichern(v.x2, linx2, anzlinien);
-        sichern(v.y2, liny2, anzlinien);
-        sichern(v.lt, lintag, anzlinien);
-        sichern(v.cx, bogcx, anzboegen);
-        sichern(v.cy, bogcy, anzboegen);
-        sichern(v.r, bogr, anzboegen);
-        sichern(v.a1, boga1, anzboegen);
-        sichern(v.a2, boga2, anzboegen);
-        sichern(v.bt, bogtag, anzboegen);
-        sichern(v.reihe, reihenfolge, anzlinien + anzboegen);
-        return;
-    }
-    anzlinien = v.linien;
-    anzboegen = v.boegen;
-    zurueck(v.x1, linx1);
-    zurueck(v.y1, liny1);
-    zurueck(v.x2, linx2);
-    zurueck(v.y2, liny2);
-    zurueck(v.lt, lintag);
-    zurueck(v.cx, bogcx);
-    zurueck(v.cy, bogcy);
-    zurueck(v.r, bogr);
-    zurueck(v.a1, boga1);
-    zurueck(v.a2, boga2);
-    zurueck(v.bt, bogtag);
-    zurueck(v.reihe, reihenfolge);
-}
 
 // `vorbereiten` runs untimed before each pass (the chaining before the
 // line joining, so that it is timed on its own).

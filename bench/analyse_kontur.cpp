@@ -3,7 +3,7 @@
 // plain scans are quadratic and run once each; the plain chaining, which
 // rescans its list of start points after every chain, is stopped after 60 s
 // (counter "fertig" 0): its time is then a lower bound.
-#include "bench/grosszeichnung.h"
+#include "bench/vorlage.h"
 #include "tests/workbench/analysis/kontur/woertlich.h"
 #include "tests/workbench/falscheanzeige.h"
 #include "workbench/analysis/knotensuche.h"
@@ -17,40 +17,6 @@
 #include <vector>
 
 namespace {
-
-// The drawing of `elemente` elements (0: the large one), built once per
-// size; each run starts from its copy, so turned lines do not carry over.
-struct Vorlage {
-    std::int32_t elemente = -1;
-    std::vector<double> l, b;
-    std::int32_t linien = 0, boegen = 0;
-};
-
-void zeichnung(std::int32_t elemente)
-{
-    static Vorlage v;
-    if (v.elemente != elemente) {
-        if (elemente == 0)
-            grosszeichnung();
-        else
-            grosszeichnung(elemente);
-        v.elemente = elemente;
-        v.linien = anzlinien;
-        v.boegen = anzboegen;
-        v.l.assign(linx1.daten(), linx1.daten() + anzlinien);
-        v.l.insert(v.l.end(), liny1.daten(), liny1.daten() + anzlinien);
-        v.l.insert(v.l.end(), linx2.daten(), linx2.daten() + anzlinien);
-        v.l.insert(v.l.end(), liny2.daten(), liny2.daten() + anzlinien);
-        return;
-    }
-    anzlinien = v.linien;
-    anzboegen = v.boegen;
-    const std::size_t n = std::size_t(anzlinien);
-    std::copy(v.l.begin(), v.l.begin() + n, linx1.daten());
-    std::copy(v.l.begin() + n, v.l.begin() + 2 * n, liny1.daten());
-    std::copy(v.l.begin() + 2 * n, v.l.begin() + 3 * n, linx2.daten());
-    std::copy(v.l.begin() + 3 * n, v.l.begin() + 4 * n, liny2.daten());
-}
 
 constexpr double deckel = 60;  // seconds for one plain run
 

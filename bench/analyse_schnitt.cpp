@@ -7,7 +7,7 @@
 // lower bound: for schnittanalyse only its first pass over the lines counts,
 // for kreuzanalyse only its pair loops, not the splitting after them.
 // "Verhaeltnis" is the plain time over the fast time.
-#include "bench/grosszeichnung.h"
+#include "bench/vorlage.h"
 #include "tests/workbench/analysis/schnitt/literal.h"
 #include "tests/workbench/falscheanzeige.h"
 #include "workbench/analysis/kreuzanalyse.h"
@@ -28,70 +28,6 @@
 namespace {
 
 constexpr double grenzesekunden = 90;  // a plain pass stops after this long
-
-template <class T, std::int64_t N>
-void sichern(std::vector<T>& v, const Spalte<T, N>& s, std::int32_t n)
-{
-    v.assign(s.daten(), s.daten() + n);
-}
-
-template <class T, std::int64_t N>
-void zurueck(const std::vector<T>& v, Spalte<T, N>& s)
-{
-    std::copy(v.begin(), v.end(), s.daten());
-}
-
-// The drawing of `elemente` elements (0: the large one), built once per size;
-// each run starts from its copy.
-void zeichnung(std::int32_t elemente)
-{
-    static struct {
-        std::int32_t elemente = -1, linien = 0, boegen = 0;
-        std::vector<double> x1, y1, x2, y2, cx, cy, r, a1, a2;
-        std::vector<std::int32_t> lt, bt, reihe;
-        std::vector<std::int16_t> ls, bs;
-    } v;
-    if (v.elemente != elemente) {
-        if (elemente == 0)
-            grosszeichnung();
-        else
-            grosszeichnung(elemente);
-        v.elemente = elemente;
-        v.linien = anzlinien;
-        v.boegen = anzboegen;
-        sichern(v.x1, linx1, anzlinien);
-        sichern(v.y1, liny1, anzlinien);
-        sichern(v.x2, linx2, anzlinien);
-        sichern(v.y2, liny2, anzlinien);
-        sichern(v.lt, lintag, anzlinien);
-        sichern(v.ls, linsel, anzlinien);
-        sichern(v.cx, bogcx, anzboegen);
-        sichern(v.cy, bogcy, anzboegen);
-        sichern(v.r, bogr, anzboegen);
-        sichern(v.a1, boga1, anzboegen);
-        sichern(v.a2, boga2, anzboegen);
-        sichern(v.bt, bogtag, anzboegen);
-        sichern(v.bs, bogsel, anzboegen);
-        sichern(v.reihe, reihenfolge, anzlinien + anzboegen);
-        return;
-    }
-    anzlinien = v.linien;
-    anzboegen = v.boegen;
-    zurueck(v.x1, linx1);
-    zurueck(v.y1, liny1);
-    zurueck(v.x2, linx2);
-    zurueck(v.y2, liny2);
-    zurueck(v.lt, lintag);
-    zurueck(v.ls, linsel);
-    zurueck(v.cx, bogcx);
-    zurueck(v.cy, bogcy);
-    zurueck(v.r, bogr);
-    zurueck(v.a1, boga1);
-    zurueck(v.a2, boga2);
-    zurueck(v.bt, bogtag);
-    zurueck(v.bs, bogsel);
-    zurueck(v.reihe, reihenfolge);
-}
 
 enum Pass { schnitt = 1, kreuz = 2, beide = 3 };
 
