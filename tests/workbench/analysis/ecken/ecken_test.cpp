@@ -56,7 +56,7 @@ struct Knickfall {
 TEST_F(Ecken, SchwelleLiegtBeiNullKommaZwoelfGrad)
 {
     for (const Knickfall f : {Knickfall{0, 0}, {0.1, 0}, {0.13, 1}, {30, 1}, {179, 1}}) {
-        eckenleeren();
+        analyseleeren();
         const double w = f.grad * gradinrad;
         linie(-1, 0, 0, 0);
         linie(0, 0, std::cos(w), std::sin(w));
@@ -84,7 +84,7 @@ TEST_F(Ecken, BogenAnBogenUndAnLinie)
     EXPECT_NEAR(markangle[0], 90, 1e-3);
 
     // An arc that turns back into the next one is no corner.
-    eckenleeren();
+    analyseleeren();
     bogen(0, 0, 1, 0, 90);
     bogen(0, 0.5, 0.5, 0, 90);
     pruefung();

@@ -26,7 +26,7 @@ TEST_F(Ecken, KleineElementeAmMittelpunktMarkiert)
                               {"359-1", true, 359, 1, true, 1, 0},
                               {"10-15", true, 10, 15, false, 0, 0},
                               {"gleich", true, 10, 10, false, 0, 0}}) {
-        eckenleeren();
+        analyseleeren();
         f.bogen ? bogen(0, 0, 1, f.a, f.b) : linie(0, 0, f.a, 0);
         markcount = 3;  // appended behind what the list holds
         kleinelemente();
@@ -69,7 +69,7 @@ TEST_F(Ecken, AnalysezahlenJeArt)
     EXPECT_EQ(z.kleinsterradius, 0.5);
     EXPECT_NEAR(z.kleinsterbogen, 3.14159265358979, 1e-12);
 
-    eckenleeren();
+    analyseleeren();
     bogen(0, 0, 1, 0, 90);
     z = analysezahlen();
     EXPECT_FALSE(z.linien);

@@ -15,7 +15,7 @@
 namespace {
 
 struct Ergebnis {
-    Eckstand sortiert, geprueft;
+    Analysestand sortiert, geprueft;
     std::vector<std::string> texte;
     long yields = 0;
 };
@@ -47,7 +47,7 @@ void ausreisser()
 
 Ergebnis lauf(const Aufbau& a, bool woertlich)
 {
-    eckenleeren();
+    analyseleeren();
     if (a.knicke)
         Knickzeichnung(a.saat, a.elemente);
     else
@@ -67,7 +67,7 @@ Ergebnis lauf(const Aufbau& a, bool woertlich)
     };
     Ergebnis e;
     woertlich ? sortierewoertlich(sortierschritte) : sortiere();
-    e.sortiert = Eckstand::jetzt();
+    e.sortiert = Analysestand::jetzt(sortiert);
     markcount = 0;
     if (woertlich) {
         if (stopflag == 0)
@@ -79,7 +79,7 @@ Ergebnis lauf(const Aufbau& a, bool woertlich)
     } else {
         eckscans();
     }
-    e.geprueft = Eckstand::jetzt(true);
+    e.geprueft = Analysestand::jetzt(gescannt);
     for (const auto& l : fake.labels)
         e.texte.push_back(l.text);
     e.yields = fake.yields;
@@ -104,7 +104,7 @@ TEST_F(Vergleich, KnickeAufDerSchwelle)
 {
     int ecken = 0, schwelle = 0, verbunden = 0;
     for (std::uint64_t saat = 1; saat <= 40; ++saat) {
-        const Eckstand s = vergleiche({saat, 400, true}).geprueft;
+        const Analysestand s = vergleiche({saat, 400, true}).geprueft;
         ecken += s.markcount;
         for (std::size_t k = 2; k < s.marker.size(); k += 3)
             schwelle += std::fabs(s.marker[k] - 179.88) < 1e-6;
@@ -137,7 +137,7 @@ TEST_F(Vergleich, VolleMarkenliste)
     // later scans write one more each without counting it.
     Ergebnis e[2];
     for (const bool woertlich : {true, false}) {
-        eckenleeren();
+        analyseleeren();
         for (int k = 0; k < 2200; ++k) {
             const double w = 0.002 * k;
             neuelinie(0, 0, std::cos(w), std::sin(w), 0);
@@ -152,7 +152,7 @@ TEST_F(Vergleich, VolleMarkenliste)
         } else {
             eckscans();
         }
-        e[woertlich].geprueft = Eckstand::jetzt(true);
+        e[woertlich].geprueft = Analysestand::jetzt(gescannt);
         EXPECT_EQ(markcount, eckenkap);
         EXPECT_EQ(markx[eckenkap], 0);
     }
@@ -182,14 +182,14 @@ TEST_F(Vergleich, GestopptBeiJedemYield)
 TEST_F(Vergleich, Schrittgrenze)
 {
     for (std::int64_t grenze : {1, 7, 50, 300}) {
-        eckenleeren();
+        analyseleeren();
         Knickzeichnung(11, 500);
         sortierewoertlich(grenze);
-        const Eckstand w = Eckstand::jetzt();
-        eckenleeren();
+        const Analysestand w = Analysestand::jetzt(sortiert);
+        analyseleeren();
         Knickzeichnung(11, 500);
         sortiere(grenze);
-        erwartegleich(w, Eckstand::jetzt());
+        erwartegleich(w, Analysestand::jetzt(sortiert));
     }
 }
 

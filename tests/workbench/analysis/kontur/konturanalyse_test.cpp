@@ -52,7 +52,7 @@ TEST_F(Kette, VerzweigungBeendetDieKetten)
     };
     for (const Fall& f : {Fall{1, {0, 1, 2}}, Fall{2, {0, 2, 4}}}) {
         SCOPED_TRACE(f.teile);
-        tabellenleeren();
+        analyseleeren();
         fake.checks[1] = 1;
         stern(f.teile);
         konturanalyse();

@@ -1,92 +1,9 @@
 #pragma once
-// Fixture of the chaining tests: empty tables, the recording port, and a
-// copy of every table that the passes write, for comparing two runs.
-#include "tests/workbench/falscheanzeige.h"
-#include "workbench/model/helfer.h"
-#include "workbench/model/tabellen.h"
+// Fixture of the chaining tests: the analysis fixture; a run's copy takes
+// the points, elements and types of the markers and the branch points.
+#include "tests/workbench/analysis/analysestand.h"
 
-#include <gtest/gtest.h>
+inline constexpr unsigned kettenteile =
+    Analysestand::punkte | Analysestand::elemente | Analysestand::knoten;
 
-#include <cstdint>
-#include <cstring>
-#include <vector>
-
-inline void tabellenleeren()
-{
-    anzlinien = anzboegen = 0;
-    markcount = knotcount = 0;
-    kinkhover = 0;
-    stopflag = 0;
-    aktivform = 0;
-}
-
-// Everything a chaining pass may change.
-struct Stand {
-    std::vector<double> linien, boegen, marker, knoten;
-    std::vector<std::int32_t> tags, reihe, elem;
-    std::vector<std::int16_t> typen;
-    std::int32_t markcount = 0, knotcount = 0;
-    std::int16_t kinkhover = 0;
-
-    static Stand jetzt(bool mitmarkern = true)
-    {
-        Stand s;
-        for (std::int32_t i = 0; i < anzlinien; ++i) {
-            s.linien.insert(s.linien.end(), {linx1[i], liny1[i], linx2[i], liny2[i]});
-            s.tags.push_back(lintag[i]);
-        }
-        for (std::int32_t j = 0; j < anzboegen; ++j) {
-            s.boegen.insert(s.boegen.end(), {bogcx[j], bogcy[j], bogr[j], boga1[j], boga2[j]});
-            s.tags.push_back(bogtag[j]);
-        }
-        for (std::int32_t p = 0; p < anzlinien + anzboegen; ++p)
-            s.reihe.push_back(reihenfolge[p]);
-        s.markcount = ::markcount;
-        s.knotcount = ::knotcount;
-        s.kinkhover = ::kinkhover;
-        if (mitmarkern)
-            for (std::int32_t k = 0; k < ::markcount; ++k) {
-                s.marker.insert(s.marker.end(), {markx[k], marky[k]});
-                s.elem.push_back(markelem[k]);
-                s.typen.push_back(marktype[k]);
-            }
-        for (std::int32_t k = 0; k < ::knotcount; ++k)
-            s.knoten.insert(s.knoten.end(), {knotx[k], knoty[k]});
-        return s;
-    }
-};
-
-// Bitwise equality that also holds for NaN.
-inline void erwartegleich(const Stand& a, const Stand& b)
-{
-    auto bits = [](const std::vector<double>& v) {
-        std::vector<std::uint64_t> r(v.size());
-        std::memcpy(r.data(), v.data(), v.size() * sizeof(double));
-        return r;
-    };
-    EXPECT_EQ(bits(a.linien), bits(b.linien));
-    EXPECT_EQ(bits(a.boegen), bits(b.boegen));
-    EXPECT_EQ(a.tags, b.tags);
-    EXPECT_EQ(a.reihe, b.reihe);
-    EXPECT_EQ(a.markcount, b.markcount);
-    EXPECT_EQ(bits(a.marker), bits(b.marker));
-    EXPECT_EQ(a.elem, b.elem);
-    EXPECT_EQ(a.typen, b.typen);
-    EXPECT_EQ(a.knotcount, b.knotcount);
-    EXPECT_EQ(bits(a.knoten), bits(b.knoten));
-    EXPECT_EQ(a.kinkhover, b.kinkhover);
-}
-
-class Kontur : public ::testing::Test {
-protected:
-    void SetUp() override { tabellenleeren(); }
-    void TearDown() override { tabellenleeren(); }
-
-    static void linie(double x1, double y1, double x2, double y2) { neuelinie(x1, y1, x2, y2, 0); }
-    static void bogen(double cx, double cy, double r, double a1, double a2)
-    {
-        neuerbogen(cx, cy, r, a1, a2, 0);
-    }
-
-    FalscheAnzeige fake;
-};
+using Kontur = Analysetest;

@@ -31,7 +31,7 @@ TEST_F(Enden, AbstandNachModus)
                            {0, 0.00001, 2}, {1, 0.0001, 2},  {1, 0.00011, 4}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.spalt);
-        tabellenleeren();
+        analyseleeren();
         linie(0, 0, 1, 0);
         linie(1 + f.spalt, 0, 2, 1);
         offeneenden(f.mode);
@@ -123,7 +123,7 @@ TEST_F(Enden, ObergrenzenDerListen)
 
     // 33,334 points where three lines meet give 100,002 branch points; those
     // past 100,000 go to the spare slot, uncounted.
-    tabellenleeren();
+    analyseleeren();
     for (std::int32_t k = 0; k < 33334; ++k) {
         const double x = 4.0 * (k % 500), y = 4.0 * (k / 500);
         linie(x, y, x + 1, y);

@@ -58,7 +58,7 @@ TEST(Stop, BeiJedemYieldIstDieReihenfolgeVollstaendig)
 {
     for (std::uint64_t saat = 1; saat <= 60; ++saat)
         for (std::int16_t check1 : {0, 1}) {
-            tabellenleeren();
+            analyseleeren();
             Zufallszeichnung(saat, 150, 0);
             const auto vorher = linienx();
             aktivform = saat % 2 ? hauptfenster : bogenform;
@@ -78,7 +78,7 @@ TEST(Stop, BeiJedemYieldIstDieReihenfolgeVollstaendig)
                 EXPECT_EQ(fake.text(hauptfenster, 20), "");
                 EXPECT_EQ(markcount, 0);
             }
-            tabellenleeren();
+            analyseleeren();
             if (::testing::Test::HasFailure())
                 return;
         }
@@ -87,14 +87,14 @@ TEST(Stop, BeiJedemYieldIstDieReihenfolgeVollstaendig)
 TEST(Stop, SchrittgrenzeHinterlaesstVollstaendigeReihenfolge)
 {
     for (std::int64_t grenze : {0, 1, 5, 50}) {
-        tabellenleeren();
+        analyseleeren();
         FalscheAnzeige fake;
         Zufallszeichnung(3, 120, 0);
         const auto vorher = linienx();
         konturanalyse(grenze);
         erwartevollstaendig(vorher);
         EXPECT_GT(markcount, 0);  // the listed points stay
-        tabellenleeren();
+        analyseleeren();
     }
 }
 

@@ -16,7 +16,7 @@
 namespace {
 
 struct Lauf {
-    Stand stand;
+    Analysestand stand;
     std::vector<std::string> texte;
 };
 
@@ -53,7 +53,7 @@ void ausreisser(std::uint64_t saat)
 // Builds the drawing and runs `pass` on it with a fresh port.
 Lauf laufe(const Aufbau& a, const std::function<void()>& pass)
 {
-    tabellenleeren();
+    analyseleeren();
     Zufallszeichnung(a.saat, a.elemente, a.ursprung);
     if (a.ausreisser)
         ausreisser(a.saat);
@@ -70,10 +70,10 @@ Lauf laufe(const Aufbau& a, const std::function<void()>& pass)
                 stopflag = 1;
         };
     pass();
-    Lauf l{Stand::jetzt(), {}};
+    Lauf l{Analysestand::jetzt(kettenteile), {}};
     for (const auto& t : fake.labels)
         l.texte.push_back(std::to_string(t.form) + "/" + std::to_string(t.nummer) + ":" + t.text);
-    tabellenleeren();
+    analyseleeren();
     return l;
 }
 
