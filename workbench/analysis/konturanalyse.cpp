@@ -5,7 +5,7 @@
 #include "workbench/analysis/konturanalyse.h"
 
 #include "common/zahltext.h"
-#include "workbench/analysis/endpunkte.h"
+#include "workbench/analysis/kettenlauf.h"
 #include "workbench/analysis/knotensuche.h"
 #include "workbench/analysis/nachbarn.h"
 #include "workbench/analysis/offeneenden.h"
@@ -14,7 +14,6 @@
 #include "workbench/model/konstanten.h"
 #include "workbench/model/tabellen.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -24,15 +23,10 @@ namespace {
 constexpr double knotend2 = 0.00000001;  // squared distance at which a point is a branch point
 constexpr double nahd2 = 0.00000001;     // squared distance at which the walk goes on
 
-struct Lauf {
-    Endpunkte ep;
+struct Lauf : Kettenlauf {
     std::optional<Nachbarn> nachbarn;  // nachbarsuche over ep's grid
     Punktgitter knoten;
     bool mitknoten = false;  // Check1: chains end at branch points
-    std::int32_t p = 0, n = 0;
-    std::int64_t s = 0, grenze = 0;
-    std::int32_t naechsterbogen = 0, naechstelinie = 0;  // phase 2: nothing unnumbered below
-    std::vector<std::int32_t> kandidaten;
 };
 
 // istknoten with d2 = 1e-08 over the grid of the branch points.
@@ -44,39 +38,6 @@ bool amknoten(const Lauf& l, double x, double y)
                                          (y - knoty[k]) * (y - knoty[k]) <
                                      knotend2;
                           });
-}
-
-bool frei(std::int32_t e, std::int32_t linien)
-{
-    return e < linien ? lintag[e] == -1 : bogtag[e - linien] == -1;
-}
-
-// The unnumbered elements with an end in the box of half-width w around
-// (x, y), in element order, each once.
-void kandidaten(Lauf& l, double x, double y, double w)
-{
-    l.kandidaten.clear();
-    const std::int32_t linien = l.ep.linien;
-    l.ep.gitter.suche(x - w, y - w, x + w, y + w, [&](std::int32_t id, double, double) {
-        if (frei(id >> 1, linien))
-            l.kandidaten.push_back(id >> 1);
-        return false;
-    });
-    if (l.kandidaten.size() > 1) {
-        std::sort(l.kandidaten.begin(), l.kandidaten.end());
-        l.kandidaten.erase(std::unique(l.kandidaten.begin(), l.kandidaten.end()),
-                           l.kandidaten.end());
-    }
-}
-
-void setze(Lauf& l, std::int32_t code)
-{
-    if (code >= bogencode)
-        bogtag[code - bogencode] = l.n;
-    else
-        lintag[code] = l.n;
-    reihenfolge[l.p] = code;
-    ++l.p;
 }
 
 // Walks one chain from (x, y). False when the pass must end at once.
@@ -97,7 +58,7 @@ bool kette(Lauf& l, double x, double y, double startx, double starty)
         if (l.mitknoten && amknoten(l, x, y))
             return true;
         // Only ends closer than 1e-4 can pass; the grid is asked for twice that.
-        kandidaten(l, x, y, 0.0002);
+        l.sammle(x, y, 0.0002);
         double best = 10000000, nx = 0, ny = 0;
         std::int32_t kandidat = -1;
         auto besser = [&](double d2) { return d2 < nahd2 && d2 < best; };
@@ -142,7 +103,7 @@ bool kette(Lauf& l, double x, double y, double startx, double starty)
         }
         if (kandidat < 0)
             return true;
-        setze(l, kandidat);
+        l.setze(kandidat);
         x = nx;
         y = ny;
         if (std::fabs(x - startx) < 0.000001 && std::fabs(y - starty) < 0.000001)
@@ -150,18 +111,6 @@ bool kette(Lauf& l, double x, double y, double startx, double starty)
         if (l.mitknoten && amknoten(l, x, y))
             ++l.n;
     }
-}
-
-// After an early end: the elements not placed follow by code, so the order
-// list still holds every live element once.
-void restanhaengen(std::int32_t p)
-{
-    for (std::int32_t i = 0; i < anzlinien; ++i)
-        if (lintag[i] == -1)
-            reihenfolge[p++] = i;
-    for (std::int32_t j = 0; j < anzboegen; ++j)
-        if (bogtag[j] == -1)
-            reihenfolge[p++] = bogencode + j;
 }
 
 // The next chain from the listed points, scanning on from point m: a point
@@ -179,30 +128,8 @@ bool listenstart(Lauf& l, std::int32_t& m, double& ox, double& oy)
             tausche(linx1[index], linx2[index]);
             tausche(liny1[index], liny2[index]);
         }
-        setze(l, art == 2 ? bogencode + index : index);
+        l.setze(art == 2 ? bogencode + index : index);
         return true;
-    }
-    return false;
-}
-
-// The unnumbered arc of lowest index, else the line of lowest index.
-bool restestart(Lauf& l, double& sx, double& sy, double& ex, double& ey)
-{
-    for (; l.naechsterbogen < anzboegen; ++l.naechsterbogen) {
-        const std::int32_t j = l.naechsterbogen;
-        if (bogtag[j] == -1) {
-            sx = l.ep.b.sx[j], sy = l.ep.b.sy[j], ex = l.ep.b.ex[j], ey = l.ep.b.ey[j];
-            setze(l, bogencode + j);
-            return true;
-        }
-    }
-    for (; l.naechstelinie < anzlinien; ++l.naechstelinie) {
-        const std::int32_t i = l.naechstelinie;
-        if (lintag[i] == -1) {
-            sx = linx1[i], sy = liny1[i], ex = linx2[i], ey = liny2[i];
-            setze(l, i);
-            return true;
-        }
     }
     return false;
 }
@@ -282,7 +209,8 @@ void konturanalyse(std::int64_t schrittgrenze)
         }
 
     // The closed chains that are left.
-    for (double sx, sy; restestart(l, sx, sy, x, y); ++l.n)
+    std::int32_t code;
+    for (double sx, sy; l.reststart(sx, sy, x, y, code); ++l.n)
         if (!kette(l, x, y, sx, sy)) {
             restanhaengen(l.p);
             return;

@@ -7,7 +7,7 @@
 
 #include "common/zahltext.h"
 #include "workbench/analysis/eckwinkel.h"
-#include "workbench/analysis/endpunkte.h"
+#include "workbench/analysis/kettenlauf.h"
 #include "workbench/analysis/nachbarn.h"
 #include "workbench/analysis/offeneenden.h"
 #include "workbench/model/anzeige.h"
@@ -15,7 +15,6 @@
 #include "workbench/model/helfer.h"
 #include "workbench/model/tabellen.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -25,49 +24,13 @@ constexpr double benutzt = -1.111;   // a listed open end that has been tried
 constexpr double endtol = 0.0001;    // an end this close (in x and y) continues the walk
 constexpr double zutol = 0.000001;   // back at the chain's start: closed
 
-struct Lauf {
-    Endpunkte ep;
-    std::int32_t p = 0, n = 0;
-    std::int64_t s = 0, grenze = 0;
-    std::int32_t naechsterbogen = 0, naechstelinie = 0;  // phase 2: nothing unnumbered below
-    std::vector<std::int32_t> kandidaten;
-};
-
-void setze(Lauf& l, std::int32_t code)
-{
-    if (code >= bogencode)
-        bogtag[code - bogencode] = l.n;
-    else
-        lintag[code] = l.n;
-    reihenfolge[l.p] = code;
-    ++l.p;
-}
+using Lauf = Kettenlauf;
 
 double richtung(double x1, double y1, double x2, double y2)
 {
     double w;
     drelkin::winkelx(x1, y1, x2, y2, w);
     return w;
-}
-
-// The unnumbered elements with an end within the box around (x, y), in
-// element order (lines, then arcs), each once.
-void kandidaten(Lauf& l, double x, double y)
-{
-    l.kandidaten.clear();
-    const std::int32_t linien = l.ep.linien;
-    const double w = 2 * endtol;
-    l.ep.gitter.suche(x - w, y - w, x + w, y + w, [&](std::int32_t id, double, double) {
-        const std::int32_t e = id >> 1;
-        if (e < linien ? lintag[e] == -1 : bogtag[e - linien] == -1)
-            l.kandidaten.push_back(e);
-        return false;
-    });
-    if (l.kandidaten.size() > 1) {
-        std::sort(l.kandidaten.begin(), l.kandidaten.end());
-        l.kandidaten.erase(std::unique(l.kandidaten.begin(), l.kandidaten.end()),
-                           l.kandidaten.end());
-    }
 }
 
 bool nah(double x, double y, double px, double py)
@@ -94,7 +57,7 @@ bool kette(Lauf& l, double x, double y, double w, double startx, double starty)
             if (stopflag == 1)
                 return false;
         }
-        kandidaten(l, x, y);
+        l.sammle(x, y, 2 * endtol);
         double best = 1000, neuw = 0, nx = 0, ny = 0;
         std::int32_t kandidat = -1;
         bool amende = false;
@@ -128,7 +91,7 @@ bool kette(Lauf& l, double x, double y, double w, double startx, double starty)
         }
         if (kandidat < 0)
             return true;
-        setze(l, kandidat);
+        l.setze(kandidat);
         if (kandidat < bogencode && amende) {
             tausche(linx1[kandidat], linx2[kandidat]);
             tausche(liny1[kandidat], liny2[kandidat]);
@@ -139,18 +102,6 @@ bool kette(Lauf& l, double x, double y, double w, double startx, double starty)
         if (std::fabs(x - startx) < zutol && std::fabs(y - starty) < zutol)
             return true;
     }
-}
-
-// After an early end: the elements not placed follow by code, so the order
-// list still holds every live element once.
-void restanhaengen(std::int32_t p)
-{
-    for (std::int32_t i = 0; i < anzlinien; ++i)
-        if (lintag[i] == -1)
-            reihenfolge[p++] = i;
-    for (std::int32_t j = 0; j < anzboegen; ++j)
-        if (bogtag[j] == -1)
-            reihenfolge[p++] = bogencode + j;
 }
 
 // The next chain from the listed open ends, trying them from marker m on: a
@@ -176,12 +127,12 @@ bool listenstart(Lauf& l, Nachbarn& nb, std::int32_t& m, double& x, double& y, d
             w = richtung(linx1[index], liny1[index], linx2[index], liny2[index]);
             x = linx2[index];
             y = liny2[index];
-            setze(l, index);
+            l.setze(index);
         } else {
             w = gefunden == 1 ? endausgang(boga2[index]) : startausgang(boga1[index]);
             x = ox;
             y = oy;
-            setze(l, bogencode + index);
+            l.setze(bogencode + index);
         }
         return true;
     }
@@ -191,25 +142,11 @@ bool listenstart(Lauf& l, Nachbarn& nb, std::int32_t& m, double& x, double& y, d
 // The unnumbered arc of lowest index, else the line of lowest index.
 bool restestart(Lauf& l, double& sx, double& sy, double& x, double& y, double& w)
 {
-    for (; l.naechsterbogen < anzboegen; ++l.naechsterbogen) {
-        const std::int32_t j = l.naechsterbogen;
-        if (bogtag[j] == -1) {
-            sx = l.ep.b.sx[j], sy = l.ep.b.sy[j], x = l.ep.b.ex[j], y = l.ep.b.ey[j];
-            w = endausgang(boga2[j]);
-            setze(l, bogencode + j);
-            return true;
-        }
-    }
-    for (; l.naechstelinie < anzlinien; ++l.naechstelinie) {
-        const std::int32_t i = l.naechstelinie;
-        if (lintag[i] == -1) {
-            sx = linx1[i], sy = liny1[i], x = linx2[i], y = liny2[i];
-            w = richtung(sx, sy, x, y);
-            setze(l, i);
-            return true;
-        }
-    }
-    return false;
+    std::int32_t code;
+    if (!l.reststart(sx, sy, x, y, code))
+        return false;
+    w = code >= bogencode ? endausgang(boga2[code - bogencode]) : richtung(sx, sy, x, y);
+    return true;
 }
 
 }  // namespace
