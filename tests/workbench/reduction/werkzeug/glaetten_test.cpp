@@ -1,42 +1,15 @@
 // konvertieren glaetten: "Elemente glätten" over all contours, headless.
+#include "werkzeughilfe.h"
+
 #include "common/zahltext.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <sys/wait.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-class Glaetten : public ::testing::Test {
+class Glaetten : public Werkzeugtest {
 protected:
-    void SetUp() override
-    {
-        char vorlage[] = "/tmp/kvglaettenXXXXXX";
-        ordner_ = mkdtemp(vorlage);
-    }
-    void TearDown() override { fs::remove_all(ordner_); }
-
-    int starte(const std::string& argumente)
-    {
-        const std::string log = ordner_ + "/stderr";
-        const int s = std::system(
-            (std::string(KV_KONVERTIEREN) + " " + argumente + " 2>" + log).c_str());
-        fehler = lies(log);
-        return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    }
-    std::string pfad(const std::string& name) const { return ordner_ + "/" + name; }
-    static std::string lies(const std::string& p)
-    {
-        std::ifstream f(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
     // An exchange file of two lines meeting at a right angle.
     void ecke()
     {
@@ -56,8 +29,6 @@ protected:
             ++n;
         return n + (aus.rfind("2\r\n", 0) == 0);
     }
-
-    std::string ordner_, fehler;
 };
 
 TEST_F(Glaetten, LinienLinienRundetDieEcke)

@@ -1,45 +1,20 @@
 // The headless tool konvertieren: command line, inputs, outputs, failures.
+#include "werkzeughilfe.h"
+
 #include "common/zahltext.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class Konvertieren : public ::testing::Test {
+class Konvertieren : public Werkzeugtest {
 protected:
-    void SetUp() override
-    {
-        char vorlage[] = "/tmp/kvwerkzeugXXXXXX";
-        ordner_ = mkdtemp(vorlage);
-    }
-    void TearDown() override { fs::remove_all(ordner_); }
-
-    // Exit status of the tool with these arguments; stderr into `fehler`.
-    int starte(const std::string& argumente)
-    {
-        const std::string log = ordner_ + "/stderr";
-        const std::string befehl = std::string(KV_KONVERTIEREN) + " " + argumente + " 2>" + log;
-        const int s = std::system(befehl.c_str());
-        fehler = lies(log);
-        return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    }
-    std::string pfad(const std::string& name) const { return ordner_ + "/" + name; }
-    static std::string lies(const std::string& p)
-    {
-        std::ifstream f(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
     static std::string demo(const std::string& name)
     {
         return std::string(KV_PROGRAMMORDNER) + "/demo/" + name;
@@ -72,7 +47,6 @@ protected:
         return false;
     }
 
-    std::string ordner_, fehler;
 };
 
 TEST_F(Konvertieren, BeispielZuBoegenAlsDxfUndAlsAustauschdatei)
