@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
-constexpr double grad = 0.0174532925199433;
-
 class Faelle : public Reduktion {
 protected:
     void SetUp() override

@@ -16,6 +16,9 @@
 #include <random>
 #include <vector>
 
+// Full-precision pi and the tables' degree factor, as the tests build drawings.
+inline constexpr double pi = 3.141592653589793;
+inline constexpr double grad = 0.0174532925199433;
 
 // Every column the passes read or write, to run two passes on one drawing.
 struct Tabellenkopie {
@@ -88,8 +91,6 @@ inline void glaettzeichnung(std::uint32_t saat, int konturen = 16)
 {
     std::mt19937 g(saat);
     std::uniform_real_distribution<double> u(0, 1);
-    constexpr double pi = 3.141592653589793;
-    constexpr double grad = 0.0174532925199433;
     auto wahl = [&](std::initializer_list<double> w) {
         return *(w.begin() + std::ptrdiff_t(g() % w.size()));
     };
