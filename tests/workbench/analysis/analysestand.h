@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 inline void analyseleeren()
@@ -90,6 +91,22 @@ inline void erwartegleich(const Analysestand& a, const Analysestand& b)
     EXPECT_EQ(a.knotcount, b.knotcount);
     EXPECT_EQ(bits(a.knoten_), bits(b.knoten_));
     EXPECT_EQ(a.kinkhover, b.kinkhover);
+}
+
+// Elements the loader never writes (non-finite and far-out ones), appended:
+// the passes must treat them as the plain scans do, without ever matching
+// them by mistake.
+inline void ausreisseranhaengen()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    neuelinie(nan, 0, 1, 1, 0);
+    neuelinie(inf, 2, inf, 2, 0);
+    neuelinie(1e15, 1e15, 1e15 + 0.25, 1e15, 0);
+    neuelinie(1e15 + 0.25, 1e15, 1e15, 1e15 + 0.25, 0);
+    neuelinie(-inf, 0, 2, 2, 0);
+    neuerbogen(1, 1, nan, 0, 90, 0);
+    neuerbogen(1e12, -1e12, 3, 300, 30, 0);
 }
 
 // Empty tables before and after each test, the recording port installed.

@@ -8,7 +8,6 @@
 #include "workbench/analysis/ecken.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -29,19 +28,10 @@ struct Aufbau {
     bool ausreisser = false;  // non-finite and far-out elements among the others
 };
 
-// Elements the loader never writes: the passes must treat them as the plain
-// scans do, without ever matching them by mistake.
+// The outliers and one far line from an ordinary end.
 void ausreisser()
 {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
-    neuelinie(nan, 0, 1, 1, 0);
-    neuelinie(inf, 2, inf, 2, 0);
-    neuelinie(1e15, 1e15, 1e15 + 0.25, 1e15, 0);
-    neuelinie(1e15 + 0.25, 1e15, 1e15, 1e15 + 0.25, 0);
-    neuelinie(-inf, 0, 2, 2, 0);
-    neuerbogen(1, 1, nan, 0, 90, 0);
-    neuerbogen(1e12, -1e12, 3, 300, 30, 0);
+    ausreisseranhaengen();
     neuelinie(linx1[0], liny1[0], 1e14, 1e14, 0);
 }
 
