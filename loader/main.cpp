@@ -1,7 +1,7 @@
 // The DXF loader `load`: started by the main program with the single
 // argument "1"; any other command line ends it before anything is shown,
 // read or written.
-#include "common/deutsch.h"
+#include "workbench/window/deutsch.h"
 #include "common/ladestatus.h"
 #include "loader/form1.h"
 

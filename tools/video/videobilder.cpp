@@ -6,7 +6,7 @@
 // written as BILDORDNER/bild00000.png ... at 10 frames a second of video.
 // The program folder is a temporary one that borrows the loader and
 // ENGRAVING1 from PROGRAMMORDNER (the build's program folder).
-#include "common/deutsch.h"
+#include "workbench/window/deutsch.h"
 #include "common/programmordner.h"
 #include "workbench/model/bindung.h"
 #include "workbench/model/drelkin.h"

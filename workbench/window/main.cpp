@@ -1,6 +1,6 @@
 // kelvadra: the workbench. The main window Form16 is the program and the
 // model's port to the screen.
-#include "common/deutsch.h"
+#include "workbench/window/deutsch.h"
 #include "workbench/window/form16.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "common/deutsch.h"
+#include "workbench/window/deutsch.h"
 #include "modalhilfe.h"
 #include "workbench/window/dateidialoge.h"
 #include "workbench/window/fensterschicht.h"

@@ -2,6 +2,7 @@
 // Qt's own texts (file dialogs, standard buttons, the question before
 // overwriting a file) in German, as the program's own texts are. The
 // catalogue is Debian's (qt6-translations-l10n); without it they stay English.
+// Header only, so the loader uses it without linking the window code.
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
