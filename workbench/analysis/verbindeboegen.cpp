@@ -61,10 +61,10 @@ bool fortschritt(std::int32_t i)
 }
 
 // Start or end points of the live arcs, kept current as arcs change.
-class Punktgitter {
+class Bogenpunkte {
 public:
     template <class Lage>
-    Punktgitter(std::int32_t anzahl, Lage lage)
+    Bogenpunkte(std::int32_t anzahl, Lage lage)
         : punkte_(std::size_t(anzahl)),
           gitter_(punktraster(anzahl, 1, [&](std::int32_t j, auto&& f) {
               punkte_[std::size_t(j)] = lage(j);
@@ -100,7 +100,7 @@ private:
 void verbindeboegen()
 {
     const std::int32_t m0 = anzboegen;
-    Punktgitter anfaenge(m0, anfang), enden(m0, ende);
+    Bogenpunkte anfaenge(m0, anfang), enden(m0, ende);
     Rangliste raenge(m0);
     std::vector<std::uint8_t> tot(std::size_t(m0), 0);
     std::vector<std::int32_t> weg;
