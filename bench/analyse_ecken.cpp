@@ -3,7 +3,7 @@
 // figures and scan on the large drawing (990,000 lines, 100,000 arcs); at
 // 10,000 elements the same check beside the plain sort and scans of the
 // tests, whose ratio the counter "Verhaeltnis" gives.
-#include "bench/grosszeichnung.h"
+#include "bench/vorlage.h"
 #include "tests/workbench/analysis/ecken/woertlich.h"
 #include "tests/workbench/falscheanzeige.h"
 #include "workbench/analysis/ecken.h"
@@ -15,34 +15,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <vector>
 
 namespace {
 
-// The drawing of `elemente` elements (0: the large one), built once per
-// size; each run starts from its copy, so turned lines do not carry over.
-void zeichnung(std::int32_t elemente)
+// The drawing of `elemente` elements (0: the large one) as each run starts:
+// the order list lines first, then arcs, no markers.
+void ausgangslage(std::int32_t elemente)
 {
-    static std::int32_t stand = -1, linien = 0, boegen = 0;
-    static std::vector<double> l;
-    if (stand != elemente) {
-        elemente == 0 ? grosszeichnung() : grosszeichnung(elemente);
-        stand = elemente;
-        linien = anzlinien;
-        boegen = anzboegen;
-        l.clear();
-        for (auto* s : {&linx1, &liny1, &linx2, &liny2})
-            l.insert(l.end(), s->daten(), s->daten() + anzlinien);
-    }
-    anzlinien = linien;
-    anzboegen = boegen;
-    const std::size_t n = std::size_t(anzlinien);
-    std::size_t k = 0;
-    for (auto* s : {&linx1, &liny1, &linx2, &liny2}) {
-        std::copy(l.begin() + std::ptrdiff_t(k * n), l.begin() + std::ptrdiff_t((k + 1) * n),
-                  s->daten());
-        ++k;
-    }
+    zeichnung(elemente);
     for (std::int32_t p = 0; p < anzlinien + anzboegen; ++p)
         reihenfolge[p] = p < anzlinien ? p : bogencode + p - anzlinien;
     markcount = 0;
@@ -73,7 +53,7 @@ void laufe(benchmark::State& state, Pass pass)
     aktivform = hauptfenster;
     for (auto _ : state) {
         state.PauseTiming();
-        zeichnung(std::int32_t(state.range(0)));
+        ausgangslage(std::int32_t(state.range(0)));
         state.ResumeTiming();
         pass();
     }
@@ -102,11 +82,11 @@ void Verhaeltnis(benchmark::State& state)
     using Uhr = std::chrono::steady_clock;
     double woertlich = 0, schnell = 0;
     for (auto _ : state) {
-        zeichnung(std::int32_t(state.range(0)));
+        ausgangslage(std::int32_t(state.range(0)));
         auto t0 = Uhr::now();
         eckenpruefungwoertlich();
         auto t1 = Uhr::now();
-        zeichnung(std::int32_t(state.range(0)));
+        ausgangslage(std::int32_t(state.range(0)));
         auto t2 = Uhr::now();
         eckenpruefung();
         auto t3 = Uhr::now();
