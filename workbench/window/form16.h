@@ -165,8 +165,10 @@ public:
 
     // The status line Label20.
     void status(const std::string& text);
-    // The markers off, as Picture19_Click does: markcount, kinkhover and
-    // markermode 0, the marker read-outs cleared, the drawing repainted.
+    // The markers off: markcount, kinkhover and markermode 0, the marker
+    // read-outs cleared.
+    void markeraus();
+    // The same and the drawing repainted, as Picture19_Click does.
     void markerausblenden();
 
     // --- the model's port (form16_anzeige.cpp) ----------------------------

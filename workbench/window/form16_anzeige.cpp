@@ -110,11 +110,16 @@ void Form16::markeranzeigeaus()
     Label2->hide();
 }
 
-void Form16::markerausblenden()
+void Form16::markeraus()
 {
     markcount = 0;
     kinkhover = 0;
     markermode = 0;
     markeranzeigeaus();
+}
+
+void Form16::markerausblenden()
+{
+    markeraus();
     paint(0);
 }

@@ -12,14 +12,6 @@
 
 namespace {
 
-void markeraus(Form16& f)
-{
-    markcount = 0;
-    kinkhover = 0;
-    markermode = 0;
-    f.markeranzeigeaus();
-}
-
 void glaettdialog(Form16& f, std::int16_t scope)
 {
     stopflag = 0;
@@ -32,7 +24,7 @@ void glaettdialog(Form16& f, std::int16_t scope)
     double b = 0, h = 0;
     f.getmima(b, h);
     f.zaehler();
-    markeraus(f);
+    f.markeraus();
     f.pic1();
     stopflag = 0;
     f.formrefresh();
@@ -57,7 +49,7 @@ void Form16::allglatt_Click()
         alleflags(0);
         Picture9_Click();
     }
-    markeraus(*this);
+    markeraus();
     glaettdialog(*this, 1);
 }
 
@@ -70,6 +62,6 @@ void Form16::auswahlglatt_Click()
         anzeige().meldung(keineauswahltext, "Exit", Symbol::information);
         return;
     }
-    markeraus(*this);
+    markeraus();
     glaettdialog(*this, 2);
 }

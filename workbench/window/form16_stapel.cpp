@@ -37,10 +37,7 @@ void stapelbefehl(Form16& f, std::int16_t form, const char* befehl)
     f.zoommodus();
     if (!auswahlaufgeben(f, befehl))
         return;
-    markcount = 0;
-    kinkhover = 0;
-    markermode = 0;
-    f.markeranzeigeaus();
+    f.markeraus();
     stopflag = 0;
     {
         Stapeldialog d(f, form);
