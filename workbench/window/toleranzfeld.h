@@ -17,9 +17,9 @@ struct Toleranzfeld {
 // `reglerbreite` twips wide below it.
 Toleranzfeld toleranzfeld(QWidget* eltern, double oben, double reglerbreite);
 
-// T into the text box and, when within tkleinst ... tgroesst, onto the scroll
+// T, when within tkleinst ... tgroesst, into the text box and onto the scroll
 // bar (a changed value rewrites the text through the bar's slot, as a user's
-// change would).
+// change would); any other T leaves both as they are.
 void zeigetoleranz(const Toleranzfeld& f, double t);
 
 // The bar's value as the text box shows it.
