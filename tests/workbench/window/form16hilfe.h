@@ -19,7 +19,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <bit>
+#include <cstdint>
 #include <memory>
+#include <vector>
+
+// The counts and the geometry of the live elements, bit for bit: what a
+// rollback must give back (the order list it rebuilds lines first).
+inline std::vector<std::uint64_t> geometriebits()
+{
+    std::vector<std::uint64_t> g{std::uint64_t(anzlinien), std::uint64_t(anzboegen)};
+    for (std::int32_t i = 0; i < anzlinien; ++i)
+        for (double v : {linx1[i], liny1[i], linx2[i], liny2[i]})
+            g.push_back(std::bit_cast<std::uint64_t>(v));
+    for (std::int32_t j = 0; j < anzboegen; ++j)
+        for (double v : {bogcx[j], bogcy[j], bogr[j], boga1[j], boga2[j]})
+            g.push_back(std::bit_cast<std::uint64_t>(v));
+    return g;
+}
 
 struct Form16umgebung : Modalprotokoll {
     QTemporaryDir ordner;

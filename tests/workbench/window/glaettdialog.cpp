@@ -19,24 +19,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include <bit>
-
 namespace {
 
 QString q(const char* s) { return QString::fromUtf8(s); }
-
-// Geometry and counts, bit for bit.
-std::vector<std::uint64_t> geometrie()
-{
-    std::vector<std::uint64_t> g{std::uint64_t(anzlinien), std::uint64_t(anzboegen)};
-    for (std::int32_t i = 0; i < anzlinien; ++i)
-        for (double v : {linx1[i], liny1[i], linx2[i], liny2[i]})
-            g.push_back(std::bit_cast<std::uint64_t>(v));
-    for (std::int32_t j = 0; j < anzboegen; ++j)
-        for (double v : {bogcx[j], bogcy[j], bogr[j], boga1[j], boga2[j]})
-            g.push_back(std::bit_cast<std::uint64_t>(v));
-    return g;
-}
 
 // Contours of lines and arcs with small kinks, enough for many yields.
 void zeichnen(int konturen)
@@ -171,7 +156,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, angenommen);
         zeichnen(1);
-        const auto vorher = geometrie();
+        const auto vorher = geometriebits();
         Glaettdialog d(*u.form);
         d.show();
         d.Text1->setText(text);
@@ -185,7 +170,7 @@ private slots:
         }
         QCOMPARE(u.meldungen,
                  std::vector<std::string>{"Abbruch: T außerhalb Wertbereich (0.001 bis 2)"});
-        QCOMPARE(geometrie(), vorher);
+        QCOMPARE(geometriebits(), vorher);
         QCOMPARE(undoda, std::int16_t(0));
         QVERIFY(d.isVisible() && d.Command3->isEnabled() && d.Frame1->isEnabled());
         QCOMPARE(aktivform, std::int16_t(0));
@@ -230,7 +215,7 @@ private slots:
         u.form->Check8->setChecked(true);
         double g = 180;
         bogenteilen(g);  // the snapshot's drawing: the Start halves them alike
-        const auto erwartet = geometrie();
+        const auto erwartet = geometriebits();
         u.antwort = "J";
         Glaettdialog d(*u.form);
         d.show();
@@ -259,7 +244,7 @@ private slots:
         QVERIFY(z.titel.startsWith(q("Glätte")));
         QCOMPARE(u.fragen, std::vector<std::string>{"Tarvello: Vorgang abbrechen ?"});
         QCOMPARE(d.ende(), Glaettende::zurueck);
-        QCOMPARE(geometrie(), erwartet);
+        QCOMPARE(geometriebits(), erwartet);
         QVERIFY(!d.isVisible());
         QVERIFY(u.form->isEnabled());
         QCOMPARE(stopflag, std::int16_t(0));
@@ -278,13 +263,13 @@ private slots:
         };
         double g = 180;
         bogenteilen(g);
-        const auto erwartet = geometrie();
+        const auto erwartet = geometriebits();
         Glaettdialog d(*u.form, p);
         d.show();
         d.Command3->click();
         QCOMPARE(u.meldungen, std::vector<std::string>{q("Exit: Glättung nicht möglich.").toStdString()});
         QCOMPARE(d.ende(), Glaettende::zurueck);
-        QCOMPARE(geometrie(), erwartet);
+        QCOMPARE(geometriebits(), erwartet);
         QVERIFY(!d.isVisible() && u.form->isEnabled());
         QCOMPARE(u.form->Label20->text(),
                  QString("Linke Maustaste >> Zoom (+) <<       -    Rechte Maustaste >> Zoom (-) <<"));

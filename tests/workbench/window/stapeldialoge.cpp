@@ -17,7 +17,6 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include <bit>
 #include <functional>
 #include <cmath>
 #include <numbers>
@@ -30,29 +29,6 @@ const char* fragetext =
     "Auswahl für die Funktionen >Auswahl glätten< oder >Auswahl löschen< wird gelöscht. Weiter ?";
 
 QString q(const char* s) { return QString::fromUtf8(s); }
-
-// Everything a rollback must give back, bit for bit: the snapshot holds
-// the geometry (the order list it rebuilds lines first).
-struct Zeichnung {
-    std::vector<std::uint64_t> werte;
-    std::vector<std::int32_t> ganz;
-    bool operator==(const Zeichnung&) const = default;
-};
-
-Zeichnung zeichnung()
-{
-    Zeichnung z;
-    z.ganz = {anzlinien, anzboegen};
-    for (std::int32_t i = 0; i < anzlinien; ++i) {
-        for (double v : {linx1[i], liny1[i], linx2[i], liny2[i]})
-            z.werte.push_back(std::bit_cast<std::uint64_t>(v));
-    }
-    for (std::int32_t j = 0; j < anzboegen; ++j) {
-        for (double v : {bogcx[j], bogcy[j], bogr[j], boga1[j], boga2[j]})
-            z.werte.push_back(std::bit_cast<std::uint64_t>(v));
-    }
-    return z;
-}
 
 // The closed n-gon of radius r about (cx, cy).
 void vieleck(int n, double r, double cx, double cy)
@@ -216,7 +192,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, angenommen);
         zeichnen(1);
-        const Zeichnung vorher = zeichnung();
+        const auto vorher = geometriebits();
         Stapeldialog d(*u.form, std::int16_t(form));
         d.show();
         const QPoint ort = d.pos();
@@ -233,7 +209,7 @@ private slots:
         }
         QCOMPARE(QString::fromStdString(u.meldungen.at(0)), bereichsmeldung);
         QCOMPARE(u.meldungen.size(), std::size_t(1));
-        QCOMPARE(zeichnung(), vorher);
+        QCOMPARE(geometriebits(), vorher);
         QCOMPARE(undoda, std::int16_t(0));
         QVERIFY(d.isVisible() && d.Command3->isEnabled() && d.Frame1->isEnabled());
         QVERIFY(!d.Command4->isVisible());
@@ -314,7 +290,7 @@ private slots:
         u.form->Check3->setChecked(true);  // 500 lines a cell: 13 x 64 lines give a grid
         u.form->Check8->setChecked(true);
         zeichnen(13);
-        const Zeichnung vorher = zeichnung();
+        const auto vorher = geometriebits();
         u.antwort = antwort.toStdString();
         Stapeldialog d(*u.form, std::int16_t(form));
         d.show();
@@ -336,10 +312,10 @@ private slots:
         QVERIFY(u.meldungen.empty());
         if (antwort == "N") {
             QVERIFY(d.isVisible() && d.Command4->isVisible());
-            QVERIFY(zeichnung() != vorher);
+            QVERIFY(geometriebits() != vorher);
             return;
         }
-        QCOMPARE(zeichnung(), vorher);
+        QCOMPARE(geometriebits(), vorher);
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QCOMPARE(d.windowTitle(), form == 35 ? q("Kleine Linien zu Kreisbögen")
@@ -361,7 +337,7 @@ private slots:
         QFETCH(int, form);
         u.form->Check2->setChecked(true);
         zeichnen(2);
-        const Zeichnung vorher = zeichnung();
+        const auto vorher = geometriebits();
         Zellpaesse p = analysepaesse();
         p.suchedoppelt = [] { throw Laufzeitfehler("Index außerhalb"); };
         Stapeldialog d(*u.form, std::int16_t(form), p);
@@ -369,7 +345,7 @@ private slots:
         d.Command3->click();
         QCOMPARE(u.meldungen.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(u.meldungen[0]), fehlermeldung);
-        QCOMPARE(zeichnung(), vorher);
+        QCOMPARE(geometriebits(), vorher);
         QVERIFY(!d.isVisible());
         QCOMPARE(colourmode, std::int16_t(0));
         QCOMPARE(aktivform, std::int16_t(0));
