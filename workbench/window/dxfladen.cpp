@@ -6,6 +6,7 @@
 #include "workbench/model/lesen.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/jafrage.h"
+#include "workbench/model/nullen.h"
 #include "workbench/model/pfade.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/texte.h"
@@ -257,8 +258,8 @@ void neuzeigen(Lesepuffer* p)
 {
     Form16& f = *hauptform();
     f.Check8->setChecked(false);
-    std::fill_n(linsel.daten(), maxlinien + 1, std::int16_t{0});
-    std::fill_n(bogsel.daten(), maxboegen + 1, std::int16_t{0});
+    nullen(linsel.daten(), maxlinien + 1);
+    nullen(bogsel.daten(), maxboegen + 1);
     origlinien = 0;
     origboegen = 0;
     anzlinien = 0;
