@@ -9,6 +9,7 @@
 // arcs of five chords and arcs of a hundred: about 8.4 million chords in the
 // fitted view, 22 million after two "Zoom +".
 #include "workbench/model/helfer.h"
+#include "workbench/model/konstanten.h"
 #include "workbench/model/tabellen.h"
 
 #include <algorithm>
@@ -29,12 +30,11 @@ inline void echtzeichnung()
 {
     std::mt19937_64 zufall(7);
     std::uniform_real_distribution<double> x(0, 10000), y(0, 7500), eins(0, 1), w(0, 360);
-    const double pi = 3.14159265358979;
     std::int32_t n = 0;
     while (n < maxlinien) {
         if (eins(zufall) < 0.5) {
             // A contour: a run of short segments turning a little at each vertex.
-            double px = x(zufall), py = y(zufall), richtung = w(zufall) * pi / 180;
+            double px = x(zufall), py = y(zufall), richtung = w(zufall) * halbdrehung / 180;
             const double schritt = dekaden(zufall, 0.2, 20);
             const int glieder = std::min<int>(maxlinien - n, 5 + int(eins(zufall) * 200));
             for (int k = 0; k < glieder; ++k, ++n) {
@@ -48,7 +48,7 @@ inline void echtzeichnung()
         } else {
             // A straight edge, 0.1 to 10000 long.
             const double px = x(zufall), py = y(zufall), l = dekaden(zufall, 0.1, 10000);
-            const double r = w(zufall) * pi / 180;
+            const double r = w(zufall) * halbdrehung / 180;
             neuelinie(px, py, px + l * std::cos(r), py + l * std::sin(r), 0);
             ++n;
         }

@@ -69,8 +69,8 @@ void malen(benchmark::State& state, int zeichnung, int zooms)
     state.counters["pixel"] = form->bild1->width() * form->bild1->height();
 }
 
-// 1/32 of the width: most elements lie outside.
 void alles(benchmark::State& state) { malen(state, 1, 0); }
+// 1/32 of the width: most elements lie outside.
 void ausschnitt(benchmark::State& state) { malen(state, 1, 5); }
 // Realistic geometry: whole, and zoomed twice and five times.
 void echt_alles(benchmark::State& state) { malen(state, 2, 0); }
