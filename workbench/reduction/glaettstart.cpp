@@ -17,7 +17,6 @@
 namespace {
 
 constexpr double teilgrenze = 180;  // arcs wider than this are halved first
-constexpr const char* bereichstext = "T außerhalb Wertbereich (0.001 bis 2)";
 constexpr const char* nurlinientext =
     "Nur Linien vorhanden. >Optional: Rundung Linien - Linien< aus. Abbruch.";
 constexpr const char* fehlertext = "Glättung nicht möglich.";

@@ -24,7 +24,6 @@ namespace {
 enum class Art { bogen, reduzieren };
 
 constexpr std::int32_t linienjezelle = 2000, linienjezelleschnell = 500;
-constexpr const char* bereichstext = "T außerhalb Wertbereich (0.001 bis 2)";
 constexpr const char* toleranztext = "Reduzierung nicht möglich -> Toleranz zu klein.";
 
 // A pass's stop test found stopflag set, or a pass ended the run itself.
