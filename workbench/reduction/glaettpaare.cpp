@@ -28,7 +28,6 @@ constexpr double bbgradinrad = halbdrehung / 180;
 constexpr double bbradingrad = 180 / halbdrehung;
 constexpr double zweipill = 6.283185307179586;  // rundell folds its turning angle with this
 
-constexpr double kurzelinie = 0.02;       // shorter lines take no part
 constexpr double lbknickmin = 1.74e-05;   // kink of glaettelb: above this ...
 constexpr double lbknickmax = 0.4;        // ... and at most this
 constexpr double endtreffer = 0.0001;     // end points that coincide, per coordinate

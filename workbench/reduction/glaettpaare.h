@@ -6,6 +6,9 @@
 // side effects, so the result is that of visiting every pair.
 #include <cstdint>
 
+// Lines shorter than this take no part in glaettelb and rundelb.
+inline constexpr double kurzelinie = 0.02;
+
 // Values a pass takes once at its start.
 struct Rundwerte {
     double kmin = 0, kmax = 0;  // turning-angle window, radians

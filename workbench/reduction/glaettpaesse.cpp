@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr double kurzelinie = 0.02;
-
 void kopf(const char* titel, const char* text)
 {
     if (aktivform == glaettform) {
