@@ -2,6 +2,7 @@
 #include "tests/workbench/reduction/reduktionshilfe.h"
 #include "tests/workbench/reduction/woertlich.h"
 #include "workbench/model/drelkin.h"
+#include "workbench/model/konstanten.h"
 #include "workbench/reduction/bogenfit.h"
 #include "workbench/reduction/tabellevoll.h"
 
@@ -228,7 +229,7 @@ void pruefeueberdeckung(const std::vector<Punkt>& p, double t)
         }
         const std::int32_t j = c - bogencode;
         const double cx = bogcx[j], cy = bogcy[j], r = bogr[j];
-        const double a1 = boga1[j] * 0.0174532925199433, a2 = boga2[j] * 0.0174532925199433;
+        const double a1 = boga1[j] * gradinrad, a2 = boga2[j] * gradinrad;
         const double sx = cx + r * std::cos(a1), sy = cy + r * std::sin(a1);
         const double ex = cx + r * std::cos(a2), ey = cy + r * std::sin(a2);
         const bool startvorn = gleich(sx, sy, p[cur]);

@@ -25,18 +25,19 @@ void linieundbogen(double knick, double r = 5, double len = 4, double sweep = 0.
     neuelinie(-len, 0, 0, 0, 0);
     const double cx = -r * std::sin(knick), cy = r * std::cos(knick);
     const double a1 = std::atan2(-cy, -cx);
-    double g1 = a1 / grad;
+    double g1 = a1 / gradinrad;
     if (g1 < 0)
         g1 += 360;
-    neuerbogen(cx, cy, r, g1, g1 + sweep / grad, 0);
+    neuerbogen(cx, cy, r, g1, g1 + sweep / gradinrad, 0);
     // the line ends exactly where the stored arc starts
-    linx2[0] = cx + r * std::cos(g1 * grad);
-    liny2[0] = cy + r * std::sin(g1 * grad);
+    linx2[0] = cx + r * std::cos(g1 * gradinrad);
+    liny2[0] = cy + r * std::sin(g1 * gradinrad);
 }
 
 double kinkvon()
 {
-    double cx = bogcx[0], cy = bogcy[0], r = bogr[0], a1 = boga1[0] * grad, a2 = boga2[0] * grad;
+    double cx = bogcx[0], cy = bogcy[0], r = bogr[0];
+    double a1 = boga1[0] * gradinrad, a2 = boga2[0] * gradinrad;
     double x1 = linx1[0], y1 = liny1[0], x2 = linx2[0], y2 = liny2[0];
     std::int16_t flag = 0;
     double kink = 0;
@@ -119,8 +120,8 @@ TEST_F(Faelle, AuswahlBrauchtBeideElemente)
             SetUp();
             allekonturen = 2;
             neuerbogen(0, 0, 10, 0, 30, 0);
-            const double x = 10 * std::cos(30 * grad), y = 10 * std::sin(30 * grad);
-            const double k = 31.5 * grad;  // B starts at A's end, turned by 1.5 degrees
+            const double x = 10 * std::cos(30 * gradinrad), y = 10 * std::sin(30 * gradinrad);
+            const double k = 31.5 * gradinrad;  // B starts at A's end, turned by 1.5 degrees
             neuerbogen(x - 10 * std::cos(k), y - 10 * std::sin(k), 10, 31.5, 60, 0);
             bogsel[0] = std::int16_t(a);
             bogsel[1] = std::int16_t(b);
@@ -231,7 +232,7 @@ TEST_F(Faelle, EckfensterInklusiv)
     drelkin::winkelx(linx1[1], liny1[1], linx2[1], liny2[1], w2);
     const double t = std::fabs(w2 - w1);
     const double g = genaugrad(t);
-    ASSERT_EQ(g * grad, t);
+    ASSERT_EQ(g * gradinrad, t);
     struct Fall {
         double kmin, kmax;
         bool rund;
@@ -318,7 +319,7 @@ TEST_F(Faelle, RundellDrehtDieLinieZurEcke)
     tglattkopie = 2;
     // keep the directions as entered: the chaining would turn line 1 itself
     lintag[0] = lintag[1] = 0;
-    const Rundwerte w{knickmin * grad, knickmax * grad, 2};
+    const Rundwerte w{knickmin * gradinrad, knickmax * gradinrad, 2};
     ASSERT_TRUE(rundellpaar(3, 0, 1, w));  // end of 0 with end of 1
     EXPECT_NEAR(linx1[1], 20, 1e-12);
     EXPECT_LT(liny1[1], 20);

@@ -7,6 +7,7 @@
 #include "tests/workbench/reduction/reduktionshilfe.h"
 #include "workbench/analysis/konturanalyse.h"
 #include "workbench/model/anzeige.h"
+#include "workbench/model/konstanten.h"
 #include "workbench/reduction/bandpuffer.h"
 #include "workbench/reduction/glaettpaare.h"
 #include "workbench/reduction/glaettung.h"
@@ -16,9 +17,8 @@
 #include <random>
 #include <vector>
 
-// Full-precision pi and the tables' degree factor, as the tests build drawings.
+// Full-precision pi, as the tests build drawings.
 inline constexpr double pi = 3.141592653589793;
-inline constexpr double grad = 0.0174532925199433;
 
 // Every column the passes read or write, to run two passes on one drawing.
 struct Tabellenkopie {
@@ -95,7 +95,7 @@ inline void glaettzeichnung(std::uint32_t saat, int konturen = 16)
         return *(w.begin() + std::ptrdiff_t(g() % w.size()));
     };
     auto grd = [&](double w) {
-        double d = w / grad;
+        double d = w / gradinrad;
         while (d < 0)
             d += 360;
         while (d >= 360)
@@ -130,7 +130,7 @@ inline void glaettzeichnung(std::uint32_t saat, int konturen = 16)
                 const double a = grd(links ? w0 : w1), b = grd(links ? w1 : w0);
                 neuerbogen(cx, cy, r, a, b, 0);
                 // continue from the stored far end, so the ends meet to rounding
-                const double wend = (links ? b : a) * grad;
+                const double wend = (links ? b : a) * gradinrad;
                 x = cx + r * std::cos(wend), y = cy + r * std::sin(wend);
                 th += s * sw;
             }

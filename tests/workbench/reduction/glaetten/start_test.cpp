@@ -281,8 +281,8 @@ std::vector<Element> elemente()
     for (std::int32_t i = 0; i < anzlinien; ++i)
         v.push_back({false, linx1[i], liny1[i], linx2[i], liny2[i], 0, 0, 0, 0, 0});
     for (std::int32_t j = 0; j < anzboegen; ++j)
-        v.push_back({true, 0, 0, 0, 0, bogcx[j], bogcy[j], bogr[j], boga1[j] * grad,
-                     boga2[j] * grad});
+        v.push_back({true, 0, 0, 0, 0, bogcx[j], bogcy[j], bogr[j], boga1[j] * gradinrad,
+                     boga2[j] * gradinrad});
     return v;
 }
 

@@ -2,6 +2,7 @@
 // and go on, the arc/arc pass ends the run with "Glättung nicht möglich."
 // and the snapshot comes back.
 #include "tests/workbench/reduction/reduktionshilfe.h"
+#include "workbench/model/konstanten.h"
 #include "workbench/model/undo.h"
 #include "workbench/reduction/glaettstart.h"
 #include "workbench/reduction/glaettung.h"
@@ -46,17 +47,17 @@ void zeichnung()
     neuelinie(-4, 0, 0, 0, 0);
     const double k = 0.1, r = 5;
     const double cx = -r * std::sin(k), cy = r * std::cos(k);
-    double a1 = std::atan2(-cy, -cx) / 0.0174532925199433;
+    double a1 = std::atan2(-cy, -cx) / gradinrad;
     if (a1 < 0)
         a1 += 360;
     neuerbogen(cx, cy, r, a1, a1 + 30, 0);
-    linx2[0] = cx + r * std::cos(a1 * 0.0174532925199433);
-    liny2[0] = cy + r * std::sin(a1 * 0.0174532925199433);
-    const double w = (a1 + 30) * 0.0174532925199433;
+    linx2[0] = cx + r * std::cos(a1 * gradinrad);
+    liny2[0] = cy + r * std::sin(a1 * gradinrad);
+    const double w = (a1 + 30) * gradinrad;
     const double ex = cx + r * std::cos(w), ey = cy + r * std::sin(w);
-    const double w2 = w + 2 * 0.0174532925199433;  // B's centre turned by 2 degrees
-    neuerbogen(ex - r * std::cos(w2), ey - r * std::sin(w2), r, w2 / 0.0174532925199433,
-               w2 / 0.0174532925199433 + 30, 0);
+    const double w2 = w + 2 * gradinrad;  // B's centre turned by 2 degrees
+    neuerbogen(ex - r * std::cos(w2), ey - r * std::sin(w2), r, w2 / gradinrad,
+               w2 / gradinrad + 30, 0);
 }
 
 TEST_F(OhneBibliothek, LinieBogenUeberspringt)
