@@ -11,7 +11,7 @@ struct Laufliste {
     // Lines of every run handed over, in the order they were handed over
     // (also written to markelem from index 0).
     std::int32_t verbraucht = 0;
-    // verbraucht[i] set: line i belonged to a handed run.
+    // weg[i] set: line i belonged to a handed run.
     std::vector<std::uint8_t> weg;
 };
 
