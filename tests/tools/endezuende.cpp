@@ -27,6 +27,22 @@
 
 #include <memory>
 
+namespace {
+
+// The examples and their entries in the "Demos" menu.
+struct Beispiel {
+    const char* name;
+    QAction* Testform16::*eintrag;
+};
+const Beispiel beispiele[] = {
+    {"engraving1", &Testform16::dekodxf}, {"engraving2", &Testform16::deko22},
+    {"workpiece", &Testform16::werkstueck}, {"text", &Testform16::textdxf},
+    {"curves", &Testform16::curves},       {"intersection", &Testform16::intersec},
+    {"spiral", &Testform16::spiral},       {"rhino", &Testform16::animal},
+};
+
+}  // namespace
+
 class Endezuende : public QObject {
     Q_OBJECT
     QTemporaryDir ordner;
@@ -51,9 +67,8 @@ private slots:
         const QString quelle = KV_PROGRAMMORDNER;
         QVERIFY(QFile::copy(quelle + "/load", d.filePath("load")));
         QFile::setPermissions(d.filePath("load"), QFile::permissions(quelle + "/load"));
-        for (const char* n : {"engraving1", "engraving2", "workpiece", "text", "curves", "intersection",
-                              "spiral", "rhino"})
-            QVERIFY(QFile::copy(quelle + "/demo/" + n + ".dxf", demo(n)));
+        for (const Beispiel& b : beispiele)
+            QVERIFY(QFile::copy(quelle + "/demo/" + b.name + ".dxf", demo(b.name)));
         setzeprogrammordner(ordner.path().toStdString());
         bindung::setzeordner(KV_PROGRAMMORDNER);
         form = std::make_unique<Testform16>(p);
@@ -65,26 +80,20 @@ private slots:
     void beispiel_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* n : {"engraving1", "engraving2", "workpiece", "text", "curves", "intersection",
-                              "spiral", "rhino"})
-            QTest::newRow(n) << QString(n);
+        QTest::addColumn<QAction* Testform16::*>("eintrag");
+        for (const Beispiel& b : beispiele)
+            QTest::newRow(b.name) << QString(b.name) << b.eintrag;
     }
     void beispiel()
     {
         QFETCH(QString, name);
+        using Eintrag = QAction* Testform16::*;
+        QFETCH(Eintrag, eintrag);
         Testform16& f = *form;
-        QAction* eintrag = name == "engraving1"     ? f.dekodxf
-                           : name == "engraving2"   ? f.deko22
-                           : name == "workpiece"    ? f.werkstueck
-                           : name == "text"         ? f.textdxf
-                           : name == "curves"       ? f.curves
-                           : name == "intersection" ? f.intersec
-                           : name == "spiral"       ? f.spiral
-                                                    : f.animal;
         p.meldungen.clear();
         p.antwort.assign(1, 'J');
 
-        eintrag->trigger();
+        (f.*eintrag)->trigger();
         QVERIFY2(p.meldungen.empty(), qPrintable(meldungen()));
         QVERIFY(anzlinien + anzboegen > 0);
         f.Check2->setChecked(true);
