@@ -77,7 +77,8 @@ inline void erwartegleich(const Analysestand& a, const Analysestand& b)
 {
     auto bits = [](const std::vector<double>& v) {
         std::vector<std::uint64_t> r(v.size());
-        std::memcpy(r.data(), v.data(), v.size() * sizeof(double));
+        if (!v.empty())  // an empty vector's data() may be null
+            std::memcpy(r.data(), v.data(), v.size() * sizeof(double));
         return r;
     };
     EXPECT_EQ(bits(a.linien), bits(b.linien));
