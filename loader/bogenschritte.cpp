@@ -23,23 +23,15 @@ int zerlege(double s, double a, Stueck (&stuecke)[2])
     double e = a + s;
     if (a < 0)
         std::swap(s, e);
-    if (a == 0) {  // a zero sweep is the whole circle
+    // A zero sweep or one of whole turns is the whole circle, written as a
+    // circle is whatever the start: halves 0-180 and 180-360.
+    if (std::fmod(a, 360.0) == 0) {
         s = 0;
         e = 360;
     }
     s = aufkreis(s);
     e = aufkreis(e);
-    if (s == e) {
-        // Start and end fall together: a sweep of whole turns is the whole
-        // circle; a sweep lost to rounding stays one record as it is.
-        if (std::fmod(a, 360.0) == 0) {
-            double m = s + 180;
-            if (m > 360)
-                m -= 360;
-            stuecke[0] = {s, m};
-            stuecke[1] = {m, e};
-            return 2;
-        }
+    if (s == e) {  // a sweep lost to rounding stays one record as it is
         stuecke[0] = {s, e};
         return 1;
     }

@@ -56,6 +56,20 @@ double umlauf(double w, double turn)
     return std::fabs(w) > turn ? std::fmod(w, turn) : w;
 }
 
+// Whether an arc from `von` to `bis` closes into the whole circle: equal
+// angles, or angles a whole number of turns apart. Judged on the numbers as
+// the file gives them, since once reduced into one turn their rounding leaves
+// a sliver of about 1E-14 that depends on the start angle; a difference off
+// a whole turn by no more than the rounding of the file's text still counts.
+bool ganzeumlaeufe(double von, double bis, double turn)
+{
+    const double d = bis - von;
+    if (d == 0)
+        return true;
+    const double k = std::nearbyint(d / turn);
+    return k != 0 && std::fabs(d - k * turn) <= 1e-12 * std::max(std::fabs(von), std::fabs(bis));
+}
+
 enum class Abschnitt { keiner, tabellen, bloecke, objekte, anderer };
 enum class Satzart {
     keiner, abschnitt, tabelle, ebene, stil, block,
@@ -307,17 +321,19 @@ private:
             o.w[0] = s.c10;
             o.w[1] = s.c20;
             o.w[2] = s.c40;
-            if (s.art == Satzart::bogen) {
+            // An arc that closes is kept as the circle, start 0 and sweep 0.
+            const bool teil = s.art == Satzart::bogen && !ganzeumlaeufe(s.c50, s.c51, 360);
+            if (teil) {
                 const double von = umlauf(s.c50, 360), bis = umlauf(s.c51, 360);
                 double sweep = std::fmod(bis - von, 360.0);
                 if (sweep <= 0)
-                    sweep += 360;  // equal angles: the whole circle
+                    sweep += 360;
                 o.w[3] = von;
                 o.w[4] = sweep;
             }
             if (gespiegelt()) {
                 o.w[0] = -o.w[0];
-                if (s.art == Satzart::bogen) {
+                if (teil) {
                     o.w[3] = 180 - o.w[3];
                     o.w[4] = -o.w[4];
                 }
@@ -411,12 +427,14 @@ private:
             o.w[0] = e.cx;
             o.w[1] = e.cy;
             o.w[2] = std::hypot(e.mx, e.my);
-            const double achse = winkel::richtung(e.mx, e.my);
-            double sweep = std::fmod((e.t1 - e.t0) * winkel::grad, 360.0);
-            if (sweep <= 0)
-                sweep += 360;
-            o.w[3] = e.gespiegelt ? achse - e.t0 * winkel::grad : achse + e.t0 * winkel::grad;
-            o.w[4] = e.gespiegelt ? -sweep : sweep;
+            if (!ganzeumlaeufe(s.c41, s.c42, 2 * winkel::pi)) {
+                const double achse = winkel::richtung(e.mx, e.my);
+                double sweep = std::fmod((e.t1 - e.t0) * winkel::grad, 360.0);
+                if (sweep <= 0)
+                    sweep += 360;
+                o.w[3] = e.gespiegelt ? achse - e.t0 * winkel::grad : achse + e.t0 * winkel::grad;
+                o.w[4] = e.gespiegelt ? -sweep : sweep;
+            }
             ablegen(o);
             return;
         }

@@ -26,8 +26,10 @@ TEST(LaderBogenschritte, RecordsAsTheWriterComputesThem)
         {0, 360, {0, 180, 180, 360}},         // 360 stays 360
         {180, 180, {180, 360}},               // exactly 180: one record
         {-90, 180, {270, 90}},
-        {10, 360, {10, 190, 190, 10}},        // whole turn: start equals end
-        {10, -720, {10, 190, 190, 10}},
+        {10, 360, {0, 180, 180, 360}},        // whole turns: the circle's halves
+        {10, -720, {0, 180, 180, 360}},
+        {0.1, 360, {0, 180, 180, 360}},       // 360.1 reduces to .100000000000023
+        {359.9, -360, {0, 180, 180, 360}},
         {10, 1e-16, {10, 10}},                // sweep lost to rounding
         {400, 10, {40, 50}},
     };

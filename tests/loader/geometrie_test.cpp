@@ -47,9 +47,68 @@ TEST(LaderGeometrie, ArcsAndCircles)
     gleich(e.saetze[2], 2, {0, 0, 1, 90, 190}, 0);
     gleich(e.saetze[3], 2, {5, 5, 2, 0, 180}, 0);
     gleich(e.saetze[4], 2, {5, 5, 2, 180, 360}, 0);
-    // An arc with equal angles is the whole circle, halved at start + 180.
-    gleich(e.saetze[5], 2, {0, 0, 4, 10, 190}, 0);
-    gleich(e.saetze[6], 2, {0, 0, 4, 190, 10}, 0);
+    // An arc with equal angles is the whole circle, written as the circle is.
+    gleich(e.saetze[5], 2, {0, 0, 4, 0, 180}, 0);
+    gleich(e.saetze[6], 2, {0, 0, 4, 180, 360}, 0);
+}
+
+// One entity of centre (1, 2) and radius 3, given by its groups after the
+// layer, in a drawing of its own; what the loader writes for it.
+std::vector<std::string> eingruppe(const Programmordner& o, const std::string& art,
+                                   const std::string& gruppen)
+{
+    const auto pfad = o.pfad / "einzeln.dxf";
+    {
+        std::ofstream f(pfad, std::ios::binary);
+        f << "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\n" << art << "\r\n8\r\n0\r\n10\r\n1\r\n20\r\n2\r\n"
+          << gruppen << "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+    }
+    return laden(o, pfad.string()).zeilen;
+}
+
+std::string winkel(const std::string& von, const std::string& bis)
+{
+    return "40\r\n3\r\n50\r\n" + von + "\r\n51\r\n" + bis + "\r\n";
+}
+
+TEST(LaderGeometrie, ArcsOfWholeTurnsAreWrittenAsTheCircle)
+{
+    Programmordner o;
+    const std::vector<std::string> kreis = {"2", " 1", " 2", " 3", " 0",   " 180",
+                                            "2", " 1", " 2", " 3", " 180", " 360", "e"};
+    ASSERT_EQ(eingruppe(o, "CIRCLE", "40\r\n3\r\n"), kreis);
+    // Start angles whose reduction by a turn leaves rounding below and above
+    // the number text's 15 digits; the end a turn later, two turns later, a
+    // turn earlier, or equal to the start.
+    const std::pair<std::string, std::string> faelle[] = {
+        {"0.1", "360.1"},     {"0.3", "360.3"},     {"9.9", "369.9"},
+        {"10.1", "370.1"},    {"123.456", "483.456"}, {"359.9", "719.9"},
+        {"0.1", "0.1"},       {"0.3", "0.3"},       {"9.9", "9.9"},
+        {"10.1", "10.1"},     {"123.456", "123.456"}, {"359.9", "359.9"},
+        {"0.1", "720.1"},     {"359.9", "-0.1"},    {"0", "360"},
+        {"360.1", "0.1"},     {"1e-20", "360"},
+    };
+    for (const auto& [von, bis] : faelle)
+        EXPECT_EQ(eingruppe(o, "ARC", winkel(von, bis)), kreis) << von << " -> " << bis;
+    // A circular ellipse closing after a turn of its parameter, or with equal
+    // parameters.
+    for (const auto& [t0, t1] : {std::pair{"1", "7.283185307179586"}, std::pair{"0.5", "0.5"},
+                                 std::pair{"0", "6.283185307179586"}}) {
+        const std::string gruppen = std::string("11\r\n3\r\n21\r\n0\r\n40\r\n1\r\n41\r\n") + t0 +
+                                    "\r\n42\r\n" + t1 + "\r\n";
+        EXPECT_EQ(eingruppe(o, "ELLIPSE", gruppen), kreis) << t0 << " -> " << t1;
+    }
+    // Seen from below: the circle's centre mirrored, the halves as above.
+    const std::string unten = "210\r\n0\r\n220\r\n0\r\n230\r\n-1\r\n";
+    const auto gespiegelt = eingruppe(o, "CIRCLE", "40\r\n3\r\n" + unten);
+    ASSERT_EQ(gespiegelt.size(), kreis.size());
+    EXPECT_EQ(gespiegelt[1], "-1");
+    EXPECT_EQ(eingruppe(o, "ARC", winkel("10.1", "370.1") + unten), gespiegelt);
+    // A turn and a little more is an arc of that little, not the circle.
+    const auto wenig = eingruppe(o, "ARC", winkel("0.1", "360.100001"));
+    ASSERT_EQ(wenig.size(), 7u);
+    EXPECT_EQ(wenig[4], " .1");
+    EXPECT_NEAR(zahllesen(wenig[5]), 0.100001, 1e-12);
 }
 
 TEST(LaderGeometrie, LwpolylineFromBulgesClosedAndWithoutZeroSegments)
