@@ -55,6 +55,10 @@ void zeichnen(int vielecke)
 class Stapeldialoge : public QObject {
     Q_OBJECT
     Form16umgebung u;
+    // Answers the dialogs that the menu commands open. Started only by the
+    // tests that use the menu: the dialogs the other tests show themselves
+    // are modal too, and it would press their Exit at the next event-loop
+    // turn that comes late enough.
     QTimer* waechter = nullptr;
     QStringList geoeffnet;  // captions of the batch dialogs the menu commands opened
     std::function<void(Stapeldialog*)> beioeffnen;  // what the user does there
@@ -117,7 +121,6 @@ private slots:
                 beioeffnen(d);
             }
         });
-        waechter->start();
     }
     void cleanup() { delete waechter; }
 
@@ -373,6 +376,7 @@ private slots:
 
     void keineelemente()
     {
+        waechter->start();
         for (QAction* a : {u.form->plltoarc, u.form->llreduce}) {
             u.meldungen.clear();
             a->trigger();
@@ -401,6 +405,7 @@ private slots:
         markcount = 4;
         markermode = 2;
         u.antwort = antwort.toStdString();
+        waechter->start();
         (bogen ? u.form->plltoarc : u.form->llreduce)->trigger();
         const std::string name = bogen ? "Polylinien zu Bögen" : "Linien reduzieren";
         QCOMPARE(u.fragen, std::vector<std::string>{name + ": " + fragetext});
@@ -427,6 +432,7 @@ private slots:
             d->Command3->click();
             d->Command4->click();
         };
+        waechter->start();
         u.form->plltoarc->trigger();
         QVERIFY(u.fragen.empty());
         QCOMPARE(geoeffnet, QStringList{q("Kleine Linien zu Kreisbögen")});
