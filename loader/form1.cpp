@@ -1,8 +1,5 @@
 #include "loader/form1.h"
 
-#include "common/programmordner.h"
-#include "common/zahltext.h"
-
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
@@ -12,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 
@@ -71,26 +67,17 @@ bool Form1::ladeeinrichten()
     return true;
 }
 
-// The stored position; the centring of the start-up replaces it. Only read:
-// the file is not created when it is missing.
+// The stored position; the centring of the start-up replaces it.
 void Form1::ltopleft()
 {
-    const std::string pfad = programmpfad("workfiles\\top.dat");
-    std::error_code f;
-    if (std::filesystem::file_size(pfad, f) < 4 || f)
+    double oben = 0, links = 0;
+    if (!fensterort(oben, links))
         return;
-    std::FILE* datei = std::fopen(pfad.c_str(), "rb");
-    if (!datei)
-        return;
-    std::string oben, links;
     // The file is the user's: any number in it, even beyond int, is a place.
-    const auto pixel = [](const std::string& zeile) {
-        const double twips = std::clamp(zahllesen(zeile), -1e8, 1e8);
-        return static_cast<int>(twips) / twipsjepixel;
+    const auto pixel = [](double twips) {
+        return static_cast<int>(std::clamp(twips, -1e8, 1e8)) / twipsjepixel;
     };
-    if (zeilelesen(datei, oben) && zeilelesen(datei, links))
-        move(pixel(links), pixel(oben));
-    std::fclose(datei);
+    move(pixel(links), pixel(oben));
 }
 
 void Form1::showEvent(QShowEvent* ereignis)

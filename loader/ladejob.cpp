@@ -4,6 +4,7 @@
 #include "common/ladetexte.h"
 #include "common/programmordner.h"
 #include "common/zahltext.h"
+#include "common/zeilenleser.h"
 #include "loader/bogenschritte.h"
 
 #include <cmath>
@@ -11,6 +12,8 @@
 #include <exception>
 #include <initializer_list>
 #include <filesystem>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -19,18 +22,47 @@ constexpr int hoechstpaesse = 20;
 
 }  // namespace
 
+namespace {
+
+struct Schliesser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using Datei = std::unique_ptr<std::FILE, Schliesser>;
+
+}  // namespace
+
 bool dateien(Lader& l)
 {
-    std::FILE* f = std::fopen(programmpfad("par.dat").c_str(), "rb");
+    Datei f(std::fopen(programmpfad("par.dat").c_str(), "rb"));
     if (!f)
         return false;
-    std::string zeile;
-    const bool gelesen = zeilelesen(f, zeile);
-    std::fclose(f);
-    if (!gelesen || zeile.empty())
+    // A path beyond the bound is cut there and then fails to open.
+    Zeilenleser leser(f.get());
+    std::string_view zeile;
+    if (!leser.naechste(zeile) || zeile.empty())
         return false;
     l.dxfpfad = zeile;
     l.kurvenqualitaet = 50;
+    return true;
+}
+
+bool fensterort(double& oben, double& links)
+{
+    const std::string pfad = programmpfad("workfiles\\top.dat");
+    std::error_code fehler;
+    if (std::filesystem::file_size(pfad, fehler) < 4 || fehler)
+        return false;
+    Datei f(std::fopen(pfad.c_str(), "rb"));
+    if (!f)
+        return false;
+    Zeilenleser leser(f.get());
+    std::string_view zeile;
+    if (!leser.naechste(zeile))
+        return false;
+    oben = zahllesen(zeile);
+    if (!leser.naechste(zeile))
+        return false;
+    links = zahllesen(zeile);
     return true;
 }
 

@@ -35,6 +35,11 @@ struct Lader {
 // Line 1 of par.dat as the DXF path, curve quality 50; false when par.dat is
 // missing, unreadable or empty.
 bool dateien(Lader& l);
+// The stored window position of workfiles/top.dat in twips (line 1 top,
+// line 2 left), when the file is at least 4 bytes long and holds both lines.
+// Only read (a missing file is not created), each line bounded like every
+// settings file's, so that a file without line breaks cannot fill memory.
+bool fensterort(double& oben, double& links);
 // A new drawing with the progress and font callbacks and the curve quality.
 void zeichnunganlegen(Lader& l);
 // The whole job after start-up; returns the program's exit code (0 done).

@@ -54,6 +54,14 @@ TEST(LaderFehler, ParDatMissingOrEmpty)
     ASSERT_TRUE(dateien(l));
     EXPECT_EQ(l.dxfpfad, "C:\\zeichnung.dxf");  // line 1 as it stands, without CR
     EXPECT_EQ(l.kurvenqualitaet, 50);
+    // A first line without end is read only up to the bound of a line; such
+    // a path cannot be opened.
+    o.pardat(std::string(8 << 20, 'x'));
+    ASSERT_TRUE(dateien(l));
+    EXPECT_EQ(l.dxfpfad, std::string(1 << 20, 'x'));
+    Fensterattrappe auf;
+    EXPECT_EQ(laden(o, l.dxfpfad, auf).code, ladegemeldet);
+    EXPECT_EQ(auf.meldungen, std::vector<std::string>{"Error: File access error !"});
 }
 
 TEST(LaderFehler, WorkFolderMissing)

@@ -66,6 +66,28 @@ TEST(LaderFenster, CentredWhateverTheStoredPositionSays)
     }
 }
 
+TEST(LaderFenster, PositionFileWithAHugeFirstLineIsReadUpToTheLineBound)
+{
+    anwendung();
+    Programmordner o;
+    fs::create_directories(o.pfad / "workfiles");
+    {
+        // 8 MiB of blanks before the number: beyond the bound of a line.
+        std::ofstream f(o.pfad / "workfiles" / "top.dat", std::ios::binary);
+        f << std::string(8 << 20, ' ') << "1500\r\n 3000\r\n";
+    }
+    double oben = -1, links = -1;
+    ASSERT_TRUE(fensterort(oben, links));
+    EXPECT_EQ(oben, 0);  // no number within the bound
+    EXPECT_EQ(links, 3000);
+    o.pardat(vorlage("linie_r12.dxf"));
+    Form1 f;
+    ASSERT_TRUE(f.ladeeinrichten());
+    const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(f.x(), schirm.x() + (schirm.width() - f.width()) / 2);
+    EXPECT_EQ(f.y(), schirm.y() + (schirm.height() - f.height()) / 2);
+}
+
 TEST(LaderFenster, TheJobRunsOnceHoweverOftenTheWindowShows)
 {
     anwendung();

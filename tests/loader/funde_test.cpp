@@ -21,8 +21,9 @@ TEST(LaderFunde, EachFindingEndsCleanly)
         const auto e =
             laden(o, std::string(KV_QUELLORDNER) + "/tests/loader/fuzz/korpus/" + name);
         EXPECT_EQ(e.code, code) << name;
-        if (code == ladeok)
+        if (code == ladeok) {
             EXPECT_TRUE(e.mitende) << name;
+        }
     }
 }
 
