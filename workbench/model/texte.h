@@ -17,5 +17,12 @@ inline constexpr const char* keineauswahltext = "Keine Elemente ausgewählt !";
 // command's name).
 inline constexpr const char* auswahlfragetext =
     "Auswahl für die Funktionen >Auswahl glätten< oder >Auswahl löschen< wird gelöscht. Weiter ?";
+// "Alles glätten" could not add every fillet or arc half: the two parts
+// around the count of corners left as they were (title "Info").
+inline constexpr const char* bogentabellevolltext = "Bogentabelle voll ! ";
+inline constexpr const char* eckenbleibentext = " Ecken bleiben wie sie waren.";
+// "Polylinien zu Bögen" left stretches as lines for the same reason: the
+// same start, then the count of those stretches and this (title "Info").
+inline constexpr const char* linienbleibentext = " Linienzüge bleiben Linien.";
 // Stop pressed in a running dialog (title "Abbruch").
 inline constexpr const char* abbruchfragetext = "Vorgang abbrechen ?";

@@ -69,6 +69,7 @@ void bogen(const Kreis& k, Punktspalte& xs, Punktspalte& ys, std::int32_t a, std
         neuerbogen(k.cx, k.cy, k.r, k.s * radingrad, k.e * radingrad, tag);
         return;
     }
+    ++bogenvoll;
     for (std::int32_t i = a; i < b; ++i)
         linie(xs, ys, i, tag);
 }
@@ -117,6 +118,8 @@ void einzelsegment(Punktspalte& xs, Punktspalte& ys, std::int32_t a, std::int32_
 }
 
 }  // namespace
+
+std::int32_t bogenvoll = 0;
 
 void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspalte& ys,
               std::int32_t& tag)

@@ -19,6 +19,9 @@ void linienzubogen();
 // and, where no arc fits, lines, all with contour number tag.
 void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspalte& ys,
               std::int32_t& tag);
+// Stretches that bogenfit re-emitted as their lines because the arc table was
+// full; only ever raised, the operation that reports them sets it to 0.
+extern std::int32_t bogenvoll;
 
 // ok 1 when the chord P1 -> P2 lies within t of the circle (centre, r) and
 // inside its span a1 -> a2.

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <exception>
+#include <string>
 #include <vector>
 
 namespace {
@@ -202,6 +203,7 @@ Stapelergebnis start(Art art, double t, const Zellpaesse& p, const Stapelhaken& 
         return erg;
     }
     aktivform = art == Art::bogen ? bogenform : reduzierform;
+    bogenvoll = 0;
     bool gesichert = false;
     try {
         if (h.beginn)
@@ -234,6 +236,9 @@ Stapelergebnis start(Art art, double t, const Zellpaesse& p, const Stapelhaken& 
         anzeige().label(hauptfenster, 20, zoomhinweis);
         stopflag = 0;
         erg.ende = Stapelende::fertig;
+        if (bogenvoll > 0)
+            anzeige().meldung(bogentabellevolltext + std::to_string(bogenvoll) + linienbleibentext,
+                              "Info", Symbol::information);
         return erg;
     } catch (const Abbruch&) {
     } catch (const Tabellevoll& e) {

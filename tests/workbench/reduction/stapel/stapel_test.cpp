@@ -169,6 +169,35 @@ TEST_F(Stapel, ErgebnisUndAufraeumen)
     EXPECT_EQ(boga2[300], 80);
 }
 
+TEST_F(Stapel, VolleBogentabelleWirdGemeldet)
+{
+    // Room for two more arcs: of five runs that each fit one arc, three stay
+    // lines, and the user hears of them once the run is through.
+    for (std::int32_t j = 0; j < maxboegen - 2; ++j)
+        neuerbogen(1000 + 3.0 * (j % 400), 1000 + 3.0 * (j / 400), 1, 10, 80, 0);
+    boegenzeichnung(5);
+    EXPECT_EQ(bogenstart(0.2, paesse, haken).ende, Stapelende::fertig);
+    EXPECT_EQ(anzboegen, maxboegen);
+    EXPECT_EQ(anzlinien, 30);  // the result stays
+    ASSERT_EQ(fake.meldungen.size(), 1u);
+    EXPECT_EQ(fake.meldungen[0].text, "Bogentabelle voll ! 3 Linienzüge bleiben Linien.");
+    EXPECT_EQ(fake.meldungen[0].titel, "Info");
+    EXPECT_EQ(fake.meldungen[0].symbol, Symbol::information);
+
+    // With room for all, or in "Linien reduzieren", nothing is said.
+    for (bool reduzieren : {false, true}) {
+        SetUp();
+        fake.meldungen.clear();
+        for (std::int32_t j = 0; j < 100; ++j)
+            neuerbogen(1000 + 3.0 * j, 1000, 1, 10, 80, 0);
+        boegenzeichnung(5);
+        const auto erg =
+            reduzieren ? reduzierstart(0.2, paesse, haken) : bogenstart(0.2, paesse, haken);
+        EXPECT_EQ(erg.ende, Stapelende::fertig);
+        EXPECT_TRUE(fake.meldungen.empty());
+    }
+}
+
 TEST_F(Stapel, BoegenNehmenImRasterAnKeinerZelleTeil)
 {
     fake.checks[1] = fake.checks[2] = 1;
