@@ -14,6 +14,7 @@
 #include "workbench/reduction/glaettung.h"
 #include "workbench/reduction/konstanten.h"
 #include "workbench/reduction/pruefung.h"
+#include "workbench/reduction/urzeichnung.h"
 
 #include <cmath>
 #include <exception>
@@ -73,6 +74,25 @@ void bogenschreiben(std::int32_t j, const Kreisbogen& b, double faktor)
     boga2[j] = b.a2 * faktor;
 }
 
+// The rework within T of the drawing as it was when the passes began, when
+// the Start operation (or a test) has set that check.
+bool urnah(const Ersatz& e)
+{
+    Urzeichnung* u = urpruefung();
+    return u == nullptr || u->annehmen(e);
+}
+
+void geschrieben(std::int32_t id)
+{
+    if (Urzeichnung* u = urpruefung())
+        u->geaendert(id);
+}
+
+Stueck stueck(const Kreisbogen& b)
+{
+    return bogenstueck(b.cx, b.cy, b.r, b.a1, b.a2);
+}
+
 // A fillet appended by the append rule; it keeps the selection of the
 // element it rounds, so that a later pass of the same scope sees it as the
 // contour it belongs to.
@@ -80,8 +100,10 @@ void fillet(double cx, double cy, double r, double a1, double a2, std::int32_t t
             std::int16_t sel)
 {
     const std::int32_t j = anzboegen;
-    if (neuerbogen(cx, cy, r, a1, a2, tag))
+    if (neuerbogen(cx, cy, r, a1, a2, tag)) {
         bogsel[j] = sel;
+        geschrieben(bogenid(j));
+    }
 }
 
 // glaettelb's tests after kliner, in order; false rejects.
@@ -241,8 +263,19 @@ bool rundelbversuch(std::int32_t i, std::int32_t j, const Rundwerte& w)
         if (gut)
             gut = std::fabs(laenge(fcx, fcy, kx, ky) - rf) < w.tol;
         if (gut) {
+            Ersatz e;
+            e.ersetzt(linienid(i));
+            e.ersetzt(bogenid(j));
+            e.dazu(linienstueck(lx1, ly1, lx2, ly2));
+            e.dazu(stueck(b));
+            e.dazu(bogenstueck(fcx, fcy, rf, fa1, fa2));
+            gut = urnah(e);
+        }
+        if (gut) {
             bogenschreiben(j, b, radingrad);
             linx1[i] = lx1, liny1[i] = ly1, linx2[i] = lx2, liny2[i] = ly2;
+            geschrieben(bogenid(j));
+            geschrieben(linienid(i));
             fillet(fcx, fcy, rf, fa1 * radingrad, fa2 * radingrad, bogtag[j], bogsel[j]);
             return true;
         }
@@ -313,8 +346,20 @@ void bogeneckeversuch(std::int32_t i, std::int32_t j, double rf, double tol, std
         fest = true;
         return;
     }
+    Ersatz e;
+    e.ersetzt(bogenid(i));
+    e.ersetzt(bogenid(j));
+    e.dazu(stueck(a));
+    e.dazu(stueck(b));
+    e.dazu(bogenstueck(fcx, fcy, rf, fs, fe));
+    if (!urnah(e)) {
+        err = 1;
+        return;
+    }
     bogenschreiben(i, a, radingrad);
     bogenschreiben(j, b, radingrad);
+    geschrieben(bogenid(i));
+    geschrieben(bogenid(j));
     fillet(fcx, fcy, rf, fs * radingrad, fe * radingrad, bogtag[i], bogsel[i]);
 }
 
@@ -373,9 +418,14 @@ bool bbannehmen(Kreisbogen& a, Kreisbogen& b, Kreisbogen& oa, Kreisbogen& ob, st
     return ok == 1;
 }
 
+std::int32_t ohneplatz = 0;
+
 bool bogenplatz()
 {
-    return anzboegen < maxboegen;
+    if (anzboegen < maxboegen)
+        return true;
+    ++ohneplatz;
+    return false;
 }
 
 bool lbpaar(std::int32_t i, std::int32_t j, double d)
@@ -398,8 +448,17 @@ bool lbpaar(std::int32_t i, std::int32_t j, double d)
         sorvak::kliner(b.cx, b.cy, b.r, b.a1, b.a2, x1, y1, x2, y2, bad);
         if (bad != 0 || !lbannehmen(b, x1, y1, x2, y2, i, j, d))
             return false;
+        Ersatz e;
+        e.ersetzt(linienid(i));
+        e.ersetzt(bogenid(j));
+        e.dazu(linienstueck(x1, y1, x2, y2));
+        e.dazu(stueck(b));
+        if (!urnah(e))
+            return false;
         bogenschreiben(j, b, radingrad);
         linx1[i] = x1, liny1[i] = y1, linx2[i] = x2, liny2[i] = y2;
+        geschrieben(bogenid(j));
+        geschrieben(linienid(i));
         return true;
     } catch (const std::exception&) {
         return false;
@@ -442,11 +501,20 @@ bool bbpaar(std::int32_t i, std::int32_t j, Bbwerte& w)
         if (routine == ulmeth2::runde2b)
             w.err = 0;
         routine(a.cx, a.cy, a.r, a.a1, a.a2, b.cx, b.cy, b.r, b.a1, b.a2, w.err, typ);
-        if (bbannehmen(a, b, oa, ob, typ, vorher, w)) {
-            bogenschreiben(i, a, bbradingrad);
-            bogenschreiben(j, b, bbradingrad);
-            return true;
-        }
+        if (!bbannehmen(a, b, oa, ob, typ, vorher, w))
+            continue;
+        Ersatz e;
+        e.ersetzt(bogenid(i));
+        e.ersetzt(bogenid(j));
+        e.dazu(stueck(a));
+        e.dazu(stueck(b));
+        if (!urnah(e))
+            continue;
+        bogenschreiben(i, a, bbradingrad);
+        bogenschreiben(j, b, bbradingrad);
+        geschrieben(bogenid(i));
+        geschrieben(bogenid(j));
+        return true;
     }
     return false;
 }
@@ -476,6 +544,17 @@ bool rundebbpaar(int suche, std::int32_t i, std::int32_t j, double tol)
         s = (r2 - r1) * 0.001;
         untergrenze = r1;
     }
+    // A corner left out for lack of room in the first search is tried, and
+    // counted, again by the second.
+    struct Einmal {
+        std::int32_t vorher;
+        bool vergessen;
+        ~Einmal()
+        {
+            if (vergessen)
+                ohneplatz = vorher;
+        }
+    } einmal{ohneplatz, suche == 1};
     for (int versuch = 0; versuch < eckversuche && rf >= untergrenze; ++versuch) {
         std::int16_t found = 0, err = 0;
         bool fest = false;
@@ -540,8 +619,19 @@ bool rundellpaar(int sweep, std::int32_t i, std::int32_t j, const Rundwerte& w)
         if (gut)
             gut = std::fabs(laenge(cx, cy, cix, ciy) - r) < w.tol;
         if (gut) {
+            Ersatz ers;
+            ers.ersetzt(linienid(i));
+            ers.ersetzt(linienid(j));
+            ers.dazu(linienstueck(ix, iy, iox, ioy));
+            ers.dazu(linienstueck(jx, jy, jox, joy));
+            ers.dazu(bogenstueck(cx, cy, r, s, e));
+            gut = urnah(ers);
+        }
+        if (gut) {
             linx1[i] = ix, liny1[i] = iy, linx2[i] = iox, liny2[i] = ioy;
             linx1[j] = jx, liny1[j] = jy, linx2[j] = jox, liny2[j] = joy;
+            geschrieben(linienid(i));
+            geschrieben(linienid(j));
             fillet(cx, cy, r, s * bbradingrad, e * bbradingrad, lintag[i], linsel[i]);
             return true;
         }

@@ -48,5 +48,10 @@ bool rundellpaar(int sweep, std::int32_t i, std::int32_t j, const Rundwerte& w);
 // The end of line i (or j) that a rundell sweep compares.
 bool rundellanfang(int sweep, bool partner);
 
-// Room for one more arc (the fillets and the halves need one).
+// Room for one more arc (the fillets and the halves need one). Every caller
+// asks only for a fillet or half it is about to make, so a full table counts
+// one left out in `ohneplatz`.
 bool bogenplatz();
+// Corners and arc halves left out for a full arc table; the Start operation
+// clears it and reports it.
+extern std::int32_t ohneplatz;

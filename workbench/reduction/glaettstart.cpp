@@ -10,9 +10,12 @@
 #include "workbench/model/undo.h"
 #include "workbench/model/vorgaben.h"
 #include "workbench/reduction/glaettung.h"
+#include "workbench/reduction/glaettpaare.h"
 #include "workbench/reduction/konstanten.h"
+#include "workbench/reduction/urzeichnung.h"
 
 #include <exception>
+#include <string>
 
 namespace {
 
@@ -52,12 +55,14 @@ void auswahlloeschen()
 void laeufe(bool linien, const Glaettpaesse& p)
 {
     if (anzeige().check(1) == 1) {
-        nach([&] {
-            std::int16_t voll = 0;
-            p.schnittanalyse(voll);
-        });
+        std::int16_t voll = 0;
+        nach([&] { p.schnittanalyse(voll); });
+        if (voll == 1)
+            throw Abbruch{};  // a full table: the message is shown, the split is partial
         nach(p.kreuzanalyse);
     }
+    std::unique_ptr<Urzeichnung> ur = p.urzeichnung ? p.urzeichnung(tglaett) : nullptr;
+    Urbezug bezug(ur.get());
     tglattkopie = tglaett;
     nach(p.glaettelb);
     fenster(lbmin, lbmax);
@@ -90,8 +95,8 @@ void rufe(const std::function<void()>& f)
 
 Glaettpaesse glaettpaesse()
 {
-    return {schnittanalyse, kreuzanalyse, glaettelb,      rundelb,       glaettebb,
-            rundebb,        rundell,      verbindeboegen, verbindelinien};
+    return {schnittanalyse, kreuzanalyse,   glaettelb,      rundelb,    glaettebb, rundebb,
+            rundell,        verbindeboegen, verbindelinien, urzeichnung};
 }
 
 Glaettende glaettstart(double t, bool linien, const Glaettpaesse& p, const Glaetthaken& h)
@@ -104,6 +109,7 @@ Glaettende glaettstart(double t, bool linien, const Glaettpaesse& p, const Glaet
     bool gesichert = false;  // a rollback without this run's snapshot would bring back an older one
     try {
         stopflag = 0;
+        ohneplatz = 0;
         rufe(h.beginn);
         double grenze = teilgrenze;
         bogenteilen(grenze);
@@ -122,6 +128,9 @@ Glaettende glaettstart(double t, bool linien, const Glaettpaesse& p, const Glaet
         ordnungneu();
         anzeige().label(hauptfenster, 20, zoomhinweis);
         stopflag = 0;
+        if (ohneplatz > 0)
+            anzeige().meldung(bogentabellevolltext + std::to_string(ohneplatz) + eckenbleibentext,
+                              "Info", Symbol::information);
         if (h.ende)
             h.ende(Glaettende::fertig);
         return Glaettende::fertig;

@@ -7,6 +7,9 @@
 // runs its own controls and the main window's through the hooks.
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class Urzeichnung;
 
 // The passes the operation runs, in the order it runs them.
 struct Glaettpaesse {
@@ -14,6 +17,9 @@ struct Glaettpaesse {
     std::function<void()> kreuzanalyse;
     std::function<void()> glaettelb, rundelb, glaettebb, rundebb, rundell;
     std::function<void()> verbindeboegen, verbindelinien;
+    // The check that keeps every rework within T of the drawing as the
+    // passes found it (taken after the splitting).
+    std::function<std::unique_ptr<Urzeichnung>(double t)> urzeichnung;
 };
 // The passes of the program.
 Glaettpaesse glaettpaesse();

@@ -4,6 +4,7 @@
 // junction; a full copy of the tables to run two passes on one drawing.
 #include "common/zahltext.h"
 #include "tests/workbench/reduction/glaetten/woertlich_glaetten.h"
+#include "tests/workbench/reduction/glaetten/woertlich_ur.h"
 #include "tests/workbench/reduction/reduktionshilfe.h"
 #include "workbench/analysis/konturanalyse.h"
 #include "workbench/model/anzeige.h"

@@ -61,7 +61,7 @@ struct Protokoll {
         Glaettpaesse p;
         p.schnittanalyse = [this](std::int16_t& voll) {
             folge += "schnitt ";
-            voll = 1;  // not read
+            voll = 0;
         };
         p.kreuzanalyse = [this] { folge += "kreuz "; };
         p.glaettelb = notiz("glaettelb");
@@ -249,6 +249,7 @@ TEST_F(Start, WieMitDenVollenSuchen)
     voll.glaettebb = woertlich::glaettebb;
     voll.rundebb = woertlich::rundebb;
     voll.rundell = woertlich::rundell;
+    voll.urzeichnung = woertlich::urzeichnung;
     for (std::uint32_t s = 1; s <= 16; ++s)
         for (std::int16_t scope : {std::int16_t(1), std::int16_t(2)}) {
             SetUp();

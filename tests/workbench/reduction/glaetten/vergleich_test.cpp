@@ -1,6 +1,7 @@
 // The smoothing passes against their plain versions: identical tables on
 // seeded drawings, in both scopes, with the windows on exact turning angles,
-// and when stopped at random yields.
+// and when stopped at random yields; each with the check against the drawing
+// as the pass found it (grids, or every element scanned).
 #include "tests/workbench/reduction/glaetten/glaetthilfe.h"
 
 #include "workbench/model/drelkin.h"
@@ -38,9 +39,11 @@ protected:
 
     // Runs `pass` on the drawing `k` and returns the tables; `stopbei` > 0
     // sets stopflag at that yield.
-    Glaettbild lauf(const Tabellenkopie& k, void (*pass)(), long stopbei, long& yields)
+    Glaettbild lauf(const Tabellenkopie& k, void (*pass)(), long stopbei, long& yields, bool plain)
     {
         k.zurueck();
+        const auto ur = plain ? woertlich::urzeichnung(tglattkopie) : urzeichnung(tglattkopie);
+        Urbezug bezug(ur.get());
         stopflag = 0;
         markcount = 7;
         fake.yields = 0;
@@ -66,8 +69,8 @@ protected:
             knickmin = p.kmin, knickmax = p.kmax;
             const Tabellenkopie k = Tabellenkopie::nehmen();
             long n = 0, m = 0;
-            const Glaettbild a = lauf(k, p.produkt, 0, n);
-            const Glaettbild b = lauf(k, p.woertlich, 0, m);
+            const Glaettbild a = lauf(k, p.produkt, 0, n, false);
+            const Glaettbild b = lauf(k, p.woertlich, 0, m, true);
             EXPECT_EQ(a, b) << p.name << " seed " << s << " scope " << scope;
             EXPECT_EQ(n, m) << p.name << " seed " << s;
             k.zurueck();
@@ -77,7 +80,7 @@ protected:
             if (s % 4 == 0 && n > 1) {  // stopped somewhere inside
                 std::mt19937 g(s);
                 const long stop = 1 + long(g() % std::uint32_t(n));
-                EXPECT_EQ(lauf(k, p.produkt, stop, n), lauf(k, p.woertlich, stop, m))
+                EXPECT_EQ(lauf(k, p.produkt, stop, n, false), lauf(k, p.woertlich, stop, m, true))
                     << p.name << " seed " << s << " stopped at yield " << stop;
             }
         }
