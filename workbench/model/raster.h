@@ -3,9 +3,12 @@
 // narrows the search: whoever asks still applies its own exact tests, in its
 // own order, to the candidates. An entry is found by every query whose box
 // touches the entry's box, so a caller widens its query by its tolerance.
-// Entries with a non-finite or far-out box sit in one extra list that every
-// query returns, so nothing can be missed.
+// Entries with a non-finite box, or one over very many cells, sit in one
+// extra list that every query returns, so nothing can be missed. Far-out
+// coordinates fall into the cells at the index bound, so cell indices never
+// overflow and outliers share no cell with the bulk.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -17,16 +20,17 @@ public:
     Raster(double x0, double y0, double zelle) : x0_(x0), y0_(y0), zelle_(zelle) {}
 
     // A grid for `anzahl` entries spread over the box, about two per cell.
+    // Sizes come from half spreads and square roots, so any finite box works.
     static Raster fuer(double xmin, double ymin, double xmax, double ymax, std::int64_t anzahl)
     {
-        double b = xmax - xmin, h = ymax - ymin;
-        if (!std::isfinite(b) || !std::isfinite(h) || b < 0 || h < 0)
-            b = h = 1;
-        double flaeche = std::max(b, 1e-9) * std::max(h, 1e-9);
-        double zelle = std::sqrt(flaeche * 2.0 / double(std::max<std::int64_t>(anzahl, 1)));
-        zelle = std::max({zelle, std::max(b, h) / 65536.0, 1e-6});
-        if (!std::isfinite(zelle))
-            zelle = 1;
+        double hb = xmax * 0.5 - xmin * 0.5, hh = ymax * 0.5 - ymin * 0.5;
+        if (!std::isfinite(hb) || !std::isfinite(hh) || hb < 0 || hh < 0)
+            hb = hh = 0.5;
+        const double n = double(std::max<std::int64_t>(anzahl, 1));
+        double zelle = std::sqrt(std::max(hb, 5e-10)) * std::sqrt(std::max(hh, 5e-10) * 8 / n);
+        zelle = std::max({zelle, std::max(hb, hh) / 32768.0, 1e-6});
+        if (!(zelle <= DBL_MAX))
+            zelle = DBL_MAX;
         return Raster(std::isfinite(xmin) ? xmin : 0, std::isfinite(ymin) ? ymin : 0, zelle);
     }
 
@@ -96,14 +100,15 @@ private:
     struct Bereich {
         std::int64_t xa, ya, xb, yb;
     };
-    static constexpr double grenze = 1e9;  // cells beyond this many go to the far list
+    static constexpr double grenze = 1e9;  // cell indices are clamped to +-grenze
 
+    // False for a non-finite coordinate.
     bool zellindex(double v, double ursprung, std::int64_t& c) const
     {
-        double z = std::floor((v - ursprung) / zelle_);
-        if (!(z > -grenze && z < grenze))
+        if (!std::isfinite(v))
             return false;
-        c = std::int64_t(z);
+        const double z = std::floor((v - ursprung) / zelle_);  // may be infinite
+        c = std::int64_t(std::clamp(z, -grenze, grenze));
         return true;
     }
     bool bereich(double xa, double ya, double xb, double yb, Bereich& r) const

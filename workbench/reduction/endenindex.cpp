@@ -1,5 +1,6 @@
 #include "workbench/reduction/endenindex.h"
 
+#include "workbench/analysis/punktraster.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/reduction/konstanten.h"
 
@@ -49,24 +50,21 @@ Endenindex::Endenindex(Art art) : art_(art), gebaut_(anzahl(art))
         y = k % 2 ? y2 : y1;
     });
     verschoben_.assign(std::size_t(gebaut_), 0);
-    double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
     for (std::int32_t e = 0; e < gebaut_; ++e) {
         const double m = spiel(art_, e);
         if (m > weitgrenze)
             weit_.push_back(e);
         else
             maxspiel_ = std::max(maxspiel_, m);
-        double p[4];
-        punkte(art_, e, p[0], p[1], p[2], p[3]);
-        for (int k = 0; k < 4; k += 2)
-            if (std::isfinite(p[k]) && std::isfinite(p[k + 1])) {
-                xmin = std::min(xmin, p[k]), xmax = std::max(xmax, p[k]);
-                ymin = std::min(ymin, p[k + 1]), ymax = std::max(ymax, p[k + 1]);
-            }
     }
-    if (xmin > xmax)
-        xmin = ymin = xmax = ymax = 0;
-    zusatz_.emplace(Raster::fuer(xmin, ymin, xmax, ymax, std::max<std::int64_t>(gebaut_, 1) * 2));
+    // The rewritten elements stay near the built ones: size the hashed grid
+    // from the bulk of the built points.
+    zusatz_.emplace(punktrasterleer(gebaut_, 2, [&](std::int32_t e, auto&& f) {
+        double x1, y1, x2, y2;
+        punkte(art_, e, x1, y1, x2, y2);
+        f(x1, y1);
+        f(x2, y2);
+    }));
 }
 
 void Endenindex::aendern(std::int32_t e)

@@ -1,0 +1,129 @@
+// Every pass that builds a grid, on drawings of any finite spread (a product
+// of spreads that overflows, spreads near the square root of the largest
+// double, subnormal spreads, the whole double range): no exception, and the
+// tables, order list, contour numbers and markers of the plain scans.
+#include "tests/workbench/analysis/analysestand.h"
+#include "tests/workbench/analysis/doppelt/woertlich.h"
+#include "tests/workbench/analysis/ecken/woertlich.h"
+#include "tests/workbench/analysis/kontur/woertlich.h"
+#include "weitezeichnung.h"
+#include "workbench/analysis/doppelt.h"
+#include "workbench/analysis/ecken.h"
+#include "workbench/analysis/knotensuche.h"
+#include "workbench/analysis/konturanalyse.h"
+#include "workbench/analysis/offeneenden.h"
+#include "workbench/analysis/verbinden.h"
+#include "workbench/model/bindung.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned alles = Analysestand::punkte | Analysestand::winkel |
+                           Analysestand::elemente | Analysestand::knoten;
+
+struct Pass {
+    std::string name;
+    std::function<void()> woertlich, schnell;
+    std::int16_t check1 = 0;
+};
+
+void eckenwoertlich()
+{
+    sortierewoertlich(sortierschritte);
+    markcount = 0;
+    for (auto scan : {eck2woertlich, eck3woertlich, eck1woertlich})
+        if (stopflag == 0)
+            scan();
+}
+
+void ecken()
+{
+    sortiere();
+    markcount = 0;
+    eckscans();
+}
+
+const std::vector<Pass>& paesse()
+{
+    static const std::vector<Pass> p{
+        {"konturanalyse", [] { woertlich::konturanalyse(konturschritte); }, [] { konturanalyse(); }},
+        {"konturanalyse Check1", [] { woertlich::konturanalyse(konturschritte); },
+         [] { konturanalyse(); }, 1},
+        {"offeneenden 0", [] { woertlich::offeneenden(0); }, [] { offeneenden(0); }},
+        {"offeneenden 1", [] { woertlich::offeneenden(1); }, [] { offeneenden(1); }},
+        {"knotensuche", [] { woertlich::knotensuche(); }, [] { knotensuche(); }},
+        {"Eckenprüfung", eckenwoertlich, ecken},
+        {"suchedoppelt", woertlichsuchedoppelt, suchedoppelt},
+        {"verbindelinien",
+         [] {
+             konturanalyse();
+             woertlichumordnen();
+             woertlichlinienverbinden();
+         },
+         verbindelinien},
+        {"verbindeboegen", woertlichverbindeboegen, verbindeboegen},
+    };
+    return p;
+}
+
+Analysestand lauf(const std::function<void()>& zeichnen, const Pass& p, bool woertlich)
+{
+    analyseleeren();
+    zeichnen();
+    FalscheAnzeige fake;
+    fake.checks[1] = p.check1;
+    aktivform = hauptfenster;
+    woertlich ? p.woertlich() : p.schnell();
+    return Analysestand::jetzt(alles);
+}
+
+class Koordinaten : public Analysetest {
+protected:
+    void SetUp() override
+    {
+        Analysetest::SetUp();
+        bindung::setzeordner(KV_PROGRAMMORDNER);
+    }
+};
+
+TEST_F(Koordinaten, JederPassWieDieSchlichtenScans)
+{
+    for (const Spannweite& s : spannweiten())
+        for (std::uint64_t saat : {1, 2})
+            for (const Pass& p : paesse()) {
+                SCOPED_TRACE(s.name + ", Saat " + std::to_string(saat) + ", " + p.name);
+                const auto zeichnen = [&] { weitezeichnung(s, saat, 96); };
+                erwartegleich(lauf(zeichnen, p, true), lauf(zeichnen, p, false));
+                if (HasFailure())
+                    return;
+            }
+}
+
+// A closed square of side 1e200 drawn with 224 lines: no open end, one
+// contour, no branch point, four corners of 90 degrees.
+TEST_F(Koordinaten, RiesigesQuadratIstGeschlossen)
+{
+    for (double seite : {1e200, 1e300, 1.7e308}) {
+        SCOPED_TRACE(seite);
+        analyseleeren();
+        quadrat(seite, 56);
+        aktivform = hauptfenster;
+        offeneenden(1);
+        EXPECT_EQ(markcount, 0);
+        knotensuche();
+        EXPECT_EQ(knotcount, 0);
+        konturanalyse();
+        for (std::int32_t i = 0; i < anzlinien; ++i)
+            ASSERT_EQ(lintag[i], 0) << i;
+        markcount = 0;
+        ecken();
+        ASSERT_EQ(markcount, 4);
+        for (std::int32_t m = 0; m < 4; ++m)
+            EXPECT_NEAR(markangle[m], 90, 1e-9);
+    }
+}
+
+}  // namespace
