@@ -1,21 +1,33 @@
-# The two set-up commands: `make run` and `make test`.
+# The set-up commands: `make run`, `make test` and `make bench`.
+#   run    builds the program folder only (BUILD/bin) and starts the workbench
+#   test   builds the program folder and the tests, runs every test headless
+#   bench  builds the benchmarks (with the libraries they load) and runs them
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build bench
+.PHONY: run test bench deps konfig programm build
 
 deps:
 	bash scripts/install-deps
 
-build: deps
+konfig: deps
 	cmake -S . -B $(BUILD) -G Ninja
-	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+programm: konfig
+	cmake --build $(BUILD) -j $(JOBS) --target programm
+
+run: programm
 	$(BUILD)/bin/kelvadra
 
-test: build
+test: konfig
+	cmake --build $(BUILD) -j $(JOBS) --target programm tests/all
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
+bench: konfig
+	cmake --build $(BUILD) -j $(JOBS) --target bench/all
+	set -e; for b in $(BUILD)/bench/*; do \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b"; fi; done
+
+# Everything: program folder, tools, tests and benchmarks.
+build: konfig
+	cmake --build $(BUILD) -j $(JOBS)
