@@ -26,3 +26,7 @@ inline constexpr const char* eckenbleibentext = " Ecken bleiben wie sie waren.";
 inline constexpr const char* linienbleibentext = " Linienzüge bleiben Linien.";
 // Stop pressed in a running dialog (title "Abbruch").
 inline constexpr const char* abbruchfragetext = "Vorgang abbrechen ?";
+// A check or the analysis report that failed in its pass (title "Error");
+// the drawing stays as it was.
+inline constexpr const char* pruefungsfehlertext =
+    "Prüfung nicht möglich -> Fehler bei der Berechnung.";

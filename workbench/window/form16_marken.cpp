@@ -1,12 +1,16 @@
 // Form16: the check buttons of the tool bar (end points, small elements, open
 // contours, corners, markers off) and the menu command "Analyse". Each runs
 // its pass under the long-run lock and repaints with the markers as boxes.
+// A pass that fails (an exception, say out of memory) ends its command with a
+// message; the drawing and the window stay usable.
 #include "workbench/window/form16.h"
 
 #include "common/zahltext.h"
 #include "workbench/analysis/ecken.h"
 #include "workbench/analysis/kleinelemente.h"
 #include "workbench/analysis/offeneenden.h"
+#include "workbench/model/anzeige.h"
+#include "workbench/model/helfer.h"
 #include "workbench/model/jafrage.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/texte.h"
@@ -16,6 +20,9 @@
 
 #include <QAction>
 #include <QLabel>
+
+#include <exception>
+#include <memory>
 
 namespace {
 
@@ -30,6 +37,35 @@ bool fortsetzen(const char* text)
 
 constexpr std::uint32_t gruen = 49152;  // Label20 while the corner scans run
 constexpr const char* bittewarten = "Bitte warten !";  // Label3 while a scan runs
+
+// Runs `pass`; when it throws, the command's markers and read-outs go, the
+// lock is released, the order list is rebuilt when the pass wrote it
+// (`reihe`), and the message is shown. False then.
+template <class F>
+bool sicher(Form16& f, F&& pass, bool reihe = false)
+{
+    try {
+        pass();
+        return true;
+    } catch (const std::exception&) {
+    }
+    if (reihe)
+        ordnungneu();
+    markcount = 0;
+    kinkhover = 0;
+    markermode = 0;
+    aktivform = 0;
+    stopflag = 0;
+    f.menuentsperren();
+    f.label20farbe(0);
+    f.Picture10->hide();
+    f.status(zoomhinweis);
+    f.Label3->setText("");
+    f.Label2->setText("");
+    anzeige().meldung(pruefungsfehlertext, "Error", Symbol::kritisch);
+    f.paint(0);
+    return false;
+}
 
 }  // namespace
 
@@ -60,7 +96,8 @@ void Form16::Picture13_Click()
     bildmitte();
     menusperren();
 
-    sortiere();
+    if (!sicher(*this, [] { sortiere(); }, true))
+        return;
 
     menuentsperren();
     markermode = 2;
@@ -70,7 +107,8 @@ void Form16::Picture13_Click()
     label20farbe(gruen);
     menusperren();
 
-    eckscans();
+    if (!sicher(*this, [] { eckscans(); }))
+        return;
 
     menuentsperren();
     label20farbe(0);
@@ -111,7 +149,8 @@ void Form16::Picture15_Click()
     bildmitte();
     menusperren();
 
-    offeneenden(1);
+    if (!sicher(*this, [] { offeneenden(1); }))
+        return;
 
     menuentsperren();
     Picture10->hide();
@@ -138,7 +177,8 @@ void Form16::Picture18_Click()
     kinkhover = 0;
     ereignisse();
 
-    kleinelemente();
+    if (!sicher(*this, [] { kleinelemente(); }))
+        return;
 
     Label3->setText("");
     Label3->show();
@@ -175,10 +215,12 @@ void Form16::pruefen_Click()
     if (anzlinien + anzboegen > 10000 &&
         !fortsetzen("Kontrolle fortsetzen ? Anzahl Elemente>10000"))
         return;
-    {
-        Form400 f(*this);
-        f.exec();
-    }
+    // The report runs its scan while the dialog loads.
+    std::unique_ptr<Form400> f;
+    if (!sicher(*this, [&] { f = std::make_unique<Form400>(*this); }))
+        return;
+    f->exec();
+    f.reset();
     ereignisse();
     formrefresh();
 }
