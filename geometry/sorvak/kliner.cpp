@@ -1,5 +1,5 @@
-// A line and an arc made to meet tangentially: the candidate moves, and the
-// one that strays least.
+// A line and an arc made to meet tangentially, both keeping their far ends
+// and the directions there.
 #include "sorvak.h"
 
 #include "geometry/tangenz/anpassen.h"
@@ -13,68 +13,40 @@ using namespace tangenz;
 namespace {
 
 struct Ergebnis {
-    Bogen b;
-    Punkt j;  // the line's new junction end
+    Fernende bogen;  // the new arc and which of its ends is the junction
+    Punkt j;         // the line's new junction end
 };
 
-// 1. The line stays; the arc through its far end, tangent to the line.
-std::optional<Ergebnis> bogenneu(const Bogen& b, const Anschluss& a)
+// The line stays on its carrier; the arc keeps its far end F and the
+// direction t there, so its centre lies on F's radius. With u the line's
+// direction towards the junction, n its left normal, θ the turn from u to t
+// and σ = +1 when the arc is run counter-clockwise from the junction: the
+// centre rho inwards from F lies σ·rho left of the carrier, which gives
+// rho = σ·(F − O)·n / (1 − cos θ). The junction is the foot of the centre
+// on the carrier.
+std::optional<Ergebnis> tangential(const Bogen& b, const Anschluss& a)
 {
-    const Punkt u = (1 / laenge(a.j - a.o)) * (a.j - a.o);
-    const auto neu = durch(a.j, a.f, u, a.amanfang);
-    if (!neu || !radiusimrahmen(*neu, b))
-        return std::nullopt;
-    return Ergebnis{*neu, a.j};
-}
-
-// 2. The circle stays; the line turns about its far end onto a tangent.
-std::optional<Ergebnis> linieaufkreis(const Bogen& b, const Anschluss& a)
-{
-    const Punkt v = a.o - b.mitte();
-    const double d = laenge(v);
-    if (!(d > b.r))
-        return std::nullopt;
-    const double beta = std::acos(b.r / d);
-    const double wj = winkel(a.j - b.mitte());
-    std::optional<Ergebnis> beste;
-    double schritt = 0;
-    for (double seite : {1.0, -1.0}) {
-        const double wt = normiert(winkel(v) + seite * beta);
-        Bogen neu = b;
-        (a.amanfang ? neu.a1 : neu.a2) = wt;
-        const Punkt t = neu.punkt(wt);
-        // The line must run into the arc, not against it.
-        if (!(skalar(wegrichtung(neu, a.amanfang), a.o - t) < 0))
-            continue;
-        const double weite = neu.bogenweite();
-        if (!(weite > 0 && weite <= pi))
-            continue;
-        const double verschoben = std::fabs(drehwinkel(richtung(wj), richtung(wt)));
-        if (!beste || verschoben < schritt) {
-            beste = Ergebnis{neu, t};
-            schritt = verschoben;
-        }
-    }
-    return beste;
-}
-
-// 3. The arc keeps its sweep; the line turns about its far end until the arc
-// through both far ends, tangent to it, has that sweep again.
-std::optional<Ergebnis> liniegedreht(const Bogen& b, const Anschluss& a)
-{
-    const double l = laenge(a.j - a.o), halb = b.bogenweite() / 2;
-    const double seite = a.amanfang ? 1.0 : -1.0;
-    const Punkt fo = a.f - a.o;
-    const double sinus = -l * std::sin(seite * halb) / laenge(fo);
-    if (!(std::fabs(sinus) <= 1))
-        return std::nullopt;
-    const double sehnenwinkel = winkel(fo) - std::asin(sinus);
-    const Punkt u = richtung(sehnenwinkel - seite * halb);
-    const Punkt j = a.o + l * u;
-    if (!(skalar(richtung(sehnenwinkel), a.f - j) > 0))
-        return std::nullopt;
-    const auto neu = durch(j, a.f, u, a.amanfang);
+    const Punkt u = (1 / laenge(a.j - a.o)) * (a.j - a.o), n = links(u);
+    const Fernende alt{b, a.amanfang};
+    const double sigma = a.amanfang ? 1.0 : -1.0;
+    const double halb = std::sin(zwischenwinkel(u, alt.lauf()) / 2);
+    const double rho = sigma * skalar(a.f - a.o, n) / (2 * halb * halb);
+    const auto neu = vomfernende(alt, rho, (-sigma * rho) * n);
     if (!neu)
+        return std::nullopt;
+    const double t = skalar(neu->b.mitte() - a.o, u);
+    if (!(t > 0))
+        return std::nullopt;
+    const Punkt j = a.o + t * u;
+    // What the construction promises, checked on the values as they will be
+    // written: the contour's whole turn, the line's direction, the direction
+    // at the arc's far end, one common junction point, and no kink there.
+    const Punkt jb = neu->b.punkt(neu->amanfang ? neu->b.a1 : neu->b.a2);
+    const double kink = drehwinkel(u, wegrichtung(b, a.amanfang));
+    if (!endlich(j) || !treffen(j, jb) || !gleichgedreht(neu->drehung(), kink + alt.drehung()) ||
+        zwischenwinkel(j - a.o, a.j - a.o) > schontangential ||
+        zwischenwinkel(neu->lauf(), alt.lauf()) > schontangential ||
+        pi - zwischenwinkel(a.o - j, wegrichtung(neu->b, neu->amanfang)) > schontangential)
         return std::nullopt;
     return Ergebnis{*neu, j};
 }
@@ -96,27 +68,15 @@ void kliner(double* cx, double* cy, double* r, double* a1, double* a2,
         *bad = 0;
         return;
     }
-
-    std::optional<Ergebnis> beste;
-    double besteabweichung = 0;
-    const auto alt = {linie(p1, p2), bogen(b)};
-    for (const auto& kandidat : {bogenneu(b, *a), linieaufkreis(b, *a), liniegedreht(b, *a)}) {
-        if (!kandidat || !endlich(kandidat->j))
-            continue;
-        const double abw = abweichung({linie(a->o, kandidat->j), bogen(kandidat->b)}, alt);
-        if (std::isfinite(abw) && (!beste || abw < besteabweichung)) {
-            beste = kandidat;
-            besteabweichung = abw;
-        }
-    }
-    if (!beste)
+    const auto neu = tangential(b, *a);
+    if (!neu)
         return;
-    *cx = beste->b.cx;
-    *cy = beste->b.cy;
-    *r = beste->b.r;
-    *a1 = beste->b.a1;
-    *a2 = beste->b.a2;
-    (a->linienende ? *x2 : *x1) = beste->j.x;
-    (a->linienende ? *y2 : *y1) = beste->j.y;
+    *cx = neu->bogen.b.cx;
+    *cy = neu->bogen.b.cy;
+    *r = neu->bogen.b.r;
+    *a1 = neu->bogen.b.a1;
+    *a2 = neu->bogen.b.a2;
+    (a->linienende ? *x2 : *x1) = neu->j.x;
+    (a->linienende ? *y2 : *y1) = neu->j.y;
     *bad = 0;
 }

@@ -14,25 +14,34 @@
 // each differ by less than 0.0001; the first such pair of arc start–line
 // start, arc start–line end, arc end–line start, arc end–line end. A
 // junction whose kink is at most 1e-9 is tangent already and comes back
-// unchanged. Otherwise the far ends of both elements stay where they are,
-// the arc keeps running the same way round, the line keeps its orientation,
-// and the junction becomes one common point, reached by one of three moves:
-//   1. the line stays; the arc is refitted through its far end, tangent to
-//      the line at the line's junction end;
-//   2. the arc's circle stays; the line turns about its far end onto the
-//      circle's tangent and the junction moves to the tangent point;
-//   3. the arc keeps its sweep; the line turns about its far end until the
-//      arc refitted through its far end, tangent to the line, has that sweep.
-// A move is unusable when its arc would bend the other way or sweep more
-// than a half turn, when (move 1) its radius would leave 1/1000 … 1000 times
-// the old one, (move 2) the line's far end lies on or inside the circle, or
-// (move 3) no such turn exists. Of the usable moves the one whose elements
-// stray least from the old ones (largest distance of 33 samples per element)
-// is taken; on a tie the lower-numbered.
+// unchanged.
+//
+// Otherwise both elements keep their far ends and the directions there, so
+// that a rework never makes a kink with the neighbours beyond: the line's far
+// end stays bit for bit and the line stays on its carrier; the arc keeps its
+// far end point and the contour's direction there, so its centre lies on
+// that end's radius. Of those circles exactly one touches the carrier on the
+// side the contour turns to: with u the line's direction towards the
+// junction, θ the turn from u to the direction at the arc's far end, and
+// F − O the way from the line's far end to the arc's, its radius is
+// |(F − O)·left(u)| / (1 − cos θ). The junction slides to the foot of the
+// centre on the carrier, so the line grows or shrinks. Usually the arc keeps
+// running the same way round, and its far end keeps its angle bit for bit;
+// where the contour turns the other way between the line and the far end
+// (a large kink against a flat arc), the centre lies on the far end's outer
+// side and the arc runs the other way round: its far end moves to the other
+// slot, turned by a half, and the other end is the junction.
+//
+// No result when θ is 0, the junction would reach or pass the line's far
+// end, the arc would sweep nothing or more than a half turn, or its radius
+// would leave 1/1000 … 1000 times the old one; and none unless the values
+// as written keep the line's direction and the far end's direction within
+// 1e-9 rad, meet at the junction and join there with a kink of at most
+// 1e-9.
 //
 // bad := 0 with the result in the nine slots; bad := 1 for no result (no
 // junction, non-finite input, a radius that is not positive, a line of length
-// 0, no usable move), the nine slots then unchanged. bad is written on every
-// call.
+// 0, no tangent rework as above), the nine slots then unchanged. bad is
+// written on every call.
 KV_EXPORT void kliner(double* cx, double* cy, double* r, double* a1, double* a2,
                       double* x1, double* y1, double* x2, double* y2, std::int16_t* bad);

@@ -1,6 +1,7 @@
 #pragma once
-// The moves that make a junction tangent, and the measure by which a routine
-// picks among them: how far the new elements stray from the old ones.
+// The arc that a rework builds from an old arc's far end, and the measure by
+// which a routine picks among candidate reworks: how far the new elements
+// stray from the old ones.
 #include "geometry/tangenz/ebene.h"
 
 #include <algorithm>
@@ -11,34 +12,58 @@ namespace tangenz {
 namespace {
 
 // Sweeps are kept within a half turn (the callers refuse wider arcs), and a
-// refitted radius within this factor of the old one either way.
+// rebuilt radius within this factor of the old one either way.
 constexpr double radiusfaktor = 1000;
 
-// The arc through the junction j and its far end f that leaves j in the unit
-// direction u; j becomes its start (amanfang) or its end. None when f does
-// not lie on the side the arc must bend to, or the arc would sweep more than
-// a half turn.
-inline std::optional<Bogen> durch(Punkt j, Punkt f, Punkt u, bool amanfang)
-{
-    const Punkt n = amanfang ? links(u) : -1.0 * links(u);
-    const Punkt sehne = f - j;
-    const double q = skalar(n, sehne);
-    if (!(q > 0))
-        return std::nullopt;
-    const double rho = skalar(sehne, sehne) / (2 * q);
-    const Punkt c = j + rho * n;
-    const double wj = winkel(j - c), wf = winkel(f - c);
-    Bogen b{c.x, c.y, rho, amanfang ? wj : wf, amanfang ? wf : wj};
-    const double weite = b.bogenweite();
-    if (!b.brauchbar() || !(weite > 0) || weite > pi)
-        return std::nullopt;
-    return b;
-}
-
-// A refitted arc is usable when its radius stays in range of the old one.
+// A rebuilt arc is usable when its radius stays in range of the old one.
 inline bool radiusimrahmen(const Bogen& neu, const Bogen& alt)
 {
     return neu.r <= alt.r * radiusfaktor && neu.r * radiusfaktor >= alt.r;
+}
+
+// An old arc seen from the end that a rework keeps: amanfang says the
+// junction is its start, so the far end is its end, and the other way round.
+struct Fernende {
+    Bogen b;
+    bool amanfang;
+
+    double fernwinkel() const { return amanfang ? b.a2 : b.a1; }
+    Punkt punkt() const { return b.punkt(fernwinkel()); }
+    // The contour's direction at the far end, running from the junction.
+    Punkt lauf() const { return -1.0 * wegrichtung(b, !amanfang); }
+    // The contour's turn along the arc from the junction to the far end,
+    // positive to the left.
+    double drehung() const { return amanfang ? b.bogenweite() : -b.bogenweite(); }
+};
+
+// A rework keeps the contour's whole turn from far end to far end (the kink
+// included); a turn that differs by full turns would be a loop, not a
+// smoothing.
+inline bool gleichgedreht(double neu, double alt) { return std::fabs(neu - alt) < pi; }
+
+// The arc that keeps the far end point of f and the contour's direction
+// there: its centre lies on that end's radius, rho inwards from it. rho > 0
+// keeps the arc running the same way round, and the far end then keeps its
+// slot and its angle bit for bit; rho < 0 puts the centre on the outer side
+// and the arc runs the other way round, so the far end moves to the other
+// slot with its angle turned by a half. zur is the direction from the new
+// centre to the junction. None for a sweep outside (0, π], a radius out of
+// range of the old one, or values that are not finite.
+inline std::optional<Fernende> vomfernende(const Fernende& f, double rho, Punkt zur)
+{
+    const double wf = f.fernwinkel();
+    const Punkt c = f.punkt() - rho * richtung(wf);
+    Bogen neu{c.x, c.y, std::fabs(rho), 0, 0};
+    const bool gleichsinnig = rho > 0;
+    // The junction is the new arc's start when it is run the same way as
+    // the old one was from its start, or the other way from its end.
+    const bool anfang = gleichsinnig == f.amanfang;
+    (anfang ? neu.a1 : neu.a2) = winkel(zur);
+    (anfang ? neu.a2 : neu.a1) = gleichsinnig ? wf : normiert(wf + pi);
+    const double weite = neu.bogenweite();
+    if (!neu.brauchbar() || !(weite > 0) || weite > pi || !radiusimrahmen(neu, f.b))
+        return std::nullopt;
+    return Fernende{neu, anfang};
 }
 
 // A line or an arc, for measuring how far new geometry strays.

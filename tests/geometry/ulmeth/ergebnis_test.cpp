@@ -1,6 +1,7 @@
 // Whatever a routine returns as a result, accepted by the callers or not:
-// the far ends where they were, one common junction point, a tangent
-// junction, arcs still running the same way round, finite values.
+// the far ends where they were and the directions there kept (the line's far
+// end and an arc's far angle, where the arc runs the same way round, bit for
+// bit), one common junction point, a tangent junction, finite values.
 #include "pruefstand.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,6 @@ namespace {
 using namespace pruefstand;
 
 constexpr double genau = 1e-9;
-
-void gleichauf(double x1, double y1, double x2, double y2, const char* was)
-{
-    EXPECT_NEAR(x1, x2, genau) << was;
-    EXPECT_NEAR(y1, y2, genau) << was;
-}
 
 bool endlich(const Bogen& b)
 {
@@ -28,9 +23,26 @@ bool imbereich(const Bogen& b)
     return b.a1 >= 0 && b.a1 < 2 * 3.141592653589793 && b.a2 >= 0 && b.a2 < 2 * 3.141592653589793;
 }
 
-TEST(Ergebnis, KlinerKeepsFarEndsAndJoinsTangentially)
+void versprochen(const Verbindung& alt, const Verbindung& neu)
+{
+    const Fernenden f = fernenden(alt, neu);
+    EXPECT_LE(f.versatz, genau) << "a far end moved";
+    EXPECT_LE(f.drehung, genau) << "a far end's direction turned";
+    EXPECT_LE(neu.luecke, genau) << "the junction ends apart";
+    EXPECT_LE(neu.knick, genau) << "a kink left at the junction";
+}
+
+// An arc that still runs the same way round keeps its far angle as given.
+void fernwinkel(const Bogen& alt, int altfern, const Bogen& neu, int neufern)
+{
+    if (altfern == neufern)
+        EXPECT_EQ(altfern == 0 ? alt.a1 : alt.a2, neufern == 0 ? neu.a1 : neu.a2);
+}
+
+TEST(Ergebnis, KlinerKeepsFarEndsAndTheirDirections)
 {
     Zufall z(99);
+    int ergebnisse = 0, gewendet = 0;
     for (int i = 0; i < 4000; ++i) {
         const auto f = linienbogenfall(z, 1 + i % 4);
         Bogen b = f.b;
@@ -40,29 +52,30 @@ TEST(Ergebnis, KlinerKeepsFarEndsAndJoinsTangentially)
         if (bad != 0)
             continue;
         SCOPED_TRACE(i);
+        ++ergebnisse;
         ASSERT_TRUE(endlich(b) && std::isfinite(l.x1) && std::isfinite(l.y1) &&
                     std::isfinite(l.x2) && std::isfinite(l.y2));
         EXPECT_TRUE(imbereich(b));
-        const bool amanfang = f.art <= 2, linienende = f.art == 2 || f.art == 4;
+        const bool linienende = f.art == 2 || f.art == 4;
         // The line's far end is untouched, bit for bit.
         EXPECT_EQ(linienende ? l.x1 : l.x2, linienende ? f.l.x1 : f.l.x2);
         EXPECT_EQ(linienende ? l.y1 : l.y2, linienende ? f.l.y1 : f.l.y2);
-        double fx, fy, gx, gy, jx, jy;
-        (amanfang ? ende : anfang)(f.b, fx, fy);
-        (amanfang ? ende : anfang)(b, gx, gy);
-        gleichauf(fx, fy, gx, gy, "arc's far end");
-        (amanfang ? anfang : ende)(b, jx, jy);
-        gleichauf(jx, jy, linienende ? l.x2 : l.x1, linienende ? l.y2 : l.y1, "junction");
-        EXPECT_LE(restknick({{l}, {b}}), 1e-9);
+        const Verbindung alt(enden(f.l), enden(f.b)), neu(enden(l), enden(b));
+        EXPECT_EQ(neu.j0, alt.j0) << "the line's junction end changed";
+        versprochen(alt, neu);
+        fernwinkel(f.b, 1 - alt.j1, b, 1 - neu.j1);
+        gewendet += neu.j1 != alt.j1;
     }
+    // Most reworks keep the arc running the same way round.
+    EXPECT_GT(ergebnisse, 3000);
+    EXPECT_LT(gewendet, ergebnisse / 10);
 }
 
-TEST(Ergebnis, ArcRoutinesKeepFarEndsAndJoinTangentially)
+TEST(Ergebnis, ArcRoutinesKeepFarEndsAndTheirDirections)
 {
     Zufall z(98);
     for (int i = 0; i < 4000; ++i) {
         const auto f = bogenbogenfall(z, 1 + i % 4);
-        const bool aanf = f.betrag == 2 || f.betrag == 3, banf = f.betrag == 1 || f.betrag == 3;
         const std::int16_t typ = static_cast<std::int16_t>(f.betrag);
         Runde* paar[2] = {runde2b, runde1b};
         if (f.betrag == 3)
@@ -79,17 +92,10 @@ TEST(Ergebnis, ArcRoutinesKeepFarEndsAndJoinTangentially)
             SCOPED_TRACE(i);
             ASSERT_TRUE(endlich(a) && endlich(b));
             EXPECT_TRUE(imbereich(a) && imbereich(b));
-            double x1, y1, x2, y2;
-            (aanf ? ende : anfang)(f.a, x1, y1);
-            (aanf ? ende : anfang)(a, x2, y2);
-            gleichauf(x1, y1, x2, y2, "A's far end");
-            (banf ? ende : anfang)(f.b, x1, y1);
-            (banf ? ende : anfang)(b, x2, y2);
-            gleichauf(x1, y1, x2, y2, "B's far end");
-            (aanf ? anfang : ende)(a, x1, y1);
-            (banf ? anfang : ende)(b, x2, y2);
-            gleichauf(x1, y1, x2, y2, "junction");
-            EXPECT_LE(restknick({{}, {a, b}}), 1e-9);
+            const Verbindung alt(enden(f.a), enden(f.b)), neu(enden(a), enden(b));
+            versprochen(alt, neu);
+            fernwinkel(f.a, 1 - alt.j0, a, 1 - neu.j0);
+            fernwinkel(f.b, 1 - alt.j1, b, 1 - neu.j1);
         }
     }
 }

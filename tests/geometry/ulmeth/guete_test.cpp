@@ -3,7 +3,9 @@
 // element's length at most 0.08) nearly every junction is accepted after the
 // first or second try, and whatever is accepted stays inside the band: by
 // dense samples strictly so where the rework plainly fits, and elsewhere
-// within what the band check's probes, 1 % of an element apart, can resolve.
+// within what the band check's probes can resolve: they lie 1 % of an
+// element apart, and between two of them a new element, turned against the
+// old ones by about the kink, can stray by that angle times half the gap.
 #include "pruefstand.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +34,8 @@ void buche(Bilanz& bilanz, const Ausgang& aus, double kink, double laengste)
     }
     if (aus.angenommen) {
         ++bilanz.angenommen;
-        EXPECT_LE(abweichung(aus.neu, aus.alt), fits ? band : 1.01 * band)
+        const double zwischenproben = kink * 0.005 * laengste;
+        EXPECT_LE(abweichung(aus.neu, aus.alt), fits ? band : band + zwischenproben)
             << "accepted outside the band, kink " << kink << ", longest " << laengste;
         // The arc/arc checks never look at the directions: an accepted
         // result must be tangent all the same.

@@ -14,6 +14,7 @@
 #include "geometry/ulmeth5/ulmeth5.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -303,37 +304,89 @@ inline double abweichung(const Satz& neu, const Satz& alt)
     return groesste;
 }
 
+// An element's end: the point and the unit direction leaving it along the
+// element (the true tangent for an arc).
+struct Ende {
+    double x, y, ux, uy;
+};
+
+inline std::array<Ende, 2> enden(const Linie& l)
+{
+    const double len = abstand(l.x1, l.y1, l.x2, l.y2);
+    const double ux = (l.x2 - l.x1) / len, uy = (l.y2 - l.y1) / len;
+    return {Ende{l.x1, l.y1, ux, uy}, Ende{l.x2, l.y2, -ux, -uy}};
+}
+
+inline std::array<Ende, 2> enden(const Bogen& b)
+{
+    Ende s{0, 0, -std::sin(b.a1), std::cos(b.a1)}, e{0, 0, std::sin(b.a2), -std::cos(b.a2)};
+    anfang(b, s.x, s.y);
+    ende(b, e.x, e.y);
+    return {s, e};
+}
+
+// The angle between the directions leaving two ends, in [0, π].
+inline double zwischen(const Ende& p, const Ende& q)
+{
+    return std::atan2(std::fabs(p.ux * q.uy - p.uy * q.ux), p.ux * q.ux + p.uy * q.uy);
+}
+
+// Two elements' ends: which end of each forms the junction (the nearest
+// pair), the kink there (π minus the angle between the directions leaving
+// it) and the gap between the two junction ends. The other ends are the far
+// ends.
+struct Verbindung {
+    std::array<Ende, 2> e0, e1;
+    int j0 = 0, j1 = 0;
+    double knick = 0, luecke = HUGE_VAL;
+
+    Verbindung(const std::array<Ende, 2>& erstes, const std::array<Ende, 2>& zweites)
+        : e0(erstes), e1(zweites)
+    {
+        for (int p = 0; p < 2; ++p)
+            for (int q = 0; q < 2; ++q) {
+                const double d = abstand(e0[p].x, e0[p].y, e1[q].x, e1[q].y);
+                if (d < luecke) {
+                    luecke = d;
+                    j0 = p;
+                    j1 = q;
+                    knick = 3.141592653589793 - zwischen(e0[p], e1[q]);
+                }
+            }
+    }
+    const Ende& fern0() const { return e0[1 - j0]; }
+    const Ende& fern1() const { return e1[1 - j1]; }
+};
+
 // The kink left between two elements (a line and an arc, or two arcs) at
-// their nearest pair of end points, from the true tangents: π minus the
-// angle between the directions leaving that point along each element.
+// their nearest pair of end points.
 inline double restknick(const Satz& neu)
 {
-    struct Ende {
-        double x, y, ux, uy;
-    };
-    std::vector<std::vector<Ende>> enden;
-    for (const Linie& l : neu.linien) {
-        const double len = abstand(l.x1, l.y1, l.x2, l.y2);
-        const double ux = (l.x2 - l.x1) / len, uy = (l.y2 - l.y1) / len;
-        enden.push_back({{l.x1, l.y1, ux, uy}, {l.x2, l.y2, -ux, -uy}});
+    std::vector<std::array<Ende, 2>> e;
+    for (const Linie& l : neu.linien)
+        e.push_back(enden(l));
+    for (const Bogen& b : neu.boegen)
+        e.push_back(enden(b));
+    return Verbindung(e.at(0), e.at(1)).knick;
+}
+
+// What a rework promises at the far ends, measured from the old and the new
+// junction: the largest distance between an old far end and the new one,
+// and the largest angle between the directions leaving them.
+struct Fernenden {
+    double versatz = 0, drehung = 0;
+};
+
+inline Fernenden fernenden(const Verbindung& alt, const Verbindung& neu)
+{
+    Fernenden f;
+    for (int k = 0; k < 2; ++k) {
+        const Ende& a = k == 0 ? alt.fern0() : alt.fern1();
+        const Ende& n = k == 0 ? neu.fern0() : neu.fern1();
+        f.versatz = std::max(f.versatz, abstand(a.x, a.y, n.x, n.y));
+        f.drehung = std::max(f.drehung, zwischen(a, n));
     }
-    for (const Bogen& b : neu.boegen) {
-        Ende s{0, 0, -std::sin(b.a1), std::cos(b.a1)}, e{0, 0, std::sin(b.a2), -std::cos(b.a2)};
-        anfang(b, s.x, s.y);
-        ende(b, e.x, e.y);
-        enden.push_back({s, e});
-    }
-    double naechst = HUGE_VAL, knick = 0;
-    for (const Ende& p : enden.at(0))
-        for (const Ende& q : enden.at(1)) {
-            const double d = abstand(p.x, p.y, q.x, q.y);
-            if (d < naechst) {
-                naechst = d;
-                knick = 3.141592653589793 -
-                        std::atan2(std::fabs(p.ux * q.uy - p.uy * q.ux), p.ux * q.ux + p.uy * q.uy);
-            }
-        }
-    return knick;
+    return f;
 }
 
 // ---- Seeded junctions ----------------------------------------------------
