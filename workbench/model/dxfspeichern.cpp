@@ -182,6 +182,22 @@ Dxfergebnis dxfschreiben(const std::string& pfad)
     return Dxfergebnis::geschrieben;
 }
 
+std::string dxfvorschlag(const std::string& zeichnung)
+{
+    const std::size_t trenner = zeichnung.find_last_of("/\\");
+    const std::string ordner = trenner == std::string::npos ? "" : zeichnung.substr(0, trenner + 1);
+    std::string name = zeichnung.substr(ordner.size());
+    if (name.empty())
+        return name;
+    // A name that reaches the drawing's own file through a link gets another
+    // "c-"; a name too long for the folder reaches no file, which ends this.
+    std::error_code f;
+    do
+        name = "c-" + name;
+    while (std::filesystem::equivalent(ordner + name, zeichnung, f));
+    return name;
+}
+
 void savedxfm(const std::string& zeichnung)
 {
     if (anzlinien + anzboegen == 0) {
@@ -190,7 +206,7 @@ void savedxfm(const std::string& zeichnung)
     }
     const std::size_t trenner = zeichnung.find_last_of("/\\");
     const std::string ordner = trenner == std::string::npos ? "" : zeichnung.substr(0, trenner + 1);
-    std::string pfad = anzeige().speichern("DXF speichern", ordner, zeichnung.substr(ordner.size()),
+    std::string pfad = anzeige().speichern("DXF speichern", ordner, dxfvorschlag(zeichnung),
                                            "DXF-File (*.dxf)|*.dxf");
     if (pfad.empty())
         return;

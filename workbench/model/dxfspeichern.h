@@ -13,10 +13,15 @@ enum class Dxfergebnis { geschrieben, dateifehler, ungueltig };
 // written then); no partial file is left in either case.
 Dxfergebnis dxfschreiben(const std::string& pfad);
 
+// The name the save dialog proposes for the drawing loaded from the file
+// `zeichnung`: "c-" before its name, as the converted examples are named,
+// so that Enter never overwrites the file the drawing came from; "c-" once
+// more while the name still reaches that file (a link). "" when no file.
+std::string dxfvorschlag(const std::string& zeichnung);
+
 // The menu command: "Keine Elemente vorhanden !" on an empty drawing, else
 // the save dialog, opened in the folder of the drawing on screen (its full
-// path `zeichnung`, "" when none) with that drawing's name suggested
-// (overwriting is asked there), ".dxf" appended to a name without it (asking
-// before replacing that file), then dxfschreiben, with a message when that
-// fails.
+// path `zeichnung`, "" when none) with dxfvorschlag as the name (overwriting
+// is asked there), ".dxf" appended to a name without it (asking before
+// replacing that file), then dxfschreiben, with a message when that fails.
 void savedxfm(const std::string& zeichnung);

@@ -238,8 +238,8 @@ TEST_F(DxfSpeichern, Befehl)
     savedxfm("/start/zeichnung.dxf");   // cancelled
     EXPECT_EQ(dialoge, 1);
     EXPECT_TRUE(meldungen.empty());
-    // The dialog opens in the drawing's folder with its name suggested.
-    EXPECT_EQ(fenster.vorschlag, "/start/|zeichnung.dxf");
+    // The dialog opens in the drawing's folder with a new name suggested.
+    EXPECT_EQ(fenster.vorschlag, "/start/|c-zeichnung.dxf");
     savedxfm("");   // no drawing loaded from a file
     EXPECT_EQ(fenster.vorschlag, "|");
 
@@ -271,6 +271,32 @@ TEST_F(DxfSpeichern, Befehl)
     savedxfm("/start/zeichnung.dxf");
     EXPECT_EQ(fragen.size(), 2u);
     EXPECT_TRUE(fs::exists(antwort + ".dxf"));
+}
+
+// The suggested name is never the file the drawing was loaded from, so
+// that Enter in the save dialog cannot overwrite it.
+TEST_F(DxfSpeichern, VorschlagNieDieQuelle)
+{
+    const struct {
+        std::string zeichnung, vorschlag;
+    } faelle[] = {
+        {"/x/teil.dxf", "c-teil.dxf"},
+        {"/x/c-teil.dxf", "c-c-teil.dxf"},
+        {"teil.dxf", "c-teil.dxf"},
+        {"C:\\x\\teil.DXF", "c-teil.DXF"},
+        {"", ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(dxfvorschlag(f.zeichnung), f.vorschlag) << f.zeichnung;
+
+    // A name that reaches the drawing's file through a link is passed over.
+    const std::string quelle = (ordner / "teil.dxf").string();
+    std::ofstream(quelle) << "0\nEOF\n";
+    fs::create_symlink(quelle, ordner / "c-teil.dxf");
+    fs::create_hard_link(quelle, ordner / "c-c-teil.dxf");
+    EXPECT_EQ(dxfvorschlag(quelle), "c-c-c-teil.dxf");
+    std::ofstream((ordner / "c-c-c-teil.dxf").string()) << "anders";  // another file: asked in the dialog
+    EXPECT_EQ(dxfvorschlag(quelle), "c-c-c-teil.dxf");
 }
 
 TEST_F(DxfSpeichern, NichtEndlicheWerteWerdenNichtGeschrieben)
