@@ -13,42 +13,55 @@
 
 namespace hilfe {
 // The desktop's opener says by its exit status whether a program took the
-// file (xdg-open: 3 when none is found). It usually ends at once; one that
-// still runs after a moment runs the viewer itself, so the file was taken,
-// and it is left to run on its own.
-std::function<bool(const std::string&)> desktop = [](const std::string& datei) {
+// file (xdg-open: 3 when none is found). It may take seconds to give up, or
+// run the viewer itself until that is closed, so the answer is taken from
+// its end, whenever that comes.
+std::function<void(const std::string&, Antwort)> desktop = [](const std::string& datei,
+                                                              Antwort antwort) {
     auto* p = new QProcess(QCoreApplication::instance());
     p->setStandardInputFile(QProcess::nullDevice());
     p->setStandardOutputFile(QProcess::nullDevice());
     p->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+    QObject::connect(p, &QProcess::finished, p, [p, antwort](int status, QProcess::ExitStatus art) {
+        p->deleteLater();
+        antwort(art == QProcess::NormalExit && status == 0);
+    });
+    // An opener that cannot be started never finishes.
+    QObject::connect(p, &QProcess::errorOccurred, p, [p, antwort](QProcess::ProcessError f) {
+        if (f != QProcess::FailedToStart)
+            return;
+        p->deleteLater();
+        antwort(false);
+    });
     p->start(QStringLiteral("xdg-open"), {QString::fromStdString(datei)});
-    if (!p->waitForStarted()) {
-        delete p;
-        return false;
-    }
-    if (!p->waitForFinished(1500))
-        return true;
-    return p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
 };
 }  // namespace hilfe
 
-bool oeffnedatei(const std::string& datei)
+void oeffnedatei(const std::string& datei, std::function<void()> fehler)
 {
     std::error_code f;
-    return std::filesystem::is_regular_file(datei, f) && hilfe::desktop(datei);
+    if (!std::filesystem::is_regular_file(datei, f)) {
+        fehler();
+        return;
+    }
+    hilfe::desktop(datei, [fehler](bool genommen) {
+        if (!genommen)
+            fehler();
+    });
 }
 
 void help()
 {
     if (Form16* f = hauptform())
         f->zoommodus();
-    if (!oeffnedatei(programmpfad("hilfe.pdf")))
+    oeffnedatei(programmpfad("hilfe.pdf"), [] {
         anzeige().meldung("hilfe.pdf konnte nicht geöffnet werden !", "Info", Symbol::keins);
+    });
 }
 
 void video()
 {
-    if (!oeffnedatei(programmpfad("example.wmv")))
+    oeffnedatei(programmpfad("example.wmv"), [] {
         anzeige().meldung("Video not found ? Media-Player installed ?", "Info", Symbol::keins);
+    });
 }

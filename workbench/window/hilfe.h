@@ -5,15 +5,18 @@
 #include <string>
 
 namespace hilfe {
-// Hands a file to the desktop's default program; true when the desktop took
-// it. Tests replace it.
-extern std::function<bool(const std::string& datei)> desktop;
+// Whether a program took the file; called once, when that is known.
+using Antwort = std::function<void(bool genommen)>;
+// Hands a file to the desktop's default program. The answer may come later,
+// from the event loop: the window is not held up meanwhile. Tests replace it.
+extern std::function<void(const std::string& datei, Antwort antwort)> desktop;
 }  // namespace hilfe
 
-// True when the file exists and the desktop took it. The desktop's opener
-// cannot tell a file it could not read, so a missing file is caught here
-// first.
-bool oeffnedatei(const std::string& datei);
+// Opens the file with the desktop's program; `fehler` runs when the file is
+// missing (at once) or when no program took it (when the desktop says so).
+// The desktop's opener cannot tell a file it could not read, so a missing
+// file is caught here first.
+void oeffnedatei(const std::string& datei, std::function<void()> fehler);
 
 // Menu item "Hilfe": back to the zoom tool, then program folder/hilfe.pdf.
 void help();

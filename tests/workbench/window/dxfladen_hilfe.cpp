@@ -12,9 +12,9 @@ private slots:
     void init()
     {
         geoeffnet.clear();
-        hilfe::desktop = [this](const std::string& d) {
+        hilfe::desktop = [this](const std::string& d, hilfe::Antwort antwort) {
             geoeffnet.push_back(d);
-            return desktopantwort;
+            antwort(desktopantwort);
         };
     }
 

@@ -1,6 +1,7 @@
-// "Hilfe" with the real desktop opener: a desktop that finds no program for
-// the file gives the message, not silence. A stand-in xdg-open on PATH
-// answers as the desktop would.
+// "Hilfe" and "Video" with the real desktop opener: a desktop that finds no
+// program for the file gives the message, not silence, also when it gives up
+// only after a while; the window is not held up meanwhile. A stand-in
+// xdg-open on PATH answers as the desktop would, when the test lets it.
 #include "ladeumgebung.h"
 #include "workbench/window/hilfe.h"
 
@@ -14,23 +15,23 @@ class HilfeDesktop : public QObject {
     Q_OBJECT
     QTemporaryDir bin;
     std::string altpfad;
+    int antworten = 0;  // answers the desktop has given
+    std::function<void(const std::string&, hilfe::Antwort)> echt = hilfe::desktop;
 
-    // xdg-open that records its argument and ends with the given status.
+    std::string datei(const char* name) const { return bin.path().toStdString() + "/" + name; }
+
+    // xdg-open that records its argument, waits until the test says "weiter"
+    // (at most a minute, so a failed test leaves nothing behind) and ends
+    // with the given status.
     void oeffner(int status)
     {
-        const std::string skript = bin.path().toStdString() + "/xdg-open";
-        std::ofstream(skript) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << bin.path().toStdString()
-                              << "/geoeffnet'\nexit " << status << "\n";
-        fs::permissions(skript, fs::perms::owner_all);
-        fs::remove(bin.path().toStdString() + "/geoeffnet");
-    }
-
-    std::string geoeffnet() const
-    {
-        std::ifstream f(bin.path().toStdString() + "/geoeffnet");
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
+        std::ofstream(datei("xdg-open"))
+            << "#!/bin/sh\nprintf '%s' \"$1\" > '" << datei("geoeffnet") << "'\n"
+            << "n=0\nwhile [ ! -e '" << datei("weiter") << "' ] && [ $n -lt 600 ]; do sleep 0.1; n=$((n+1)); done\n"
+            << "exit " << status << "\n";
+        fs::permissions(datei("xdg-open"), fs::perms::owner_all);
+        fs::remove(datei("geoeffnet"));
+        fs::remove(datei("weiter"));
     }
 
 private slots:
@@ -39,30 +40,73 @@ private slots:
         const char* p = std::getenv("PATH");
         altpfad = p ? p : "";
         setenv("PATH", (bin.path().toStdString() + ":" + altpfad).c_str(), 1);
+        // The real opener, with the answers counted.
+        hilfe::desktop = [this](const std::string& d, hilfe::Antwort a) {
+            echt(d, [this, a](bool genommen) {
+                ++antworten;
+                a(genommen);
+            });
+        };
     }
-    void cleanupTestCase() { setenv("PATH", altpfad.c_str(), 1); }
+    void cleanupTestCase()
+    {
+        setenv("PATH", altpfad.c_str(), 1);
+        hilfe::desktop = echt;
+    }
 
     void keinprogramm_data()
     {
+        QTest::addColumn<bool>("hilfedatei");
         QTest::addColumn<int>("status");
-        QTest::addColumn<bool>("meldung");
-        QTest::newRow("geoeffnet") << 0 << false;
-        QTest::newRow("kein Programm") << 3 << true;
-        QTest::newRow("gescheitert") << 4 << true;
+        QTest::addColumn<QString>("meldung");
+        const QString hilfe = "Info: hilfe.pdf konnte nicht geöffnet werden !";
+        const QString video = "Info: Video not found ? Media-Player installed ?";
+        QTest::newRow("Hilfe geoeffnet") << true << 0 << QString();
+        QTest::newRow("Hilfe kein Programm") << true << 3 << hilfe;
+        QTest::newRow("Hilfe gescheitert") << true << 4 << hilfe;
+        QTest::newRow("Video geoeffnet") << false << 0 << QString();
+        QTest::newRow("Video kein Programm") << false << 3 << video;
     }
     void keinprogramm()
     {
+        QFETCH(bool, hilfedatei);
         QFETCH(int, status);
-        QFETCH(bool, meldung);
+        QFETCH(QString, meldung);
+        Umgebung u;
+        const std::string pfad = u.pfad(hilfedatei ? "hilfe.pdf" : "example.wmv");
+        std::ofstream(pfad) << "%PDF";
+        oeffner(status);
+        antworten = 0;
+        hilfedatei ? help() : video();
+        // Back at once, the opener still waiting: nothing said yet.
+        QVERIFY(u.meldungen.empty());
+        QTRY_VERIFY(fs::exists(datei("geoeffnet")));
+        QCOMPARE(lies(datei("geoeffnet")), pfad);
+        QCoreApplication::processEvents();
+        QCOMPARE(antworten, 0);
+        QVERIFY(u.meldungen.empty());
+        // The opener ends: its status decides.
+        std::ofstream(datei("weiter")) << "";
+        QTRY_COMPARE_WITH_TIMEOUT(antworten, 1, 60000);
+        if (meldung.isEmpty())
+            QVERIFY(u.meldungen.empty());
+        else
+            QCOMPARE(u.meldungen, std::vector<std::string>{meldung.toStdString()});
+    }
+
+    // No opener at all: the message as well.
+    void ohneoeffner()
+    {
         Umgebung u;
         std::ofstream(u.pfad("hilfe.pdf")) << "%PDF";
-        oeffner(status);
+        fs::remove(datei("xdg-open"));
+        const std::string altpfad2 = std::getenv("PATH");
+        setenv("PATH", bin.path().toStdString().c_str(), 1);
+        antworten = 0;
         help();
-        QCOMPARE(geoeffnet(), u.pfad("hilfe.pdf"));
-        QCOMPARE(u.meldungen.empty(), !meldung);
-        if (meldung)
-            QCOMPARE(u.meldungen,
-                     std::vector<std::string>{"Info: hilfe.pdf konnte nicht geöffnet werden !"});
+        setenv("PATH", altpfad2.c_str(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(antworten, 1, 60000);
+        QCOMPARE(u.meldungen, std::vector<std::string>{"Info: hilfe.pdf konnte nicht geöffnet werden !"});
     }
 };
 
