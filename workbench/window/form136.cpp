@@ -10,6 +10,7 @@
 #include "workbench/model/texte.h"
 #include "workbench/model/vorgaben.h"
 #include "workbench/window/fensterschicht.h"
+#include "workbench/window/zahlfeld.h"
 
 Form136::Form136(QWidget* haupt) : QDialog(haupt)
 {
@@ -49,9 +50,9 @@ Form136::Form136(QWidget* haupt) : QDialog(haupt)
 
 void Form136::schliessenclick()
 {
-    const double w1 = zahllesen(fenster::stdtext(text1->text()));
-    const double w2 = zahllesen(fenster::stdtext(text2->text()));
-    const double w3 = zahllesen(fenster::stdtext(text3->text()));
+    const double w1 = zahlfeld(text1->text());
+    const double w2 = zahlfeld(text2->text());
+    const double w3 = zahlfeld(text3->text());
     // The bounds belong to the range; the first failing box is reported and
     // the dialog stays open with the user's texts.
     const char* fehler = nullptr;

@@ -1,6 +1,5 @@
 #include "workbench/window/glaettdialog.h"
 
-#include "common/zahltext.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/vorgaben.h"
@@ -10,6 +9,7 @@
 #include "workbench/window/fensterzustand.h"
 #include "workbench/window/form16.h"
 #include "workbench/window/toleranzfeld.h"
+#include "workbench/window/zahlfeld.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -114,7 +114,7 @@ void Glaettdialog::regler(int wert) { reglertext(Text1, wert); }
 
 void Glaettdialog::eingabe()
 {
-    const double v = zahllesen(fenster::stdtext(Text1->text()));
+    const double v = zahlfeld(Text1->text());
     if (v >= tkleinst && v <= tgroesst)
         HScroll1->setValue(int(std::nearbyint(v * 1000)));  // regler only on a change
 }
@@ -141,7 +141,7 @@ void Glaettdialog::start()
     // Only Stop acts during the run; clicks and keys made meanwhile go.
     Eingabesperre eingabe({Command1});
     check8lock = 0;
-    const double t = zahllesen(fenster::stdtext(Text1->text()));
+    const double t = zahlfeld(Text1->text());
     Glaetthaken h;
     h.beginn = [this] { haupt_.Check8->setChecked(false); };
     h.sperren = [this] {

@@ -10,6 +10,7 @@
 #include "workbench/window/fensterzustand.h"
 #include "workbench/window/form16.h"
 #include "workbench/window/toleranzfeld.h"
+#include "workbench/window/zahlfeld.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -162,7 +163,7 @@ void Stapeldialog::stopp() { stoppfrage(); }
 void Stapeldialog::exit()
 {
     if (!art_.bogen)
-        treduz = zahllesen(fenster::stdtext(Text1->text()));
+        treduz = zahlfeld(Text1->text());
     accept();
 }
 
@@ -177,7 +178,7 @@ void Stapeldialog::start()
     // Only Stop acts during the run; clicks and keys made meanwhile go.
     Eingabesperre eingabe({Command1});
     check8lock = 0;
-    const double t = zahllesen(fenster::stdtext(Text1->text()));
+    const double t = zahlfeld(Text1->text());
     Stapelhaken haken;
     haken.beginn = [this] { laufansicht(); };
     haken.titel = [this](const std::string& text) { setWindowTitle(fenster::qtext(text)); };

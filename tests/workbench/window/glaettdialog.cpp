@@ -5,7 +5,6 @@
 #include "form16hilfe.h"
 
 #include "common/laufzeitfehler.h"
-#include "common/zahltext.h"
 #include "workbench/model/undo.h"
 #include "workbench/model/vorgaben.h"
 #include "workbench/reduction/glaettung.h"
@@ -125,6 +124,9 @@ private slots:
         QTest::addColumn<int>("regler");
         QTest::addColumn<QString>("text");
         QTest::newRow("1.5") << "1.5" << 1500 << " 1.5";
+        QTest::newRow("1,5") << "1,5" << 1500 << " 1.5";
+        QTest::newRow("0,5") << "0,5" << 500 << " .5";
+        QTest::newRow("Zahl mit Rest") << "1.5abc" << 200 << "1.5abc";
         QTest::newRow("5") << "5" << 200 << "5";
         QTest::newRow("keine Zahl") << "abc" << 200 << "abc";
         QTest::newRow("gleicher Wert") << "0.20" << 200 << "0.20";
@@ -145,15 +147,19 @@ private slots:
     void bereich_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("t");
         QTest::addColumn<bool>("angenommen");
-        QTest::newRow("0.001") << "0.001" << true;
-        QTest::newRow("2") << "2" << true;
-        QTest::newRow("2.0001") << "2.0001" << false;
-        QTest::newRow("keine Zahl") << "abc" << false;
+        QTest::newRow("0.001") << "0.001" << 0.001 << true;
+        QTest::newRow("2") << "2" << 2.0 << true;
+        QTest::newRow("0,5") << "0,5" << 0.5 << true;
+        QTest::newRow("2.0001") << "2.0001" << 2.0001 << false;
+        QTest::newRow("keine Zahl") << "abc" << 0.0 << false;
+        QTest::newRow("Zahl mit Rest") << "1.5abc" << 0.0 << false;
     }
     void bereich()
     {
         QFETCH(QString, text);
+        QFETCH(double, t);
         QFETCH(bool, angenommen);
         zeichnen(1);
         const auto vorher = geometriebits();
@@ -161,7 +167,7 @@ private slots:
         d.show();
         d.Text1->setText(text);
         d.Command3->click();
-        QCOMPARE(tglaett, zahllesen(text.toStdString()));  // stored before the check
+        QCOMPARE(tglaett, t);  // stored before the check
         if (angenommen) {
             QVERIFY(u.meldungen.empty());
             QCOMPARE(d.ende(), Glaettende::fertig);

@@ -89,6 +89,20 @@ private slots:
         QCOMPARE(minbogen, 0.02);
     }
 
+    // A decimal comma counts as the point.
+    void komma()
+    {
+        Form136 d(nullptr);
+        d.show();
+        d.text1->setText("1234,5");
+        d.text2->setText(" 0,25");
+        d.text3->setText(",75");
+        d.schliessen->click();
+        QVERIFY(meldungen.empty());
+        QCOMPARE(inhalt(), QByteArray(" 1234.5\r\n .25\r\n .75\r\n"));
+        QCOMPARE(minradius, 0.25);
+    }
+
     void obergrenzenangenommen()
     {
         Form136 d(nullptr);
@@ -116,7 +130,8 @@ private slots:
         QTest::newRow("alle falsch") << QStringList{"1", "60", "5"} << max;
         QTest::newRow("60 und 5") << QStringList{"2000", "60", "5"} << rad;
         QTest::newRow("0.0099") << QStringList{"2000", "0.0099", "0.5"} << rad;
-        QTest::newRow("Komma") << QStringList{"2000", "0,5", "0.5"} << rad;
+        QTest::newRow("Zahl mit Rest") << QStringList{"2000", "0.5abc", "0.5"} << rad;
+        QTest::newRow("Komma Rest") << QStringList{"2000", "1", "0,5,"} << umf;
         QTest::newRow("1.01") << QStringList{"2000", "1", "1.01"} << umf;
         QTest::newRow("0.019") << QStringList{"2000", "1", "0.019"} << umf;
         QTest::newRow("leer") << QStringList{"2000", "1", ""} << umf;

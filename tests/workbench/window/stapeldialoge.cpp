@@ -174,25 +174,33 @@ private slots:
     }
 
     // The bounds belong to the range; outside it (or no number) the message
-    // and nothing else; form37 has stored T all the same.
+    // and nothing else; form37 has stored T all the same. A decimal comma
+    // counts as the point; a text that is more than a number is none.
     void bereich_data()
     {
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("t");
         QTest::addColumn<bool>("angenommen");
         for (int form : {35, 37}) {
             const QByteArray f = QByteArray::number(form) + " ";
-            QTest::newRow(f + "0.001") << form << "0.001" << true;
-            QTest::newRow(f + "2") << form << "2" << true;
-            QTest::newRow(f + "0.0009") << form << "0.0009" << false;
-            QTest::newRow(f + "2.0001") << form << "2.0001" << false;
-            QTest::newRow(f + "keine Zahl") << form << "abc" << false;
+            QTest::newRow(f + "0.001") << form << "0.001" << 0.001 << true;
+            QTest::newRow(f + "2") << form << "2" << 2.0 << true;
+            QTest::newRow(f + "1,5") << form << "1,5" << 1.5 << true;
+            QTest::newRow(f + "0,5") << form << " 0,5" << 0.5 << true;
+            QTest::newRow(f + "0.0009") << form << "0.0009" << 0.0009 << false;
+            QTest::newRow(f + "2.0001") << form << "2.0001" << 2.0001 << false;
+            QTest::newRow(f + "2,5") << form << "2,5" << 2.5 << false;
+            QTest::newRow(f + "keine Zahl") << form << "abc" << 0.0 << false;
+            QTest::newRow(f + "Zahl mit Rest") << form << "1.5abc" << 0.0 << false;
+            QTest::newRow(f + "zwei Kommas") << form << "1,5,0" << 0.0 << false;
         }
     }
     void bereich()
     {
         QFETCH(int, form);
         QFETCH(QString, text);
+        QFETCH(double, t);
         QFETCH(bool, angenommen);
         zeichnen(1);
         const auto vorher = geometriebits();
@@ -202,12 +210,12 @@ private slots:
         d.Text1->setText(text);
         d.Command3->click();
         if (form == 37)
-            QCOMPARE(treduz, zahllesen(text.toStdString()));
+            QCOMPARE(treduz, t);
         if (angenommen) {
             QVERIFY(u.meldungen.empty());
             QVERIFY(d.Command4->isVisible());
             if (form == 35)
-                QCOMPARE(tbogen, zahllesen(text.toStdString()));
+                QCOMPARE(tbogen, t);
             return;
         }
         QCOMPARE(QString::fromStdString(u.meldungen.at(0)), bereichsmeldung);
@@ -366,11 +374,11 @@ private slots:
             treduz = 0.5;
             Stapeldialog d(*u.form, std::int16_t(form));
             d.show();
-            d.Text1->setText("7");
+            d.Text1->setText("7,5");
             d.Command2->click();
             QVERIFY(!d.isVisible());
             QCOMPARE(tbogen, 0.5);
-            QCOMPARE(treduz, form == 37 ? 7.0 : 0.5);
+            QCOMPARE(treduz, form == 37 ? 7.5 : 0.5);
         }
     }
 
