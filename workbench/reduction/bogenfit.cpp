@@ -1,14 +1,17 @@
 // The greedy arc fit over one run of vertices: from each start vertex the
-// longest remaining stretch is tried first and shortened one vertex at a time.
+// longest remaining stretch is tried first and shortened one vertex at a time,
+// from the longest one that can still be an arc at all.
 #include "common/zahltext.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/drelkin.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/vorgaben.h"
 #include "workbench/reduction/bogenfit.h"
+#include "workbench/reduction/bogenreichweite.h"
 #include "workbench/reduction/konstanten.h"
 #include "workbench/reduction/tabellevoll.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,6 +19,7 @@ namespace {
 constexpr double endgenau = 0.0001;      // a stretch's ends on the arc's ends
 constexpr double schnittgenau = 0.001;   // the single-segment arc's cut
 constexpr std::int32_t fortschritt = 300;
+constexpr std::int32_t sprung = 32;      // stretches refused together by their radius
 
 struct Kreis {
     double cx, cy, r, s, e;
@@ -74,11 +78,11 @@ void bogen(const Kreis& k, Punktspalte& xs, Punktspalte& ys, std::int32_t a, std
         linie(xs, ys, i, tag);
 }
 
-// The stretch P[a] ... P[b] as one arc.
-bool passt(Punktspalte& xs, Punktspalte& ys, std::int32_t a, std::int32_t b, Kreis& k, double& t)
+// The stretch P[a] ... P[b] as one arc, the circle through P[m].
+bool passt(Punktspalte& xs, Punktspalte& ys, std::int32_t a, std::int32_t b, std::int32_t m,
+           Kreis& k, double& t)
 {
-    const double m = std::nearbyint(a + (b - a) * 0.5);
-    k = kreis(xs, ys, a, b, static_cast<std::int32_t>(m));
+    k = kreis(xs, ys, a, b, m);
     if (!imradius(k))
         return false;
     const double sw = sweep(k);
@@ -127,6 +131,7 @@ void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspa
     double t = tbogen;
     const std::int32_t n = last;
     std::int32_t a = first;
+    Bogenreichweite reichweite;
     while (a < n) {
         if (n - a == 1) {
             if (a >= 1)
@@ -136,30 +141,40 @@ void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspa
             break;
         }
         // Longest stretch from a first; shortened until an arc fits or one
-        // segment is left.
-        std::int32_t b = n;
-        for (;;) {
+        // segment is left. Stretches beyond the reach, or whose circle must be
+        // wider than maxradius, would be refused: they are passed over
+        // together with their progress steps.
+        bool bogengefunden = false;
+        std::int32_t von = reichweite.gerade(xs, ys, a, n, t);
+        if (von < 0)
+            von = reichweite.bestimme(xs, ys, a, n, t);
+        for (std::int32_t b = von; b - a >= 2; --b) {
+            const std::int32_t block = std::max(a + 2, b - std::max(sprung, (b - a) / 8) + 1);
+            if (reichweite.zuweit(xs, ys, a, block, b)) {
+                b = block;
+                continue;
+            }
             if ((a - b) % fortschritt == 0) {
                 anzeige().label(bogenform, 5, zahlschreiben(b - a));
                 anzeige().ereignisse();
                 if (stopflag == 1)
                     return;
             }
+            const auto m = static_cast<std::int32_t>(std::nearbyint(a + (b - a) * 0.5));
             Kreis k;
-            if (passt(xs, ys, a, b, k, t)) {
+            if (radiusmoeglich(xs, ys, a, m, b) && passt(xs, ys, a, b, m, k, t)) {
                 bogen(k, xs, ys, a, b, tag);
                 a = b;
+                bogengefunden = true;
                 break;
             }
-            --b;
-            if (b - a < 2) {
-                if (a >= 1)
-                    einzelsegment(xs, ys, a, tag, t);
-                else
-                    linie(xs, ys, a, tag);
-                ++a;
-                break;
-            }
+        }
+        if (!bogengefunden) {
+            if (a >= 1)
+                einzelsegment(xs, ys, a, tag, t);
+            else
+                linie(xs, ys, a, tag);
+            ++a;
         }
     }
 }
