@@ -8,6 +8,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QVariant>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -67,6 +70,33 @@ void festerrahmen(QDialog* d, double breite, double hoehe)
                       Qt::MSWindowsFixedSizeDialogHint);
     d->setFixedSize(pixelx(breite), pixely(hoehe));
     d->setModal(true);
+}
+
+int titelbreite(const QWidget* w)
+{
+    QFont schrift = QApplication::font("QMdiSubWindowTitleBar");
+    schrift.setBold(true);
+    if (schrift.pointSizeF() > 0 && schrift.pointSizeF() < 11)
+        schrift.setPointSizeF(11);
+    const QFontMetrics m(schrift);
+    // Icon, close button and frame take about seven lines' height together
+    // (a title bar is one and a half lines high, its buttons square).
+    return m.horizontalAdvance(w->windowTitle()) + 7 * m.height();
+}
+
+void festegroesse(QDialog* d, double breite, double hoehe)
+{
+    const int entwurf = pixelx(breite);
+    const int b = std::max(entwurf, titelbreite(d));
+    d->setFixedSize(b, pixely(hoehe));
+    const int versatz = (b - entwurf) / 2;
+    const int bisher = d->property("titelversatz").toInt();
+    if (versatz == bisher)
+        return;
+    for (QWidget* c : d->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->isWindow())
+            c->move(c->x() + versatz - bisher, c->y());
+    d->setProperty("titelversatz", versatz);
 }
 
 void schriftanpassen(QWidget* w, double punkt)

@@ -32,6 +32,18 @@ void setzetwips(QWidget* w, double links, double oben, double breite, double hoe
 // breite x hoehe twips.
 void festerrahmen(QDialog* d, double breite, double hoehe);
 
+// Pixels a window must be wide for the window manager to show its caption
+// whole: the text in a title font (the system's, bold, at least 11 points, as
+// title bars commonly draw it) and room for the icon, the buttons and the
+// frame beside it.
+int titelbreite(const QWidget* w);
+
+// The fixed client size of dialog d: breite x hoehe twips, widened to
+// titelbreite when its caption needs more. The controls then move right by
+// half the added width, so the design stays centred. Called again after the
+// caption or the design size changed.
+void festegroesse(QDialog* d, double breite, double hoehe);
+
 // Gives w the system font at punkt points, or smaller (down to 6 points)
 // until every one-line text of its labels, frames and buttons fits the width
 // the twips layout gives it.

@@ -31,6 +31,7 @@ Form100::Form100(QWidget* haupt) : QDialog(haupt)
 
     // Load: the caller's question replaces the design caption.
     setWindowTitle(fenster::qtext(jntitel));
+    fenster::festegroesse(this, 4065, 1365);  // as wide as the caption needs
     label1->setText(fenster::qtext(jntext));
     fenster::zentriereueber(this, haupt);
 }

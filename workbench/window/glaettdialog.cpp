@@ -98,13 +98,14 @@ Glaettdialog::Glaettdialog(Form16& haupt, Glaettpaesse paesse)
 
 Glaettdialog::~Glaettdialog() { fenster::meldedialogab(glaettform); }
 
-void Glaettdialog::setzehoehe(double h) { setFixedSize(fenster::pixelx(breite), fenster::pixely(h)); }
+void Glaettdialog::setzehoehe(double h) { fenster::festegroesse(this, breite, h); }
 
 // Load (glatteinrichten).
 void Glaettdialog::einrichten()
 {
     setWindowTitle(QString::fromUtf8(allekonturen == 1 ? "Alle Konturen glätten"
                                                        : "Ausgewählte Konturen glätten"));
+    setzehoehe(hoehe);  // as wide as the caption needs
     fenster::zentriereueber(this, &haupt_);
     Picture1->move((Frame1->width() - Picture1->width()) / 2, Picture1->y());
     zeigetoleranz({Label1, Text1, HScroll1}, tglaett);

@@ -137,7 +137,7 @@ Stapeldialog::Stapeldialog(Form16& haupt, std::int16_t form, Zellpaesse paesse)
 
 Stapeldialog::~Stapeldialog() { fenster::meldedialogab(art_.nummer); }
 
-void Stapeldialog::setzegroesse(double b, double h) { setFixedSize(fenster::pixelx(b), fenster::pixely(h)); }
+void Stapeldialog::setzegroesse(double b, double h) { fenster::festegroesse(this, b, h); }
 
 // Load (bogeneinrichten, reduziereinrichten).
 void Stapeldialog::einrichten()

@@ -3,6 +3,7 @@
 // lines-only message, Stop answered "J", the rollback after a run-time error,
 // Exit, and the menu commands "Alles glätten" and "Auswahl glätten".
 #include "form16hilfe.h"
+#include "titelhilfe.h"
 
 #include "common/laufzeitfehler.h"
 #include "workbench/model/undo.h"
@@ -108,6 +109,12 @@ private slots:
         QCOMPARE(d.HScroll1->minimum(), 1);
         QCOMPARE(d.HScroll1->maximum(), 2000);
         QCOMPARE(d.Picture1->x(), (d.Frame1->width() - d.Picture1->width()) / 2);
+        // As designed, or wider where the caption needs it, the design centred.
+        QCOMPARE(d.height(), fenster::pixely(3615));
+        QVERIFY(d.width() >= fenster::pixelx(4215));
+        QVERIFY(titelpasst(&d));
+        QVERIFY(mittig(d.Frame1, fenster::pixelx(60), fenster::pixelx(4215)));
+        QVERIFY(mittig(d.Command1, fenster::pixelx(1515), fenster::pixelx(4215)));
         QCOMPARE(d.Check1->text(), QString("Linien - Linien"));
         QCOMPARE(d.Label2->text(), QString("Optional:"));
         QVERIFY(d.Command3->isEnabled() && d.Command2->isEnabled() && !d.Command1->isEnabled());

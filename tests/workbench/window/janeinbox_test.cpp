@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "modalhilfe.h"
+#include "titelhilfe.h"
 #include "tests/workbench/falscheanzeige.h"
 #include "workbench/model/jafrage.h"
 #include "workbench/window/fensterschicht.h"
@@ -24,7 +25,7 @@ class JaNeinBox : public QObject {
         QString titel, text;
         QPoint mitte;
         QSize groesse;
-        bool festerrahmen = false;
+        bool festerrahmen = false, titelpasst = false;
     };
 
     // Asks one question and answers it with the given action on the box.
@@ -39,6 +40,7 @@ class JaNeinBox : public QObject {
             g.text = box->label1->text();
             g.mitte = box->frameGeometry().center();
             g.groesse = box->size();
+            g.titelpasst = titelpasst(box);
             const auto f = box->windowFlags();
             g.festerrahmen = !(f & Qt::WindowMinimizeButtonHint) &&
                              !(f & Qt::WindowMaximizeButtonHint) &&
@@ -60,7 +62,7 @@ private slots:
 
     void jaundnein()
     {
-        jnantwort = "N";
+        jnantwort = 'N';  // a char: GCC 12 warns wrongly on a literal's copy
         auto g = fragen("Tarvello", "Undo ?", [](Form100* b) {
             QCOMPARE(b->command1->text(), QString("Ja"));
             b->command1->click();
@@ -93,6 +95,28 @@ private slots:
         QCOMPARE(jnantwort, std::string("N"));
     }
 
+    // A caption longer than the design width has room for widens the box;
+    // its controls stay together, centred.
+    void langertitel()
+    {
+        Form100* gesehen = nullptr;
+        int mitte = 0;
+        auto g = fragen("Längere Berechnungszeit", "Kontrolle fortsetzen ? Anzahl Elemente>10000",
+                        [&](Form100* b) {
+                            gesehen = b;
+                            mitte = (b->command1->x() + b->command3->geometry().right()) / 2;
+                            b->command3->click();
+                        });
+        QVERIFY(gesehen);
+        QVERIFY(g.titelpasst);
+        QVERIFY(g.festerrahmen);
+        QCOMPARE(g.groesse.height(), fenster::pixely(1365));
+        QVERIFY(g.groesse.width() > fenster::pixelx(4065));
+        // The buttons' middle moves with the design's (1080 ... 3735 twips of 4065).
+        const int versatz = (g.groesse.width() - fenster::pixelx(4065)) / 2;
+        QVERIFY(qAbs(mitte - versatz - fenster::pixelx((1080 + 3735) / 2.0)) <= 1);
+    }
+
     void festerrahmenzentriertueberhauptfenster()
     {
         auto g = fragen("Alles glätten",
@@ -100,6 +124,7 @@ private slots:
                         "wird gelöscht. Weiter ?",
                         [](Form100* b) { b->command3->click(); });
         QCOMPARE(g.titel, QString::fromUtf8("Alles glätten"));
+        QVERIFY(g.titelpasst);
         QVERIFY(g.festerrahmen);
         QCOMPARE(g.groesse, QSize(fenster::pixelx(4065), fenster::pixely(1365)));
         const QPoint h = haupt.frameGeometry().center();

@@ -3,6 +3,7 @@
 // the running state, the result view, Stop answered both ways, the rollback
 // after a run-time error, Exit, and the menu commands that open them.
 #include "form16hilfe.h"
+#include "titelhilfe.h"
 
 #include "common/laufzeitfehler.h"
 #include "common/zahltext.h"
@@ -160,7 +161,11 @@ private slots:
         Stapeldialog d(*u.form, std::int16_t(form));
         QCOMPARE(d.windowTitle(), titel);
         QCOMPARE(d.Frame1->title(), rahmen);
-        QCOMPARE(d.size(), QSize(fenster::pixelx(4215), fenster::pixely(hoehe)));
+        // As designed, or wider where the caption needs it, the design centred.
+        QCOMPARE(d.height(), fenster::pixely(hoehe));
+        QVERIFY(d.width() >= fenster::pixelx(4215));
+        QVERIFY(titelpasst(&d));
+        QVERIFY(mittig(d.Frame2, fenster::pixelx(60), fenster::pixelx(4215)));
         QCOMPARE(d.Text1->text(), text);
         QCOMPARE(d.HScroll1->value(), regler);
         QCOMPARE(d.Picture1->x(), (d.Frame2->width() - d.Picture1->width()) / 2);
@@ -241,7 +246,10 @@ private slots:
         QCOMPARE(anzlinien, 0);
         QCOMPARE(anzboegen, 6);
         QCOMPARE(d.windowTitle(), q("Kleine Linien zu Kreisbögen"));
-        QCOMPARE(d.size(), QSize(fenster::pixelx(3000), fenster::pixely(2700)));
+        QCOMPARE(d.height(), fenster::pixely(2700));
+        QVERIFY(d.width() >= fenster::pixelx(3000) && titelpasst(&d));
+        QVERIFY(mittig(d.Label9, fenster::pixelx(240), fenster::pixelx(3000)));
+        QVERIFY(mittig(d.Command4, fenster::pixelx(3000 - 1440), fenster::pixelx(3000)));
         QCOMPARE(d.pos(), u.form->pos() + QPoint(fenster::pixelx(20), fenster::pixely(20)));
         QCOMPARE(d.Label9->text(), QString("Konvertierung beendet !"));
         QCOMPARE(d.Label10->text(), QString("Linien  vorher: 64"));
@@ -274,7 +282,10 @@ private slots:
         QVERIFY(anzlinien > 0 && anzlinien < 64);
         QCOMPARE(anzboegen, 1);
         QCOMPARE(d.windowTitle(), QString("Linien reduzieren"));
-        QCOMPARE(d.size(), QSize(fenster::pixelx(2875), fenster::pixely(2300)));
+        QCOMPARE(d.height(), fenster::pixely(2300));
+        QVERIFY(d.width() >= fenster::pixelx(2875) && titelpasst(&d));
+        QVERIFY(mittig(d.Label9, fenster::pixelx(240), fenster::pixelx(2875)));
+        QVERIFY(mittig(d.Command4, fenster::pixelx(2875 - 1440), fenster::pixelx(2875)));
         QCOMPARE(d.Label9->text(), QString("Reduktion beendet !"));
         QCOMPARE(d.Label10->text(), QString("Linien vorher: 64"));
         QCOMPARE(d.Label11->text(), "Linien aktuell:" + zahl(anzlinien));
@@ -310,7 +321,8 @@ private slots:
         d.Command3->click();
 
         QVERIFY(!z.start && !z.exit && z.stop && !z.toleranz && !z.check8);
-        QCOMPARE(z.groesse, QSize(fenster::pixelx(4215), fenster::pixely(form == 35 ? 4185 : 4005)));
+        QCOMPARE(z.groesse.height(), fenster::pixely(form == 35 ? 4185 : 4005));
+        QVERIFY(z.groesse.width() >= fenster::pixelx(4215));
         QCOMPARE(z.vorher, (form == 35 ? QString("Linien  vorher:") : QString("Linien vorher:")) +
                                " 832");
         QCOMPARE(z.ort, u.form->pos() + QPoint(fenster::pixelx(20), fenster::pixely(20)));
