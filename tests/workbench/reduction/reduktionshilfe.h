@@ -150,3 +150,36 @@ inline void zufallszeichnung(std::uint32_t saat, int konturen = 12)
             neuerbogen(p.front().first, p.front().second - 1, 1, 10, 90, 0);
     }
 }
+
+// Long runs of short lines, as digitised outlines and toolpaths give them:
+// zigzags, runs in line (on a slope no three vertices are exactly in line),
+// nearly straight and noisy lines, a spiral and a straight run with a bend.
+// Each vertex k from 0 to linien, the noise a fixed function of k.
+inline std::vector<std::pair<const char*, std::vector<Punkt>>> langelaeufe(int linien)
+{
+    auto lauf = [linien](auto punkt) {
+        std::vector<Punkt> p;
+        for (int k = 0; k <= linien; ++k)
+            p.push_back(punkt(k));
+        return p;
+    };
+    auto rauschen = [](int k) { return std::sin(12.9898 * k) * 0.5; };
+    return {
+        {"Zickzack", lauf([](int k) { return Punkt{0.1 * k, k % 2 ? 0.5 : 0.0}; })},
+        {"flacher Zickzack", lauf([](int k) { return Punkt{0.1 * k, k % 2 ? 0.3 : 0.0}; })},
+        {"schraeg in Linie", lauf([](int k) { return Punkt{0.08 * k, 0.06 * k}; })},
+        {"waagrecht in Linie", lauf([](int k) { return Punkt{0.1 * k, 2.0}; })},
+        {"fast in Linie",
+         lauf([&](int k) { return Punkt{0.1 * k + 100, 0.05 * k + 1e-5 * rauschen(k)}; })},
+        {"verrauschte Linie",
+         lauf([&](int k) { return Punkt{0.1 * k, 0.02 * k + 0.1 * rauschen(k)}; })},
+        {"Spirale", lauf([](int k) {
+             const double r = 20 + 0.002 * k, w = 0.004 * k;
+             return Punkt{r * std::cos(w), r * std::sin(w)};
+         })},
+        {"Knick", lauf([linien](int k) {
+             const int h = linien / 2;
+             return k <= h ? Punkt{0.1 * k, 0} : Punkt{0.1 * h, 0.1 * (k - h)};
+         })},
+    };
+}

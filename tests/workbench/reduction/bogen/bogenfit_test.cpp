@@ -6,7 +6,11 @@
 #include "workbench/reduction/bogenfit.h"
 #include "workbench/reduction/tabellevoll.h"
 
+#include <algorithm>
 #include <limits>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -301,6 +305,96 @@ TEST_F(Bogenfit, WieDasWoertlicheVerfahren)
             EXPECT_EQ(yields, fake.yields);
             fake.yields = 0;
         }
+    }
+}
+
+TEST_F(Bogenfit, LangeLaeufeWieDasWoertlicheVerfahren)
+{
+    // At T 0.25 and 0.15 the zigzags' heights are exactly 2 T.
+    for (const auto& [name, p] : langelaeufe(1000)) {
+        for (double t : {0.2, 0.01, 0.25, std::nextafter(0.25, 0.0), std::nextafter(0.25, 1.0),
+                         0.15}) {
+            SetUp();
+            tbogen = t;
+            fit(p);
+            const auto schnell = tabellenbild();
+
+            SetUp();
+            tbogen = t;
+            for (std::size_t k = 0; k < p.size(); ++k) {
+                markx[k] = p[k].first;
+                marky[k] = p[k].second;
+            }
+            std::int32_t first = 0, last = std::int32_t(p.size()) - 1, tag = 7;
+            woertlich::bogenfit(first, last, markx, marky, tag);
+            EXPECT_EQ(schnell, tabellenbild()) << name << " T " << t;
+        }
+    }
+}
+
+TEST_F(Bogenfit, GrenzenDerVorgabenWieDasWoertlicheVerfahren)
+{
+    // Radius limits that allow no arc, or almost any; a huge maxradius.
+    const auto p = langelaeufe(600);
+    struct Fall {
+        double minr, maxr;
+    } faelle[] = {{0.02, 0}, {5, 1}, {0, 1e9}, {0.02, 1e16}, {30, 9999}, {0.02, 25}};
+    for (const auto& f : faelle) {
+        for (const auto& [name, q] : p) {
+            SetUp();
+            minradius = f.minr;
+            maxradius = f.maxr;
+            fit(q);
+            const auto schnell = tabellenbild();
+            SetUp();
+            minradius = f.minr;
+            maxradius = f.maxr;
+            for (std::size_t k = 0; k < q.size(); ++k) {
+                markx[k] = q[k].first;
+                marky[k] = q[k].second;
+            }
+            std::int32_t first = 0, last = std::int32_t(q.size()) - 1, tag = 7;
+            woertlich::bogenfit(first, last, markx, marky, tag);
+            EXPECT_EQ(schnell, tabellenbild()) << name << " " << f.minr << " " << f.maxr;
+        }
+    }
+}
+
+// The fit passes over stretches it would refuse, and over their progress
+// steps: every state it shows at a yield is one the plain fit shows there
+// too, in the same order, and its progress texts are among the plain fit's.
+TEST_F(Bogenfit, FortschrittIstEinTeilDesWoertlichen)
+{
+    for (const auto& [name, p] : langelaeufe(1000)) {
+        std::set<std::string> texte;
+        auto staende = [&](auto pass) {
+            SetUp();
+            aktivform = bogenform;
+            polylinie(p);
+            texte.clear();
+            std::vector<Tabellenbild> v;
+            fake.beiyield = [&] {
+                v.push_back(tabellenbild());
+                texte.insert(fake.text(bogenform, 5));
+            };
+            pass();
+            fake.beiyield = nullptr;
+            v.push_back(tabellenbild());
+            return v;
+        };
+        const auto schnell = staende([] { linienzubogen(); });
+        const auto schnelltexte = texte;
+        const auto literal = staende([] { woertlich::linienzubogen(); });
+        std::size_t j = 0;
+        for (const auto& st : schnell) {
+            while (j < literal.size() && literal[j] != st)
+                ++j;
+            ASSERT_LT(j, literal.size()) << name;
+        }
+        EXPECT_EQ(schnell.back(), literal.back()) << name;
+        EXPECT_TRUE(std::includes(texte.begin(), texte.end(), schnelltexte.begin(),
+                                  schnelltexte.end()))
+            << name;
     }
 }
 

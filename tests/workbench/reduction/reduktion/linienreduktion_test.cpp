@@ -122,6 +122,29 @@ TEST_F(Linienreduktion, WieDasWoertlicheVerfahren)
     }
 }
 
+TEST_F(Linienreduktion, LangeLaeufeWieDasWoertlicheVerfahren)
+{
+    // At T 0.5 and 0.3 the zigzags' vertices lie exactly T off the chords
+    // between their tips.
+    for (const auto& [name, p] : langelaeufe(1500)) {
+        for (double t : {0.2, 0.01, 0.5, std::nextafter(0.5, 0.0), std::nextafter(0.5, 1.0), 0.3,
+                         std::nextafter(0.3, 0.0), 2.0}) {
+            SetUp();
+            treduz = t;
+            const auto schnell = zusammen(p);
+            SetUp();
+            treduz = t;
+            for (std::size_t k = 0; k < p.size(); ++k) {
+                markx[k] = p[k].first;
+                marky[k] = p[k].second;
+            }
+            std::int32_t first = 0, last = std::int32_t(p.size()) - 1;
+            woertlich::linienzusammen(first, last, markx, marky);
+            EXPECT_EQ(schnell, linien()) << name << " T " << t;
+        }
+    }
+}
+
 TEST_F(Linienreduktion, StoppAnJederStelleWieDasWoertlicheVerfahren)
 {
     zufallszeichnung(7, 40);
