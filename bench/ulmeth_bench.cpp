@@ -60,10 +60,12 @@ void BM_kliner(benchmark::State& state)
 }
 BENCHMARK(BM_kliner);
 
-// Times the first try; the counters follow both tries, the second where the
-// first failed the callers' checks.
+// Times the first try (argument 1: the nearest joint) or the second
+// (argument 2: the search for the least straying joint); the counters follow
+// both tries, the second where the first failed the callers' checks.
 void BM_runde(benchmark::State& state)
 {
+    const bool zweiter = state.range(0) == 2;
     Zufall z(8);
     std::vector<BogenBogenFall> v;
     Zaehler zaehler;
@@ -75,7 +77,8 @@ void BM_runde(benchmark::State& state)
     for (auto _ : state) {
         auto f = v[i++ % v.size()];
         std::int16_t err = 0, typ = static_cast<std::int16_t>(f.betrag);
-        Runde* routine = f.betrag <= 2 ? runde2b : f.betrag == 3 ? runde3bc : runde4bc;
+        Runde* routine = zweiter ? (f.betrag <= 2 ? runde1b : f.betrag == 3 ? runde3b : runde4b)
+                                 : (f.betrag <= 2 ? runde2b : f.betrag == 3 ? runde3bc : runde4bc);
         routine(&f.a.cx, &f.a.cy, &f.a.r, &f.a.a1, &f.a.a2, &f.b.cx, &f.b.cy, &f.b.r, &f.b.a1,
                 &f.b.a2, &err, &typ);
         benchmark::DoNotOptimize(f);
@@ -83,7 +86,7 @@ void BM_runde(benchmark::State& state)
     }
     zaehler.melde(state);
 }
-BENCHMARK(BM_runde);
+BENCHMARK(BM_runde)->Arg(1)->Arg(2);
 
 }  // namespace
 

@@ -10,9 +10,10 @@
 namespace tangenz {
 namespace {
 
-// How a routine picks the joint of the biarc: the one that strays least from
-// the old pair, or the one nearest the old junction.
-enum class Wahl { geringste, naechste };
+// How a routine picks the joint of the biarc: the one nearest the old
+// junction (first tries), or the one whose biarc strays least from the old
+// pair (second tries).
+enum class Wahl { naechste, geringste };
 
 struct Paar {
     Fernende a, b;
@@ -21,7 +22,7 @@ struct Paar {
 // The joints of all biarcs from P0, leaving it in direction t0, to P1,
 // arriving there in direction t1, lie on one circle through P0 and P1 (a
 // line when t0 = t1): the circle through P1 whose tangent at P0 is the
-// chord P0P1 turned back by half the turn ξ from t0 to t1. A joint is named
+// chord P0P1 turned back by ξ, half the turn from t0 to t1. A joint is named
 // by its share λ of that circle's way from P0 (λ = 0) to P1 (λ = 1).
 struct Gelenkkreis {
     Punkt p0, e, n;  // P0, the circle's unit tangent there and its left normal
