@@ -24,6 +24,7 @@ test: konfig
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: konfig
+	bash scripts/install-bench-deps
 	cmake --build $(BUILD) -j $(JOBS) --target bench/all
 	set -e; for b in $(BUILD)/bench/*; do \
 	  if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b"; fi; done
