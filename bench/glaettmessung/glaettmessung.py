@@ -55,6 +55,8 @@ def lesen(pfad):
 
 
 def schluessel(e):
+    if e[0] == 'L' and (e[3], e[4]) < (e[1], e[2]):
+        e = ('L', e[3], e[4], e[1], e[2])  # a line turned round is the same line
     return (e[0],) + tuple(round(v, 9) for v in e[1:])
 
 

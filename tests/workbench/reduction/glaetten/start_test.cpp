@@ -130,6 +130,63 @@ TEST_F(Start, PaesseUndFenster)
     }
 }
 
+// A split that found a full table has shown its message and split only part
+// of the drawing: the run stops there and the drawing comes back whole.
+TEST_F(Start, VolleTabelleBeimTeilen)
+{
+    for (const char* text : {"Zu viele Linien !", "Zu viele Bögen !"}) {
+        SetUp();
+        fake.meldungen.clear();
+        glaettzeichnung(3);
+        const Tabellenkopie k = Tabellenkopie::nehmen();
+        const Tabellenbild erwartet = nachteilen(k);
+        fake.checks[1] = 1;
+        Protokoll p;
+        Glaettpaesse gp = p.paesse();
+        gp.schnittanalyse = [&](std::int16_t& voll) {
+            p.folge += "schnitt ";
+            neuelinie(0, 0, 1, 1, 0);  // what was split before the table filled
+            anzeige().meldung(text, "Error", Symbol::kritisch);
+            voll = 1;
+        };
+        EXPECT_EQ(glaettstart(0.2, true, gp, {}), Glaettende::zurueck);
+        EXPECT_EQ(p.folge, "schnitt ");
+        EXPECT_EQ(geometrie(), erwartet);
+        ASSERT_EQ(fake.meldungen.size(), 1u);
+        EXPECT_EQ(fake.meldungen[0].text, text);
+        EXPECT_EQ(fake.meldungen[0].titel, "Error");
+        EXPECT_EQ(aktivform, 0);
+    }
+}
+
+// Fillets and arc halves that find the arc table full are left out and
+// counted; the run finishes and says how many corners stayed.
+TEST_F(Start, BogentabelleVoll)
+{
+    // Isolated small arcs up to one below the cap, two of them wider than a
+    // half turn: the first halving takes the last slot.
+    for (std::int32_t j = 0; anzboegen < maxboegen - 1; ++j)
+        neuerbogen(10.0 * (j % 1000), 10.0 * (j / 1000), 1, 0, j < 2 ? 300 : 90, 0);
+    polylinie(vieleck(4, 5, -50, -50));  // four corners for the line fillets
+    const std::int32_t nl = anzlinien;
+    EXPECT_EQ(glaettstart(0.2, true, glaettpaesse(), {}), Glaettende::fertig);
+    EXPECT_EQ(anzboegen, maxboegen);
+    EXPECT_EQ(anzlinien, nl);
+    ASSERT_EQ(fake.meldungen.size(), 1u);
+    EXPECT_EQ(fake.meldungen[0].text, "Bogentabelle voll ! 5 Ecken bleiben wie sie waren.");
+    EXPECT_EQ(fake.meldungen[0].titel, "Info");
+    EXPECT_EQ(fake.meldungen[0].symbol, Symbol::information);
+
+    // With room for all, nothing is said.
+    SetUp();
+    fake.meldungen.clear();
+    polylinie(vieleck(4, 5, -50, -50));
+    neuerbogen(0, 0, 1, 0, 300, 0);
+    EXPECT_EQ(glaettstart(0.2, true, glaettpaesse(), {}), Glaettende::fertig);
+    EXPECT_EQ(anzboegen, 6);
+    EXPECT_TRUE(fake.meldungen.empty());
+}
+
 TEST_F(Start, NurLinien)
 {
     // Check box clear: the message, and the run still finishes.
