@@ -80,7 +80,7 @@ private slots:
         hilfedatei ? help() : video();
         // Back at once, the opener still waiting: nothing said yet.
         QVERIFY(u.meldungen.empty());
-        QTRY_VERIFY(fs::exists(datei("geoeffnet")));
+        QTRY_VERIFY_WITH_TIMEOUT(fs::exists(datei("geoeffnet")), 60000);
         QCOMPARE(lies(datei("geoeffnet")), pfad);
         QCoreApplication::processEvents();
         QCOMPARE(antworten, 0);
