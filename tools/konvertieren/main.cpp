@@ -40,7 +40,16 @@ int main(int argc, char** argv)
             return 1;
         }
         if (a.operation == "ecken" || a.operation == "offen") {
-            if (!markerbericht(a.operation == "ecken", stdout)) {
+            const bool ecken = a.operation == "ecken";
+            bool geschrieben = false;
+            try {
+                geschrieben = markerbericht(ecken, stdout);
+            } catch (const std::exception&) {
+                std::fprintf(stderr, "konvertieren: the %s could not be completed on this drawing\n",
+                             ecken ? "corner check" : "open-end scan");
+                return 1;
+            }
+            if (!geschrieben) {
                 std::fprintf(stderr, "konvertieren: cannot write the report\n");
                 return 1;
             }

@@ -5,6 +5,7 @@
 // quadratic ones: a marked element neither marks nor is compared again.
 #include "workbench/analysis/doppelt.h"
 
+#include "common/zahltext.h"
 #include "workbench/analysis/punktraster.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/helfer.h"
@@ -20,21 +21,30 @@ constexpr double linientoleranz = 0.01;   // largest pair tolerance of two lines
 constexpr double kleinstetoleranz = 1e-6; // smallest one, for the shortest lines
 constexpr double bogentoleranz = 0.01;    // every value of two arcs, inclusive
 
-// Progress of element i; false when the user stopped.
+// A dialog that runs the pass (its aktivform), or 0.
+std::int16_t dialog()
+{
+    const std::int16_t af = aktivform;
+    return af == bogenform || af == reduzierform || af == glaettform ? af : 0;
+}
+
+// Progress of element i; false when the user stopped. A running dialog shows
+// the text and the index in its own labels too, where the user looks.
 bool fortschritt(std::int32_t i)
 {
-    if (i % 30 == 0) {
-        anzeige().label(hauptfenster, 20, "Search duplicate elements...");
+    auto melde = [i](const char* text) {
+        anzeige().label(hauptfenster, 20, text);
+        if (const std::int16_t af = dialog()) {
+            anzeige().label(af, 3, text);
+            anzeige().label(af, 5, zahlschreiben(i));
+        }
         anzeige().ereignisse();
-        if (stopflag == 1)
-            return false;
-    }
-    if (i % 50 == 0) {
-        anzeige().label(hauptfenster, 20, "Search duplicate elements..........");
-        anzeige().ereignisse();
-        if (stopflag == 1)
-            return false;
-    }
+        return stopflag != 1;
+    };
+    if (i % 30 == 0 && !melde("Search duplicate elements..."))
+        return false;
+    if (i % 50 == 0 && !melde("Search duplicate elements.........."))
+        return false;
     return true;
 }
 
@@ -156,6 +166,8 @@ void verdichten()
 
 void suchedoppelt()
 {
+    if (const std::int16_t af = dialog())
+        anzeige().label(af, 4, "Element:");
     if (!linienmarkieren() || !boegenmarkieren())
         return;
     verdichten();

@@ -1,9 +1,9 @@
 #pragma once
-// The bulk of a point set: the box between the q and 1 - q quantiles of the
-// x and of the y coordinates of a sample, and the share of the sampled
-// points inside it. The grids take their cell size from the bulk, so a few
-// far-out points (the centres of flat arcs, a stray element) cannot make the
-// cells so large that the rest shares one of them.
+// The bulk of a point set, from a sample: the box between the q and 1 - q
+// quantiles of the x and of the y coordinates, and the share of the sampled
+// points inside it. The grids take their cell size from the bulk, so far-out
+// points (the centres of flat arcs, stray elements) cannot make the cells so
+// large that the rest shares one of them.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -19,55 +19,46 @@ struct Punktkern {
     double halbhoehe() const { return ymax * 0.5 - ymin * 0.5; }
 };
 
-// Points 0 ... n - 1; punkt(k, x, y) writes point k. With `alle`, or for a
-// few points, the box holds every finite point.
-template <class P>
-Punktkern punktkern(std::int64_t n, double q, bool alle, P&& punkt)
-{
-    constexpr std::int64_t stichprobe = 65536;
-    constexpr std::int64_t wenige = 64;
-    std::vector<double> qx, qy;
-    const std::int64_t schritt = std::max<std::int64_t>(1, n / stichprobe);
-    for (std::int64_t k = 0; k < n; k += schritt) {
-        double x, y;
-        punkt(k, x, y);
-        if (std::isfinite(x) && std::isfinite(y)) {
-            qx.push_back(x);
-            qy.push_back(y);
-        }
-    }
-    Punktkern kern;
-    if (qx.empty())
-        return kern;
-    if (alle || n <= wenige) {
-        if (alle && schritt > 1) {  // the sample is not every point
-            qx.clear(), qy.clear();
-            for (std::int64_t k = 0; k < n; ++k) {
-                double x, y;
-                punkt(k, x, y);
-                if (std::isfinite(x) && std::isfinite(y)) {
-                    qx.push_back(x);
-                    qy.push_back(y);
-                }
+class Stichprobe {
+public:
+    // Points 0 ... n - 1, punkt(k, x, y) writes point k: at most 65,536 of
+    // them, evenly spaced by index; with `alle` every point.
+    template <class P>
+    Stichprobe(std::int64_t n, bool alle, P&& punkt)
+    {
+        const std::int64_t schritt = alle ? 1 : std::max<std::int64_t>(1, n / 65536);
+        for (std::int64_t k = 0; k < n; k += schritt) {
+            double x, y;
+            punkt(k, x, y);
+            if (std::isfinite(x) && std::isfinite(y)) {
+                x_.push_back(x);
+                y_.push_back(y);
             }
         }
-        const auto [x0, x1] = std::minmax_element(qx.begin(), qx.end());
-        const auto [y0, y1] = std::minmax_element(qy.begin(), qy.end());
-        kern.xmin = *x0, kern.xmax = *x1, kern.ymin = *y0, kern.ymax = *y1;
-        kern.anteil = 1;
-        return kern;
+        sx_ = x_, sy_ = y_;
+        std::sort(sx_.begin(), sx_.end());
+        std::sort(sy_.begin(), sy_.end());
     }
-    const std::vector<double> px = qx, py = qy;
-    auto quantil = [](std::vector<double>& v, double p) {
-        auto it = v.begin() + std::ptrdiff_t(double(v.size() - 1) * p);
-        std::nth_element(v.begin(), it, v.end());
-        return *it;
-    };
-    kern.xmin = quantil(qx, q), kern.xmax = quantil(qx, 1 - q);
-    kern.ymin = quantil(qy, q), kern.ymax = quantil(qy, 1 - q);
-    std::size_t drin = 0;
-    for (std::size_t k = 0; k < px.size(); ++k)
-        drin += px[k] >= kern.xmin && px[k] <= kern.xmax && py[k] >= kern.ymin && py[k] <= kern.ymax;
-    kern.anteil = double(drin) / double(px.size());
-    return kern;
-}
+
+    std::size_t groesse() const { return x_.size(); }
+
+    // The box of the q and 1 - q quantiles (q = 0: of all sampled points).
+    Punktkern kern(double q) const
+    {
+        Punktkern k;
+        if (x_.empty())
+            return k;
+        const std::size_t a = std::size_t(double(x_.size() - 1) * q),
+                          b = std::size_t(double(x_.size() - 1) * (1 - q) + 0.5);
+        k.xmin = sx_[a], k.xmax = sx_[b], k.ymin = sy_[a], k.ymax = sy_[b];
+        std::size_t drin = 0;
+        for (std::size_t i = 0; i < x_.size(); ++i)
+            drin += x_[i] >= k.xmin && x_[i] <= k.xmax && y_[i] >= k.ymin && y_[i] <= k.ymax;
+        k.anteil = double(drin) / double(x_.size());
+        return k;
+    }
+
+private:
+    std::vector<double> x_, y_;    // as sampled
+    std::vector<double> sx_, sy_;  // sorted
+};

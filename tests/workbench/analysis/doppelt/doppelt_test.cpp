@@ -4,6 +4,7 @@
 #include "woertlich.h"
 #include "zufall.h"
 
+#include "common/zahltext.h"
 #include "workbench/analysis/doppelt.h"
 
 #include <random>
@@ -139,5 +140,45 @@ TEST_F(Doppelt, WieDerWoertlichePass)
             EXPECT_EQ(ist.anzlinien, soll.anzlinien);
             EXPECT_EQ(ist.anzboegen, soll.anzboegen);
         }
+    }
+}
+
+// Run by a dialog, the pass shows its text and the running index in the
+// dialog's labels at every progress point, lines and arcs alike; in the main
+// window only the status line.
+TEST_F(Doppelt, FortschrittImDialog)
+{
+    for (const std::int16_t form : {bogenform, reduzierform, glaettform, hauptfenster}) {
+        SCOPED_TRACE(form);
+        leeren();
+        for (int k = 0; k < 200; ++k) {
+            neuelinie(k, 0, k + 0.5, 0, 0);
+            neuerbogen(k, 5, 1, 0, 90, 0);
+        }
+        aktivform = form;
+        fake.labels.clear();
+        std::vector<std::string> gesehen;  // title and index at each yield
+        fake.beiyield = [&] {
+            gesehen.push_back(fake.text(form, 3) + " " + fake.text(form, 5));
+        };
+        suchedoppelt();
+        fake.beiyield = nullptr;
+        EXPECT_EQ(anzlinien, 200);
+        if (form == hauptfenster) {
+            for (const auto& l : fake.labels)
+                EXPECT_EQ(l.nummer, 20);
+            continue;
+        }
+        EXPECT_EQ(fake.text(form, 4), "Element:");
+        // Lines 0, 30, ..., 180 and 50, ..., 150, then the arcs the same.
+        std::vector<std::string> soll;
+        for (int teil = 0; teil < 2; ++teil)
+            for (int i = 0; i < 200; ++i) {
+                if (i % 30 == 0)
+                    soll.push_back("Search duplicate elements... " + zahlschreiben(i));
+                if (i % 50 == 0)
+                    soll.push_back("Search duplicate elements.......... " + zahlschreiben(i));
+            }
+        EXPECT_EQ(gesehen, soll);
     }
 }

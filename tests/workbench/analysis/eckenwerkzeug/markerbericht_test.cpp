@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,7 @@ protected:
         for (const auto& e : elemente) {
             f << (e.size() == 4 ? "1" : "2") << "\r\n";
             for (double v : e)
-                f << v << "\r\n";
+                f << std::setprecision(17) << v << "\r\n";
         }
         f << "e\r\n";
         return pfad.string();
@@ -90,6 +91,46 @@ TEST_F(Markerbericht, OffeneEnden)
     ASSERT_EQ(l.status, 0);
     const std::vector<std::string> soll{" 10  20", " 0  0", " 12  22.5", " 0  1", " 4"};
     EXPECT_EQ(l.zeilen, soll);
+}
+
+// Drawings the reader accepts, however far their coordinates reach: a
+// closed square of side 1e200 drawn with 224 lines, and lines spreading
+// 1e300 in x and 1e10 in y.
+TEST_F(Markerbericht, RiesigeKoordinaten)
+{
+    std::vector<std::vector<double>> quadrat;
+    const double s = 1e200;
+    std::vector<std::pair<double, double>> ecken;
+    for (int k = 0; k < 56; ++k)
+        ecken.push_back({s * (k / 56.0), 0});
+    for (int k = 0; k < 56; ++k)
+        ecken.push_back({s, s * (k / 56.0)});
+    for (int k = 0; k < 56; ++k)
+        ecken.push_back({s - s * (k / 56.0), s});
+    for (int k = 0; k < 56; ++k)
+        ecken.push_back({0, s - s * (k / 56.0)});
+    for (std::size_t k = 0; k < ecken.size(); ++k) {
+        const auto [x1, y1] = ecken[k];
+        const auto [x2, y2] = ecken[(k + 1) % ecken.size()];
+        quadrat.push_back({x1, y1, x2, y2});
+    }
+    const std::string d = datei(quadrat);
+    const Lauf offen = konvertieren("offen " + d);
+    ASSERT_EQ(offen.status, 0);
+    EXPECT_EQ(offen.zeilen, std::vector<std::string>{" 0"});
+    const Lauf eckenlauf = konvertieren("ecken " + d);
+    ASSERT_EQ(eckenlauf.status, 0);
+    ASSERT_EQ(eckenlauf.zeilen.size(), 5u);
+    EXPECT_EQ(eckenlauf.zeilen.back(), " 4");
+
+    std::vector<std::vector<double>> weit;
+    for (int k = 0; k < 40; ++k)
+        weit.push_back({k * 2.5e298, (k % 7) * 1.6e9, (k + 1) * 2.5e298, (k % 5) * 2e9});
+    for (const char* art : {"offen ", "ecken "}) {
+        const Lauf l = konvertieren(art + datei(weit));
+        EXPECT_EQ(l.status, 0) << art;
+        EXPECT_FALSE(l.zeilen.empty()) << art;
+    }
 }
 
 TEST_F(Markerbericht, FehlerOhneEingabeOderMitZuvielen)

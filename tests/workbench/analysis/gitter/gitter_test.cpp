@@ -120,6 +120,29 @@ TEST(Gitter, RasterFindetJedenPunktNaheDerAnfrage)
         }
 }
 
+// 535 points up to 7e6 away from 10,000 points in 0 ... 1000 keep cells of
+// their own: a small query in the bulk shortlists a few points, not the bulk.
+TEST(Gitter, AusreisserDraengenDenKernNichtInEineZelle)
+{
+    std::mt19937_64 z(11);
+    std::uniform_real_distribution<double> u(0, 1000);
+    Punkte p;
+    for (int k = 0; k < 10000; ++k)
+        p.x.push_back(u(z)), p.y.push_back(u(z));
+    for (int k = 0; k < 535; ++k) {
+        const double r = 1e5 + (7e6 - 1e5) * k / 534;
+        p.x.push_back(u(z)), p.y.push_back(u(z) - r);
+    }
+    const Raster r = punktraster(std::int32_t(p.x.size()), 1, [&](std::int32_t k, auto&& f) {
+        f(p.x[std::size_t(k)], p.y[std::size_t(k)]);
+    });
+    std::size_t meiste = 0;
+    for (std::size_t q = 0; q < 10000; q += 50)
+        meiste = std::max(
+            meiste, r.kandidaten(p.x[q] - 0.02, p.y[q] - 0.02, p.x[q] + 0.02, p.y[q] + 0.02).size());
+    EXPECT_LE(meiste, 40u);
+}
+
 // The index of the smoothing passes, before and after elements move: every
 // element with an end within the margins of the query is a candidate.
 TEST(Gitter, EndenindexFindetJedenPartner)

@@ -102,6 +102,24 @@ TEST_F(Koordinaten, JederPassWieDieSchlichtenScans)
             }
 }
 
+// A drawing of 0 ... 1000 with flat arcs whose centres lie up to 7e6 away
+// and stray lines far off: the same results as the plain scans.
+TEST_F(Koordinaten, AusreisserWieDieSchlichtenScans)
+{
+    const Spannweite s{"1000", 500, 500, 500};
+    for (std::uint64_t saat : {3, 4})
+        for (const Pass& p : paesse()) {
+            SCOPED_TRACE("Saat " + std::to_string(saat) + ", " + p.name);
+            const auto zeichnen = [&] {
+                weitezeichnung(s, saat, 400);
+                ausreisser(535);
+            };
+            erwartegleich(lauf(zeichnen, p, true), lauf(zeichnen, p, false));
+            if (HasFailure())
+                return;
+        }
+}
+
 // A closed square of side 1e200 drawn with 224 lines: no open end, one
 // contour, no branch point, four corners of 90 degrees.
 TEST_F(Koordinaten, RiesigesQuadratIstGeschlossen)

@@ -8,6 +8,7 @@
 #include "workbench/model/helfer.h"
 #include "workbench/model/tabellen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -84,6 +85,24 @@ inline void weitezeichnung(const Spannweite& s, std::uint64_t saat, int ecken)
         if (std::isfinite(cy))
             neuerbogen(px[unten], cy, r, 89.99, 90.01, 0);
     }
+    ordnungneu();
+}
+
+// Far-out entries after a drawing of about 0 ... 1000: `n` flat arcs whose
+// tops cross the drawing and whose centres lie up to 7e6 below it, as the
+// arc fit makes of nearly straight runs, and a few stray lines far off.
+inline void ausreisser(int n)
+{
+    for (int k = 0; k < n; ++k) {
+        const double r = 1e5 + (7e6 - 1e5) * k / std::max(n - 1, 1);
+        const double x = 1000.0 * (k + 0.5) / n, y = 1000.0 * ((k * 37) % n + 0.5) / n;
+        const double halb = 2 / r * 57.2957795130823;  // a chord of about 4 units
+        neuerbogen(x, y - r, r, 90 - halb, 90 + halb, 0);
+        if (k % 50 == 0)  // a repeat
+            neuerbogen(x, y - r, r, 90 - halb, 90 + halb, 0);
+    }
+    for (int k = 0; k < 5; ++k)
+        neuelinie(1e7 + k * 1e5, -1e7, 1e7 + k * 1e5 + 3, -1e7 + 4, 0);
     ordnungneu();
 }
 
