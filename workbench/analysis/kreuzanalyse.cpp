@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -38,24 +40,128 @@ bool anendpaar(Punkt p, const Enden& e1, const Enden& e2)
     return false;
 }
 
-struct Sammlung {
+// The crossings kept, in the order found. A point within 0.0001 of a kept
+// one is a repeat and is not kept (so each kept point removes every later
+// one near it, as the marking of the text does); a point with a coordinate
+// of the removal mark counts as removed from the start. Kept points are
+// hashed by cells twice the tolerance wide: a point's partners lie in its
+// own and the eight neighbouring cells.
+//
+// Each crossing kept splits at least one of its two elements (a line pair's
+// only lines, an arc pair's only arcs), so more than the tables' free places
+// cannot fit: the collection ends at the first crossing beyond them.
+class Kreuzungen {
+public:
+    enum class Paar { linien, gemischt, boegen };
+
+    Kreuzungen()
+        : freilinien_(std::int64_t(maxlinien) - anzlinien),
+          freiboegen_(std::int64_t(maxboegen) - anzboegen), kopf_(1024, -1)
+    {
+    }
+
+    // False when the point does not fit (zuviel() says which table).
+    bool nimm(Punkt p, Paar paar)
+    {
+        if (p.x == entfernt || p.y == entfernt)
+            return true;
+        if (std::isfinite(p.x) && std::isfinite(p.y)) {
+            const double cx = zelle(p.x), cy = zelle(p.y);
+            for (double dx : {-1.0, 0.0, 1.0})
+                for (double dy : {-1.0, 0.0, 1.0})
+                    for (std::int32_t q = kopf_[fach(cx + dx, cy + dy)]; q >= 0; q = weiter_[q])
+                        if (nah(punkte[std::size_t(q)], p))
+                            return true;
+        }
+        ++(paar == Paar::linien ? linien_ : paar == Paar::boegen ? boegen_ : gemischt_);
+        if (linien_ > freilinien_ || linien_ + gemischt_ + boegen_ > freilinien_ + freiboegen_) {
+            ende_ = Teilung::linienvoll;
+            return false;
+        }
+        if (boegen_ > freiboegen_) {
+            ende_ = Teilung::boegenvoll;
+            return false;
+        }
+        punkte.push_back(p);
+        weiter_.push_back(-1);
+        if (std::isfinite(p.x) && std::isfinite(p.y)) {
+            if (punkte.size() * 2 > kopf_.size())
+                wachsen();
+            else
+                einhaengen(punkte.size() - 1);
+        }
+        return true;
+    }
+    Teilung zuviel() const { return ende_; }
+
     std::vector<Punkt> punkte;
 
-    void eins(Punkt p, const Enden& e1, const Enden& e2)
+private:
+    static double zelle(double v) { return std::floor(v / (2 * kreuzrand)) + 0.0; }
+    std::size_t fach(double cx, double cy) const
+    {
+        std::uint64_t a, b;
+        std::memcpy(&a, &cx, sizeof a);
+        std::memcpy(&b, &cy, sizeof b);
+        const std::uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full);
+        return std::size_t((h ^ (h >> 29)) & (kopf_.size() - 1));
+    }
+    void einhaengen(std::size_t k)
+    {
+        const std::size_t f = fach(zelle(punkte[k].x), zelle(punkte[k].y));
+        weiter_[k] = kopf_[f];
+        kopf_[f] = std::int32_t(k);
+    }
+    void wachsen()
+    {
+        kopf_.assign(kopf_.size() * 2, -1);
+        for (std::size_t k = 0; k < punkte.size(); ++k)
+            if (std::isfinite(punkte[k].x) && std::isfinite(punkte[k].y))
+                einhaengen(k);
+    }
+
+    std::int64_t freilinien_, freiboegen_;
+    std::int64_t linien_ = 0, gemischt_ = 0, boegen_ = 0;
+    Teilung ende_ = Teilung::fertig;
+    std::vector<std::int32_t> kopf_, weiter_;
+};
+
+// The points one element's pairs found, put in the order of the partners'
+// indices (and, for one partner, in the order found) before they are kept.
+struct Funde {
+    struct Fund {
+        std::int32_t j, k;
+        Punkt p;
+    };
+    std::vector<Fund> f;
+
+    void eins(std::int32_t j, Punkt p, const Enden& e1, const Enden& e2)
     {
         if (!anendpaar(p, e1, e2))
-            punkte.push_back(p);
+            f.push_back({j, 0, p});
     }
-    void zwei(bool ja, Punkt a, bool jb, Punkt b, const Enden& e1, const Enden& e2)
+    void zwei(std::int32_t j, bool ja, Punkt a, bool jb, Punkt b, const Enden& e1,
+              const Enden& e2)
     {
         ja = ja && !anendpaar(a, e1, e2);
         jb = jb && !anendpaar(b, e1, e2);
         if (ja && jb && nah(a, b))
             jb = false;
         if (ja)
-            punkte.push_back(a);
+            f.push_back({j, 0, a});
         if (jb)
-            punkte.push_back(b);
+            f.push_back({j, 1, b});
+    }
+    // False when a point did not fit.
+    bool abgeben(Kreuzungen& k, Kreuzungen::Paar paar)
+    {
+        std::sort(f.begin(), f.end(),
+                  [](const Fund& a, const Fund& b) { return a.j != b.j ? a.j < b.j : a.k < b.k; });
+        for (const Fund& x : f)
+            if (!k.nimm(x.p, paar))
+                return false;
+        f.clear();
+        return true;
     }
 };
 
@@ -88,110 +194,74 @@ Enden bogenenden(const Bogen& b)
 Enden linienenden(std::int32_t i) { return {{linx1[i], liny1[i]}, {linx2[i], liny2[i]}}; }
 
 // The pairs in the order of the full double loop; the grid leaves out only
-// pairs whose boxes are apart, for which the routines find no point. False
-// on stop.
-bool paare(Teilraster& t, Sammlung& s)
+// pairs the routines cannot find in contact. Ends at a stop or at a
+// crossing that does not fit.
+Teilung paare(Teilraster& t, Kreuzungen& k)
 {
     const std::int32_t nl = anzlinien, nb = anzboegen;
     std::vector<Enden> be(static_cast<std::size_t>(nb));
     for (std::int32_t j = 0; j < nb; ++j)
         be[std::size_t(j)] = bogenenden(bogen(j));
+    Funde f;
 
     for (std::int32_t i = 0; i <= nl - 2; ++i) {
         if (fortschritt(i))
-            return false;
+            return Teilung::stop;
         const Enden ei = linienenden(i);
-        for (std::int32_t j : t.linien(linienkasten(i), nl)) {
+        for (std::int32_t j : t.linienbeilinie(i, nl)) {
             if (j <= i)
                 continue;
             if (t.takt())
-                return false;
+                return Teilung::stop;
             double ax1 = linx1[i], ay1 = liny1[i], ax2 = linx2[i], ay2 = liny2[i];
             double bx1 = linx2[j], by1 = liny2[j], bx2 = linx1[j], by2 = liny1[j];
             double xs = 0, ys = 0;
             std::int16_t found = 0;
             tosvar::lschnittpunktn(ax1, ay1, ax2, ay2, bx1, by1, bx2, by2, xs, ys, found);
             if (found == 1)
-                s.eins({xs, ys}, ei, linienenden(j));
+                f.eins(j, {xs, ys}, ei, linienenden(j));
         }
+        if (!f.abgeben(k, Kreuzungen::Paar::linien))
+            return k.zuviel();
     }
     for (std::int32_t i = 0; i < nl; ++i) {
         if (fortschritt(i))
-            return false;
+            return Teilung::stop;
         const Enden ei = linienenden(i);
-        for (std::int32_t j : t.boegen(linienkasten(i), nb)) {
+        for (std::int32_t j : t.boegenbeilinie(i, nb)) {
             if (t.takt())
-                return false;
+                return Teilung::stop;
             double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
             Bogen b = bogen(j);
             double xa = 0, ya = 0, xb = 0, yb = 0;
             std::int16_t fa = 0, fb = 0;
             tosvar::klschnittpunktneu(x1, y1, x2, y2, b.cx, b.cy, b.r, b.a1, b.a2, xa, ya, fa, xb,
                                       yb, fb);
-            s.zwei(fa == 1, {xa, ya}, fb == 1, {xb, yb}, ei, be[std::size_t(j)]);
+            f.zwei(j, fa == 1, {xa, ya}, fb == 1, {xb, yb}, ei, be[std::size_t(j)]);
         }
+        if (!f.abgeben(k, Kreuzungen::Paar::gemischt))
+            return k.zuviel();
     }
     for (std::int32_t i = 0; i <= nb - 2; ++i) {
         if (fortschritt(i))
-            return false;
-        for (std::int32_t j : t.boegen(bogenkasten(i), nb)) {
+            return Teilung::stop;
+        for (std::int32_t j : t.boegenbeibogen(i, nb)) {
             if (j <= i)
                 continue;
             if (t.takt())
-                return false;
+                return Teilung::stop;
             Bogen b1 = bogen(i), b2 = bogen(j);
             double xa = 0, ya = 0, xb = 0, yb = 0;
             std::int16_t fa = 0, fb = 0;
             tosvar::kschnittpunkt(b1.cx, b1.cy, b1.r, b1.a1, b1.a2, b2.cx, b2.cy, b2.r, b2.a1,
                                   b2.a2, xa, ya, fa, xb, yb, fb);
-            s.zwei(fa == 1, {xa, ya}, fb == 1, {xb, yb}, be[std::size_t(i)],
+            f.zwei(j, fa == 1, {xa, ya}, fb == 1, {xb, yb}, be[std::size_t(i)],
                    be[std::size_t(j)]);
         }
+        if (!f.abgeben(k, Kreuzungen::Paar::boegen))
+            return k.zuviel();
     }
-    return true;
-}
-
-bool weg(Punkt p) { return p.x == entfernt || p.y == entfernt; }
-
-// Each point not yet removed removes every later point within 0.0001 of it.
-// Cells twice that wide hold the points sorted by cell; a point's partners
-// lie in its own and the eight neighbouring cells. A point that is not
-// finite is near nothing.
-void wiederholungenweg(std::vector<Punkt>& punkte)
-{
-    constexpr double zelle = 2 * kreuzrand;
-    struct Eintrag {
-        double cx, cy;  // cell (+ 0.0: no negative zero)
-        std::size_t k;
-        bool operator<(const Eintrag& o) const
-        {
-            return cx != o.cx ? cx < o.cx : cy != o.cy ? cy < o.cy : k < o.k;
-        }
-    };
-    auto eintrag = [&](Punkt p, std::size_t k) {
-        return Eintrag{std::floor(p.x / zelle) + 0.0, std::floor(p.y / zelle) + 0.0, k};
-    };
-    std::vector<Eintrag> zellen;
-    zellen.reserve(punkte.size());
-    for (std::size_t k = 0; k < punkte.size(); ++k)
-        if (std::isfinite(punkte[k].x) && std::isfinite(punkte[k].y))
-            zellen.push_back(eintrag(punkte[k], k));
-    std::sort(zellen.begin(), zellen.end());
-
-    const std::vector<Punkt> original = punkte;
-    for (std::size_t k = 0; k < punkte.size(); ++k) {
-        if (weg(punkte[k]) || !std::isfinite(punkte[k].x) || !std::isfinite(punkte[k].y))
-            continue;
-        const Eintrag e = eintrag(punkte[k], k);
-        for (double dx : {-1.0, 0.0, 1.0}) {
-            // The three cells of one column lie next to each other in the order.
-            const Eintrag von{e.cx + dx, e.cy - 1, k + 1};
-            for (auto it = std::lower_bound(zellen.begin(), zellen.end(), von);
-                 it != zellen.end() && it->cx == von.cx && it->cy <= e.cy + 1; ++it)
-                if (it->k > k && nah(original[it->k], punkte[k]))
-                    punkte[it->k] = {entfernt, entfernt};
-        }
-    }
+    return Teilung::fertig;
 }
 
 }  // namespace
@@ -204,16 +274,12 @@ void kreuzanalyse()
     Teilraster t;
     if (stopflag == 1)
         return;
-    Sammlung s;
-    if (!paare(t, s))
-        return;
-    wiederholungenweg(s.punkte);
+    Kreuzungen k;
+    Teilung e = paare(t, k);
     // The tables grow from here on; the pairs above saw them as they were.
-    for (const Punkt& p : s.punkte) {
-        if (weg(p))
-            continue;
-        teileelemente(t, p.x, p.y);
-        if (stopflag == 1)
+    for (std::size_t n = 0; e == Teilung::fertig && n < k.punkte.size(); ++n)
+        if (e = teileelemente(t, k.punkte[n].x, k.punkte[n].y); stopflag == 1)
             return;
-    }
+    if (e == Teilung::linienvoll || e == Teilung::boegenvoll)
+        zuviele(e);
 }

@@ -6,7 +6,9 @@
 #include "workbench/model/helfer.h"
 #include "workbench/model/tabellen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -45,59 +47,74 @@ bool bogenteilbar(std::int32_t j, double px, double py, double& w)
     return aufbogen(j, px, py, w);
 }
 
-enum class Weiter { ja, stop, voll };
-
 }  // namespace
 
 void schnittteilen(Teilraster& t, double px, double py, std::int16_t kind, std::int32_t index,
                    std::int16_t& flag)
 {
     flag = 0;
-    // Each table: the shortlisted elements in index order, then the pieces
-    // appended meanwhile (a piece keeps P at an end, but it is tested as the
-    // full scan would). After a split the same element is tested again.
+    // Each table: the shortlisted elements that pass the test, in index
+    // order (a split changes only the element split, so the others' tests
+    // stand), then the pieces appended meanwhile (a piece keeps P at an end,
+    // but it is tested as the full scan would). After a split the same
+    // element is tested again.
+    std::vector<std::int32_t> treffer;
     auto linie = [&](std::int32_t i) {
-        if (t.takt())
-            return Weiter::stop;
-        if (kind == 1 && i == index)
-            return Weiter::ja;
         while (linieteilbar(i, px, py))
             if (!teilelinie(t, i, px, py)) {
                 anzeige().meldung("Zu viele Linien !", "Error", Symbol::kritisch);
                 flag = 1;
-                return Weiter::voll;
+                return false;
             }
-        return Weiter::ja;
+        return true;
     };
     const std::int32_t nl = anzlinien;
-    for (std::int32_t i : t.linien({px - suchrand, py - suchrand, px + suchrand, py + suchrand}, nl))
-        if (linie(i) != Weiter::ja)
+    for (std::int32_t i : t.linien({px - suchrand, py - suchrand, px + suchrand, py + suchrand}, nl)) {
+        if (t.takt())
             return;
-    for (std::int32_t i = nl; i < anzlinien; ++i)
-        if (linie(i) != Weiter::ja)
+        if (!(kind == 1 && i == index) && linieteilbar(i, px, py))
+            treffer.push_back(i);
+    }
+    std::sort(treffer.begin(), treffer.end());
+    for (std::int32_t i : treffer)
+        if (!linie(i))
             return;
+    for (std::int32_t i = nl; i < anzlinien; ++i) {
+        if (t.takt())
+            return;
+        if (!linie(i))
+            return;
+    }
 
     auto bogen = [&](std::int32_t j) {
-        if (t.takt())
-            return Weiter::stop;
-        if (kind == 2 && j == index)
-            return Weiter::ja;
         double w;
         while (bogenteilbar(j, px, py, w))
             if (!teilebogen(t, j, w)) {
                 anzeige().meldung("Zu viele Bögen !", "Error", Symbol::kritisch);
                 flag = 1;
-                return Weiter::voll;
+                return false;
             }
-        return Weiter::ja;
+        return true;
     };
+    treffer.clear();
     const std::int32_t nb = anzboegen;
-    for (std::int32_t j : t.boegen({px - endrand, py - endrand, px + endrand, py + endrand}, nb))
-        if (bogen(j) != Weiter::ja)
+    for (std::int32_t j : t.boegen({px - endrand, py - endrand, px + endrand, py + endrand}, nb)) {
+        if (t.takt())
             return;
-    for (std::int32_t j = nb; j < anzboegen; ++j)
-        if (bogen(j) != Weiter::ja)
+        double w;
+        if (!(kind == 2 && j == index) && bogenteilbar(j, px, py, w))
+            treffer.push_back(j);
+    }
+    std::sort(treffer.begin(), treffer.end());
+    for (std::int32_t j : treffer)
+        if (!bogen(j))
             return;
+    for (std::int32_t j = nb; j < anzboegen; ++j) {
+        if (t.takt())
+            return;
+        if (!bogen(j))
+            return;
+    }
 }
 
 void schnittteilen(double px, double py, std::int16_t kind, std::int32_t index,

@@ -43,33 +43,40 @@ bool ausserhalb(double a) { return a > 360 || a < 0; }
 
 // Every line through P in index order. Its two pieces keep P at an end, so
 // neither is split again by this point: one pass in index order makes the
-// splits of the repeated scans from index 0. False on stop.
-bool linien(Teilraster& t, double px, double py)
+// splits of the repeated scans from index 0.
+Teilung linien(Teilraster& t, double px, double py)
 {
     const std::int32_t n = anzlinien;
-    std::int32_t teilungen = 0;
     const Kasten k{px - linienrand, py - linienrand, px + linienrand, py + linienrand};
+    std::vector<std::int32_t> treffer;
     for (std::int32_t i : t.linien(k, n)) {
         if (t.takt())
-            return false;
-        if (!linieteilbar(i, px, py))
-            continue;
-        if (!teilelinie(t, i, px, py) || ++teilungen == n)
+            return Teilung::stop;
+        if (linieteilbar(i, px, py))
+            treffer.push_back(i);
+    }
+    std::sort(treffer.begin(), treffer.end());
+    std::int32_t teilungen = 0;
+    for (std::int32_t i : treffer) {
+        if (!teilelinie(t, i, px, py))
+            return Teilung::linienvoll;
+        if (++teilungen == n)
             break;
     }
-    return true;
+    return Teilung::fertig;
 }
 
 // The arcs: up to anzboegen scans from index 0, each bringing the angles of
 // the arcs it passes one step into range and splitting the first arc that
 // holds P. Only arcs that can still change the outcome are visited: the
 // shortlisted ones not yet found wanting, the pieces of this point, and the
-// arcs with angles out of range (each scan moves them). False on stop.
-bool boegen(Teilraster& t, double px, double py)
+// arcs with angles out of range (each scan moves them).
+Teilung boegen(Teilraster& t, double px, double py)
 {
     const std::int32_t n = anzboegen;
     const Kasten k{px - endrand, py - endrand, px + endrand, py + endrand};
-    const std::vector<std::int32_t>& kand = t.boegen(k, n);
+    std::vector<std::int32_t> kand = t.boegen(k, n);
+    std::sort(kand.begin(), kand.end());
     std::vector<std::int32_t> offen;
     offen.reserve(kand.size() + t.ausserhalb.size());
     std::set_union(kand.begin(), kand.end(), t.ausserhalb.begin(), t.ausserhalb.end(),
@@ -80,7 +87,7 @@ bool boegen(Teilraster& t, double px, double py)
         std::size_t behalten = 0, p = 0;
         for (; p < offen.size(); ++p) {
             if (t.takt())
-                return false;
+                return Teilung::stop;
             const std::int32_t j = offen[p];
             bool draussen = false;
             if (t.ausserhalb.count(j)) {
@@ -100,21 +107,22 @@ bool boegen(Teilraster& t, double px, double py)
                 offen[behalten++] = j;  // moves again in the next scan
         }
         if (gefunden < 0)
-            return true;
+            return Teilung::fertig;
         // The arc found is tested again; the arcs after it were not reached.
         offen.erase(offen.begin() + std::ptrdiff_t(behalten), offen.begin() + std::ptrdiff_t(p));
         if (!teilebogen(t, gefunden, w))
-            return true;
+            return Teilung::boegenvoll;
         offen.push_back(anzboegen - 1);
     }
-    return true;
+    return Teilung::fertig;
 }
 
 }  // namespace
 
-bool teileelemente(Teilraster& t, double px, double py)
+Teilung teileelemente(Teilraster& t, double px, double py)
 {
-    return linien(t, px, py) && boegen(t, px, py);
+    const Teilung l = linien(t, px, py);
+    return l == Teilung::fertig ? boegen(t, px, py) : l;
 }
 
 void teileelemente(double px, double py)
@@ -122,5 +130,7 @@ void teileelemente(double px, double py)
     Teilraster t;
     if (stopflag == 1)
         return;
-    teileelemente(t, px, py);
+    const Teilung e = teileelemente(t, px, py);
+    if (e == Teilung::linienvoll || e == Teilung::boegenvoll)
+        zuviele(e);
 }

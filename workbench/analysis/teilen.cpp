@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 namespace {
 
@@ -21,23 +20,6 @@ void dazu(Kasten& k, double x, double y)
     k.ya = std::min(k.ya, y);
     k.xb = std::max(k.xb, x);
     k.yb = std::max(k.yb, y);
-}
-
-// Largest finite magnitude in the box; 0 for a box that is not finite.
-double groesse(const Kasten& k)
-{
-    double g = 0;
-    for (double v : {k.xa, k.ya, k.xb, k.yb})
-        if (std::isfinite(v))
-            g = std::max(g, std::fabs(v));
-    return g;
-}
-
-Raster raster(double xmin, double ymin, double xmax, double ymax, std::int64_t anzahl)
-{
-    if (!(xmin <= xmax && ymin <= ymax))
-        xmin = ymin = 0, xmax = ymax = 1;
-    return Raster::fuer(xmin, ymin, xmax, ymax, anzahl);
 }
 
 }  // namespace
@@ -56,6 +38,13 @@ bool schnittbeginn()
     }
     anzeige().ereignisse();
     return stopflag != 1;
+}
+
+void zuviele(Teilung t)
+{
+    anzeige().meldung(t == Teilung::linienvoll ? "Zu viele Linien !" : "Zu viele Bögen !", "Error",
+                      Symbol::kritisch);
+    stopflag = 1;
 }
 
 Kasten linienkasten(std::int32_t i)
@@ -92,149 +81,17 @@ Kasten bogenkasten(std::int32_t j)
     return k;
 }
 
-Teilraster::Teilraster() : linien_(0, 0, 1), boegen_(0, 0, 1)
-{
-    alle_ = {INFINITY, INFINITY, -INFINITY, -INFINITY};
-    double m = 1;
-    auto nimm = [&](const Kasten& k) {
-        m = std::max(m, groesse(k));
-        if (std::isfinite(k.xa) && std::isfinite(k.ya) && std::isfinite(k.xb) &&
-            std::isfinite(k.yb)) {
-            dazu(alle_, k.xa, k.ya);
-            dazu(alle_, k.xb, k.yb);
-        }
-    };
-    for (std::int32_t i = 0; i < anzlinien; ++i)
-        nimm(linienkasten(i));
-    for (std::int32_t j = 0; j < anzboegen; ++j)
-        nimm(bogenkasten(j));
-    spiel_ = 1e-9 * m;
-    if (!linienraster(true) || !boegenraster(true))
-        return;
-    for (std::int32_t j = 0; j < anzboegen; ++j)
-        merke(j);
-}
-
-// Every 65,536 entries a yield keeps the window alive while a large grid is
-// built; a stop ends the first build early (the pass then returns without
-// using the grid), a rebuild is always finished.
-bool Teilraster::linienraster(bool abbrechbar)
-{
-    gebautlinien_ = anzlinien;
-    linien_ = raster(alle_.xa, alle_.ya, alle_.xb, alle_.yb, anzlinien);
-    for (std::int32_t i = 0; i < anzlinien; ++i) {
-        if ((i & 0xFFFF) == 0xFFFF) {
-            anzeige().ereignisse();
-            if (abbrechbar && stopflag == 1)
-                return false;
-        }
-        const Kasten k = linienkasten(i);
-        linien_.einfuegen(i, k.xa, k.ya, k.xb, k.yb);
-    }
-    return true;
-}
-
-bool Teilraster::boegenraster(bool abbrechbar)
-{
-    gebautboegen_ = anzboegen;
-    boegen_ = raster(alle_.xa, alle_.ya, alle_.xb, alle_.yb, anzboegen);
-    for (std::int32_t j = 0; j < anzboegen; ++j) {
-        if ((j & 0xFFFF) == 0xFFFF) {
-            anzeige().ereignisse();
-            if (abbrechbar && stopflag == 1)
-                return false;
-        }
-        const Kasten k = bogenkasten(j);
-        boegen_.einfuegen(j, k.xa, k.ya, k.xb, k.yb);
-    }
-    return true;
-}
-
-void Teilraster::merke(std::int32_t j)
-{
-    auto draussen = [](double a) { return a > 360 || a < 0; };
-    if (draussen(boga1[j]) || draussen(boga2[j]))
-        ausserhalb.insert(j);
-}
-
-void Teilraster::linieneu(std::int32_t i)
-{
-    if (anzlinien > 2 * std::int64_t(gebautlinien_) + 1000) {
-        linienraster(false);
-        return;
-    }
-    const Kasten k = linienkasten(i);
-    linien_.einfuegen(i, k.xa, k.ya, k.xb, k.yb);
-}
-
-void Teilraster::bogenneu(std::int32_t j)
-{
-    merke(j);
-    if (anzboegen > 2 * std::int64_t(gebautboegen_) + 1000) {
-        boegenraster(false);
-        return;
-    }
-    const Kasten k = bogenkasten(j);
-    boegen_.einfuegen(j, k.xa, k.ya, k.xb, k.yb);
-}
-
-void Teilraster::linieaendern(std::int32_t i, const Kasten& alt)
-{
-    linien_.entfernen(i, alt.xa, alt.ya, alt.xb, alt.yb);
-    const Kasten k = linienkasten(i);
-    linien_.einfuegen(i, k.xa, k.ya, k.xb, k.yb);
-}
-
-void Teilraster::bogenaendern(std::int32_t j, const Kasten& alt)
-{
-    merke(j);
-    boegen_.entfernen(j, alt.xa, alt.ya, alt.xb, alt.yb);
-    const Kasten k = bogenkasten(j);
-    boegen_.einfuegen(j, k.xa, k.ya, k.xb, k.yb);
-}
-
-const std::vector<std::int32_t>& Teilraster::linien(Kasten k, std::int32_t grenze)
-{
-    return kandidaten(linien_, k, grenze);
-}
-
-const std::vector<std::int32_t>& Teilraster::boegen(Kasten k, std::int32_t grenze)
-{
-    return kandidaten(boegen_, k, grenze);
-}
-
-const std::vector<std::int32_t>& Teilraster::kandidaten(const Raster& r, Kasten k,
-                                                        std::int32_t grenze)
-{
-    liste_.clear();
-    r.suche(k.xa - spiel_, k.ya - spiel_, k.xb + spiel_, k.yb + spiel_, [&](std::int32_t id) {
-        if (id < grenze)
-            liste_.push_back(id);
-    });
-    std::sort(liste_.begin(), liste_.end());
-    liste_.erase(std::unique(liste_.begin(), liste_.end()), liste_.end());
-    return liste_;
-}
-
-bool Teilraster::takt()
-{
-    if (++takte_ % 1000 != 0)
-        return false;
-    anzeige().ereignisse();
-    return stopflag == 1;
-}
-
 bool teilelinie(Teilraster& t, std::int32_t i, double px, double py)
 {
     if (anzlinien >= maxlinien)
         return false;
     const std::int32_t neu = anzlinien;
-    const Kasten alt = linienkasten(i);
+    const Strecke alt = linie(i);
     neuelinie(px, py, linx2[i], liny2[i], lintag[i]);
     linsel[neu] = linsel[i];
     linx2[i] = px;
     liny2[i] = py;
-    t.linieaendern(i, alt);  // P may lie a hair beside the line, outside its old box
+    t.linieaendern(i, alt);  // P may lie a hair beside the line, outside its old cells
     t.linieneu(neu);
     return true;
 }

@@ -3,12 +3,10 @@
 // the grid that shortlists the elements a point (or a pair) can concern.
 //
 // The grid only narrows the search: every element that could pass a pass's
-// own test lies in the shortlist, and the pass then applies its test, in
-// index order, to the shortlisted elements only. An element whose box the
-// query misses would have failed that test, so the result is the one of a
-// scan over every element.
-#include "workbench/model/raster.h"
-
+// own test lies in the shortlist, and the pass then applies its test to the
+// shortlisted elements only and acts on those that pass in index order. An
+// element the query misses would have failed that test, so the result is the
+// one of a scan over every element.
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -30,6 +28,53 @@ Kasten linienkasten(std::int32_t i);
 // 0 … 360, a negative or zero radius or equal angles, its whole circle.
 Kasten bogenkasten(std::int32_t j);
 
+struct Strecke {
+    double x1, y1, x2, y2;
+};
+Strecke linie(std::int32_t i);
+
+// One table's elements in uniform cells. A line is entered in the cells
+// along it, an arc in those of its box, each widened by its own room for
+// the intersection routines (see Teilraster::spiel). The cells are sized
+// from the bulk of the entries, so a few far-out ones cannot crowd the rest
+// into one cell; an entry beyond the grid sits in its border cells, and an
+// entry that is not finite in a list every query returns.
+class Zellgitter {
+public:
+    Zellgitter() = default;
+    Zellgitter(const std::vector<Kasten>& kaesten);
+
+    void linie(std::int32_t id, const Strecke& s, double rand, bool weg = false);
+    void kasten(std::int32_t id, Kasten k, double rand, bool weg = false);
+
+    // The entries in the cells of a box or of a widened line, each once,
+    // below `grenze`, in no particular order.
+    void suche(Kasten k, std::int32_t grenze, std::vector<std::int32_t>& aus);
+    void suche(const Strecke& s, double rand, std::int32_t grenze, std::vector<std::int32_t>& aus);
+
+private:
+    struct Bereich {
+        std::int64_t xa, ya, xb, yb;
+    };
+    bool bereich(Kasten k, Bereich& b) const;
+    double u(double x) const;
+    double v(double y) const;
+    std::int64_t spalte(double u) const;
+    std::int64_t zeile(double v) const;
+    template <class F>
+    bool linienzellen(const Strecke& s, double rand, F&& f) const;
+    void eintragen(std::int32_t id, std::size_t zelle, bool weg);
+    void nimm(std::int32_t id, std::int32_t grenze, std::vector<std::int32_t>& aus);
+    void neuerunde();
+
+    double x0h_ = 0, y0h_ = 0, zelleh_ = 1;  // origin and cell size, halved
+    std::int64_t nx_ = 1, ny_ = 1;
+    std::vector<std::vector<std::int32_t>> zellen_ = std::vector<std::vector<std::int32_t>>(1);
+    std::vector<std::int32_t> fern_;
+    std::vector<std::uint32_t> stempel_;
+    std::uint32_t runde_ = 0;
+};
+
 class Teilraster {
 public:
     // Over the live elements of the tables. Yields while it builds; after a
@@ -39,20 +84,20 @@ public:
     // A new element at the end of its table.
     void linieneu(std::int32_t i);
     void bogenneu(std::int32_t j);
-    // Element i / j has changed; `alt` is the box it was entered with.
-    void linieaendern(std::int32_t i, const Kasten& alt);
+    // Element i / j has changed; `alt` is what it was.
+    void linieaendern(std::int32_t i, const Strecke& alt);
     void bogenaendern(std::int32_t j, const Kasten& alt);
 
-    // Lines / arcs below `grenze` whose boxes meet the box widened by
-    // spiel(), ascending and without repeats. The list lives until the next
-    // query.
+    // Lines / arcs below `grenze` that may hold a point of the box widened by
+    // the room for rounding at its magnitude; each once, in no particular
+    // order. The list lives until the next query.
     const std::vector<std::int32_t>& linien(Kasten k, std::int32_t grenze);
     const std::vector<std::int32_t>& boegen(Kasten k, std::int32_t grenze);
-
-    // Room for rounding: far below every tolerance of the passes, far above
-    // the rounding of their arithmetic (and the tolerance of tosvar) at the
-    // drawing's magnitudes.
-    double spiel() const { return spiel_; }
+    // Lines / arcs below `grenze` that the intersection routines can find
+    // in contact with line i / arc j; unordered as above.
+    const std::vector<std::int32_t>& linienbeilinie(std::int32_t i, std::int32_t grenze);
+    const std::vector<std::int32_t>& boegenbeilinie(std::int32_t i, std::int32_t grenze);
+    const std::vector<std::int32_t>& boegenbeibogen(std::int32_t j, std::int32_t grenze);
 
     // Counts one unit of work; every 1000th yields to the event loop. True
     // when the pass must stop then.
@@ -68,15 +113,22 @@ private:
     bool linienraster(bool abbrechbar);
     bool boegenraster(bool abbrechbar);
     void merke(std::int32_t j);
-    const std::vector<std::int32_t>& kandidaten(const Raster& r, Kasten k, std::int32_t grenze);
 
-    Kasten alle_{};
-    double spiel_ = 0;
-    Raster linien_, boegen_;
+    Zellgitter linien_, boegen_;
     std::int32_t gebautlinien_ = 0, gebautboegen_ = 0;
     std::vector<std::int32_t> liste_;
     std::int64_t takte_ = 0;
 };
+
+// Room around an element for the intersection routines: ten times their
+// tolerance, which is 1e-10 of the largest magnitude among a call's
+// coordinates and radii, counted from this element's own values (an arc's
+// centre and radius, not only its box); it also covers the rounding of the
+// splitting tests at these magnitudes.
+double linienspiel(std::int32_t i);
+double bogenspiel(std::int32_t j);
+// The same for a query around a point.
+double punktspiel(Kasten k);
 
 // Line i becomes (its start, P); the rest (P, its end) is appended with the
 // contour number and the selection flag of line i. False, and nothing
@@ -101,8 +153,14 @@ inline bool nahe(double px, double py, double x, double y, double tol)
 bool aufbogen(std::int32_t j, double px, double py, double& w);
 
 // The passes' work on one point, with the grid of the running pass; see
-// schnittanalyse.h and kreuzanalyse.h. teileelemente returns false when it
-// stopped on stopflag.
+// schnittanalyse.h and kreuzanalyse.h.
 void schnittteilen(Teilraster& t, double px, double py, std::int16_t kind, std::int32_t index,
                    std::int16_t& flag);
-bool teileelemente(Teilraster& t, double px, double py);
+// How teileelemente ended: done, stopped on stopflag, or at a split its
+// line / arc table had no room for (nothing more is split then).
+enum class Teilung { fertig, stop, linienvoll, boegenvoll };
+Teilung teileelemente(Teilraster& t, double px, double py);
+// A split result that cannot fit (linienvoll / boegenvoll): "Zu viele
+// Linien !" / "Zu viele Bögen !", and the run ends as at a stop (stopflag
+// 1), so that the caller rolls back to the drawing as it was.
+void zuviele(Teilung t);

@@ -240,6 +240,13 @@ void schnittanalyse(std::int16_t& flag)
 
 namespace {
 
+// A split result that cannot fit ends the run as a stop does.
+void zuviele(const char* text)
+{
+    anzeige().meldung(text, "Error", Symbol::kritisch);
+    stopflag = 1;
+}
+
 void elemente(double px, double py)
 {
     const std::int32_t nl = anzlinien;
@@ -265,8 +272,12 @@ void elemente(double px, double py)
                 }
             }
         }
-        if (gefunden < 0 || anzlinien >= 999999)
+        if (gefunden < 0)
             break;
+        if (anzlinien >= 999999) {
+            zuviele("Zu viele Linien !");
+            return;
+        }
         linieteilen(gefunden, px, py);
         if (halt)
             return;
@@ -294,8 +305,12 @@ void elemente(double px, double py)
                 break;
             }
         }
-        if (gefunden < 0 || anzboegen >= 149999)
+        if (gefunden < 0)
             break;
+        if (anzboegen >= 149999) {
+            zuviele("Zu viele Bögen !");
+            return;
+        }
         bogenteilen(gefunden, w);
         if (halt)
             return;
@@ -325,9 +340,10 @@ void kreuzanalyse()
         return;
 
     std::vector<double> kx, ky;
+    std::vector<int> art;  // 0 line pair, 1 line and arc, 2 arc pair
     // Ends of the first element (u) and the second (v), the found points.
-    auto sammle = [&](const double u[4], const double v[4], int anzahl, double* x, double* y,
-                      std::int16_t* f) {
+    auto sammle = [&](int a, const double u[4], const double v[4], int anzahl, double* x,
+                      double* y, std::int16_t* f) {
         bool nehmen[2] = {false, false};
         for (int p = 0; p < anzahl; ++p) {
             nehmen[p] = f[p] == 1;
@@ -343,6 +359,7 @@ void kreuzanalyse()
             if (nehmen[p]) {
                 kx.push_back(x[p]);
                 ky.push_back(y[p]);
+                art.push_back(a);
             }
     };
     auto fortschritt = [&](std::int32_t i) {
@@ -363,7 +380,7 @@ void kreuzanalyse()
                                    linx1[j], liny1[j], x[0], y[0], f[0]);
             const double u[4] = {linx1[i], liny1[i], linx2[i], liny2[i]};
             const double v[4] = {linx1[j], liny1[j], linx2[j], liny2[j]};
-            sammle(u, v, 1, x, y, f);
+            sammle(0, u, v, 1, x, y, f);
         }
     }
     for (std::int32_t i = 0; i <= nl - 1; ++i) {
@@ -377,7 +394,7 @@ void kreuzanalyse()
                                       bogr[j], a1, a2, x[0], y[0], f[0], x[1], y[1], f[1]);
             const double u[4] = {linx1[i], liny1[i], linx2[i], liny2[i]};
             const double v[4] = {sx[j], sy[j], ex[j], ey[j]};
-            sammle(u, v, 2, x, y, f);
+            sammle(1, u, v, 2, x, y, f);
         }
     }
     for (std::int32_t i = 0; i <= nb - 2; ++i) {
@@ -392,7 +409,7 @@ void kreuzanalyse()
                                   bogr[j], s2, e2, x[0], y[0], f[0], x[1], y[1], f[1]);
             const double u[4] = {sx[i], sy[i], ex[i], ey[i]};
             const double v[4] = {sx[j], sy[j], ex[j], ey[j]};
-            sammle(u, v, 2, x, y, f);
+            sammle(2, u, v, 2, x, y, f);
         }
     }
 
@@ -406,6 +423,23 @@ void kreuzanalyse()
                 kx[m] = -10000;
                 ky[m] = -10000;
             }
+    }
+    // Each point kept splits at least one of its elements (a line pair's
+    // only lines, an arc pair's only arcs): more than the free places cannot fit.
+    const std::int64_t freil = 999999 - std::int64_t(nl), freib = 149999 - std::int64_t(nb);
+    std::int64_t zahl[3] = {0, 0, 0};
+    for (std::size_t k = 0; k < n; ++k) {
+        if (entfernt(k))
+            continue;
+        ++zahl[art[k]];
+        if (zahl[0] > freil || zahl[0] + zahl[1] + zahl[2] > freil + freib) {
+            zuviele("Zu viele Linien !");
+            return;
+        }
+        if (zahl[2] > freib) {
+            zuviele("Zu viele Bögen !");
+            return;
+        }
     }
     for (std::size_t k = 0; k < n; ++k) {
         if (entfernt(k))
