@@ -20,6 +20,9 @@ constexpr double endgenau = 0.0001;      // a stretch's ends on the arc's ends
 constexpr double schnittgenau = 0.001;   // the single-segment arc's cut
 constexpr std::int32_t fortschritt = 300;
 constexpr std::int32_t sprung = 32;      // stretches refused together by their radius
+// Below these lengths trying every stretch costs less than finding the reach
+// along a strip, or in general.
+constexpr std::int32_t kurzerlauf = 64, mittellauf = 256;
 
 struct Kreis {
     double cx, cy, r, s, e;
@@ -145,9 +148,9 @@ void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspa
         // wider than maxradius, would be refused: they are passed over
         // together with their progress steps.
         bool bogengefunden = false;
-        std::int32_t von = reichweite.gerade(xs, ys, a, n, t);
+        std::int32_t von = n - a > kurzerlauf ? reichweite.gerade(xs, ys, a, n, t) : -1;
         if (von < 0)
-            von = reichweite.bestimme(xs, ys, a, n, t);
+            von = n - a > mittellauf ? reichweite.bestimme(xs, ys, a, n, t) : n;
         for (std::int32_t b = von; b - a >= 2; --b) {
             const std::int32_t block = std::max(a + 2, b - std::max(sprung, (b - a) / 8) + 1);
             if (reichweite.zuweit(xs, ys, a, block, b)) {

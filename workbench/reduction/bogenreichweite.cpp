@@ -109,8 +109,8 @@ std::int32_t Bogenreichweite::bestimme(Punktspalte& xs, Punktspalte& ys, std::in
         if (rho > grenze)
             return k - 1;
         const double tk = t + endspiel + marge * (skala + rho);
-        if (rho <= 2 * tk)
-            continue;
+        if (rho <= tk * (1 + 1e-3))
+            continue;  // within tk of P[a], so of every circle through it
 
         const double nenner = rho * rho - tk * tk;
         neu_.clear();
@@ -172,18 +172,24 @@ bool Bogenreichweite::streifen(Punktspalte& xs, Punktspalte& ys, std::int32_t ba
         if (!endlich(ox_, oy_))
             return false;
     }
-    for (std::int32_t k = gerechnet_ + 1; k <= bis && gleichlauf_ == gerechnet_; ++k) {
+    // The line runs through the first vertex far enough from P[basis].
+    for (std::int32_t k = basis + 1; !richtung_ && k <= bis; ++k) {
         const double px = xs[k] - ox_, py = ys[k] - oy_;
-        if (!endlich(px, py))
+        const double rho = std::sqrt(px * px + py * py);
+        if (!std::isfinite(rho))
             return false;
-        if (!richtung_) {
-            const double rho = std::sqrt(px * px + py * py);
-            if (rho < fernab)
-                return false;  // the first vertices must lead away
+        if (rho >= fernab) {
             richtung_ = true;
             ux_ = px / rho;
             uy_ = py / rho;
         }
+    }
+    if (!richtung_)
+        return false;
+    for (std::int32_t k = gerechnet_ + 1; k <= bis && gleichlauf_ == gerechnet_; ++k) {
+        const double px = xs[k] - ox_, py = ys[k] - oy_;
+        if (!endlich(px, py))
+            return false;
         const double laengs = ux_ * px + uy_ * py;
         if (laengs < laengs_.back())
             break;

@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <utility>
 #include <vector>
@@ -153,7 +154,8 @@ inline void zufallszeichnung(std::uint32_t saat, int konturen = 12)
 
 // Long runs of short lines, as digitised outlines and toolpaths give them:
 // zigzags, runs in line (on a slope no three vertices are exactly in line),
-// nearly straight and noisy lines, a spiral and a straight run with a bend.
+// nearly straight and noisy lines, a spiral, a parabola with a vertex that is
+// no number, and a straight run with a bend.
 // Each vertex k from 0 to linien, the noise a fixed function of k.
 inline std::vector<std::pair<const char*, std::vector<Punkt>>> langelaeufe(int linien)
 {
@@ -176,6 +178,11 @@ inline std::vector<std::pair<const char*, std::vector<Punkt>>> langelaeufe(int l
         {"Spirale", lauf([](int k) {
              const double r = 20 + 0.002 * k, w = 0.004 * k;
              return Punkt{r * std::cos(w), r * std::sin(w)};
+         })},
+        {"fein in Linie", lauf([](int k) { return Punkt{0.008 * k, 0.006 * k}; })},
+        {"mit Loch", lauf([linien](int k) {
+             const double nan = std::numeric_limits<double>::quiet_NaN();
+             return k == linien / 3 ? Punkt{nan, 1} : Punkt{0.1 * k, 0.001 * k * k};
          })},
         {"Knick", lauf([linien](int k) {
              const int h = linien / 2;

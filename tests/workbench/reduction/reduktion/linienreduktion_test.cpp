@@ -131,7 +131,8 @@ TEST_F(Linienreduktion, LangeLaeufeWieDasWoertlicheVerfahren)
                          std::nextafter(0.3, 0.0), 2.0}) {
             SetUp();
             treduz = t;
-            const auto schnell = zusammen(p);
+            zusammen(p);
+            const auto schnell = tabellenbild();  // bit for bit, a vertex may be no number
             SetUp();
             treduz = t;
             for (std::size_t k = 0; k < p.size(); ++k) {
@@ -140,7 +141,7 @@ TEST_F(Linienreduktion, LangeLaeufeWieDasWoertlicheVerfahren)
             }
             std::int32_t first = 0, last = std::int32_t(p.size()) - 1;
             woertlich::linienzusammen(first, last, markx, marky);
-            EXPECT_EQ(schnell, linien()) << name << " T " << t;
+            EXPECT_EQ(schnell, tabellenbild()) << name << " T " << t;
         }
     }
 }
