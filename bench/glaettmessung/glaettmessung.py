@@ -144,7 +144,8 @@ def enden(e):
 
 
 def knicke(els):
-    """Counts of the junctions of exactly two ends: small kinks by kind, corners, tangent."""
+    """Counts of the junctions of exactly two ends: small kinks by kind, corners, tangent;
+    and the tangent junctions' cells, to find them again after smoothing."""
     ende = []
     for i, e in enumerate(els):
         for x, y, w in enden(e):
@@ -153,6 +154,7 @@ def knicke(els):
     for k, (x, y, _, _) in enumerate(ende):
         zellen.setdefault((math.floor(x / TREFFER), math.floor(y / TREFFER)), []).append(k)
     erg = {'LL': 0, 'AL': 0, 'AA': 0, 'ecken': 0, 'tangential': 0}
+    knickbei = {}
     for k, (x, y, w, art) in enumerate(ende):
         cx, cy = math.floor(x / TREFFER), math.floor(y / TREFFER)
         nah = [m for dx in (-1, 0, 1) for dy in (-1, 0, 1)
@@ -164,13 +166,29 @@ def knicke(els):
         d = abs(w - ende[m][2]) % ZWEIPI
         d = min(d, ZWEIPI - d)           # angle between the two directions, 0 ... pi
         knick = math.pi - d              # straight on: the directions are opposite
+        knickbei[(cx, cy)] = (x, y, knick)
         if knick < KNICK_KLEIN[0]:
             erg['tangential'] += 1
         elif knick <= KNICK_KLEIN[1]:
             erg[''.join(sorted(art + ende[m][3]))] += 1
         else:
             erg['ecken'] += 1
-    return erg
+    return erg, knickbei
+
+
+def neue_ecken(vor, nach):
+    """Junctions tangent before (below 0.01 rad) that are still junctions of two at the same
+    point afterwards, now with a kink of 0.01 rad or more."""
+    n = 0
+    for (cx, cy), (x, y, k) in vor.items():
+        if k >= KNICK_KLEIN[0]:
+            continue
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                j = nach.get((cx + dx, cy + dy))
+                if j and abs(j[0] - x) < TREFFER and abs(j[1] - y) < TREFFER:
+                    n += j[2] >= KNICK_KLEIN[0]
+    return n
 
 
 def klein(k):
@@ -208,7 +226,9 @@ def messen(auftrag):
     erg['elemente'] = (len(vor), len(nach))
     erg['nach_zu_vor'] = einseitig(nur_nach, vor, zelle, h) / t
     erg['vor_zu_nach'] = einseitig(nur_vor, nach, zelle, h) / t
-    erg['knicke'] = (knicke(vor), knicke(nach))
+    (kv, bv), (kn, bn) = knicke(vor), knicke(nach)
+    erg['knicke'] = (kv, kn)
+    erg['neue_ecken'] = neue_ecken(bv, bn)
     return erg
 
 
@@ -264,6 +284,11 @@ def bericht(erg, t):
         print('  %s: %d -> %d' % (k, vor[k], nach[k]))
     print('Ecken (> 0.4 rad): %d -> %d; tangential (< 0.01 rad): %d -> %d' % (
         vor['ecken'], nach['ecken'], vor['tangential'], nach['tangential']))
+    ne = [e for e in gut if e['neue_ecken']]
+    print('Neue Knicke an vorher tangentialen Stoessen: %d in %d Zeichnungen' % (
+        sum(e['neue_ecken'] for e in ne), len(ne)))
+    for e in ne[:10]:
+        print('  %d %s' % (e['neue_ecken'], e['name']))
 
 
 if __name__ == '__main__':
