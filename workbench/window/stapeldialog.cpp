@@ -143,6 +143,7 @@ void Stapeldialog::setzegroesse(double b, double h) { fenster::festegroesse(this
 void Stapeldialog::einrichten()
 {
     if (art_.bogen) {
+        setzegroesse(breite, art_.laufhoehe);  // centred at the caption's width
         fenster::zentriereueber(this, &haupt_);
         setzegroesse(breite, art_.hoehe);
     } else {

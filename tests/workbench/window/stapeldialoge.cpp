@@ -166,6 +166,9 @@ private slots:
         QVERIFY(d.width() >= fenster::pixelx(4215));
         QVERIFY(titelpasst(&d));
         QVERIFY(mittig(d.Frame2, fenster::pixelx(60), fenster::pixelx(4215)));
+        d.show();  // centred over the main window at the width it has
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(qAbs(d.frameGeometry().center().x() - u.form->frameGeometry().center().x()) <= 1);
         QCOMPARE(d.Text1->text(), text);
         QCOMPARE(d.HScroll1->value(), regler);
         QCOMPARE(d.Picture1->x(), (d.Frame2->width() - d.Picture1->width()) / 2);
