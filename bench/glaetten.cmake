@@ -1,7 +1,9 @@
 # "Elemente glätten": the whole Start operation on the large drawing and on
 # the ENGRAVING1 example after "Polylinien zu Bögen"; the passes beside their
-# plain full scans at 10,000 elements.
+# plain full scans at 10,000 elements; dxflib's bare parse of the large
+# drawing as DXF for the ratio.
+find_library(DXFLIB_STATISCH_BENCH NAMES libdxflib.a REQUIRED)
 kv_bench(bench_glaetten
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/glaetten.cpp
-  LIBS kvreduktion kvgrosszeichnung)
+  LIBS kvreduktion kvgrosszeichnung ${DXFLIB_STATISCH_BENCH})
 

@@ -3,7 +3,10 @@
 // finish) on the large drawing (990,000 lines, 100,000 arcs) and on the
 // ENGRAVING1 example after "Polylinien zu Bögen"; and each pass beside its
 // plain full scan on a drawing of 10,000 elements, with the ratio of the
-// two times and whether the tables agree.
+// two times and whether the tables agree. The large run is also given as
+// "zurparse", its time over dxflib's bare parse of the same drawing written
+// as DXF (LINE and ARC entities, CR LF), measured first in the same run;
+// the bound is 24.
 #include "bench/grosszeichnung.h"
 #include "tests/workbench/falscheanzeige.h"
 #include "tests/workbench/reduction/glaetten/woertlich_glaetten.h"
@@ -17,8 +20,15 @@
 #include "workbench/reduction/stapel.h"
 
 #include <benchmark/benchmark.h>
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
 #include <sys/resource.h>
 #include <vector>
 
@@ -34,19 +44,91 @@ void vorgaben()
     stopflag = 0;
 }
 
+double bloss = 0;  // seconds of the fastest bare parse of the large drawing
+
+// The tables as an R12 DXF of LINE and ARC entities.
+bool dxfschreiben(const std::filesystem::path& pfad)
+{
+    std::FILE* f = std::fopen(pfad.c_str(), "wb");
+    if (f == nullptr)
+        return false;
+    std::string t;
+    auto gruppe = [&](int code, std::string_view w) {
+        t += std::to_string(code);
+        t += "\r\n";
+        t += w;
+        t += "\r\n";
+    };
+    auto zahl = [&](int code, double w) {
+        char z[32];
+        const auto r = std::to_chars(z, z + sizeof z, w);
+        gruppe(code, std::string_view(z, std::size_t(r.ptr - z)));
+    };
+    bool gut = true;
+    auto leeren = [&] {
+        gut = gut && std::fwrite(t.data(), 1, t.size(), f) == t.size();
+        t.clear();
+    };
+    gruppe(0, "SECTION");
+    gruppe(2, "ENTITIES");
+    for (std::int32_t i = 0; i < anzlinien; ++i) {
+        gruppe(0, "LINE");
+        gruppe(8, "0");
+        zahl(10, linx1[i]), zahl(20, liny1[i]), zahl(30, 0);
+        zahl(11, linx2[i]), zahl(21, liny2[i]), zahl(31, 0);
+        if (t.size() > (1 << 20))
+            leeren();
+    }
+    for (std::int32_t j = 0; j < anzboegen; ++j) {
+        gruppe(0, "ARC");
+        gruppe(8, "0");
+        zahl(10, bogcx[j]), zahl(20, bogcy[j]), zahl(30, 0);
+        zahl(40, bogr[j]), zahl(50, boga1[j]), zahl(51, boga2[j]);
+        if (t.size() > (1 << 20))
+            leeren();
+    }
+    gruppe(0, "ENDSEC");
+    gruppe(0, "EOF");
+    leeren();
+    return std::fclose(f) == 0 && gut;
+}
+
+void DxflibGross(benchmark::State& state)
+{
+    grosszeichnung();
+    const auto pfad = std::filesystem::temp_directory_path() / "kv_glaetten_bench.dxf";
+    if (!dxfschreiben(pfad)) {
+        state.SkipWithError("cannot write the drawing's DXF");
+        return;
+    }
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        DL_CreationAdapter nichts;
+        DL_Dxf leser;
+        benchmark::DoNotOptimize(leser.in(pfad.string(), &nichts));
+        const double zeit = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        bloss = bloss > 0 ? std::min(bloss, zeit) : zeit;
+    }
+    state.counters["MB"] = double(std::filesystem::file_size(pfad)) / 1e6;
+    std::filesystem::remove(pfad);
+}
+
 template <class Zeichnung>
-void start(benchmark::State& state, Zeichnung zeichnung)
+double start(benchmark::State& state, Zeichnung zeichnung)
 {
     vorgaben();
     FalscheAnzeige fake;
     Glaettende ende = Glaettende::zurueck;
     long spitze = 0;
+    double zeit = 0;
     for (auto _ : state) {
         state.PauseTiming();
         zeichnung();
         undoverwerfen();
         state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
         ende = glaettstart(0.2, true, glaettpaesse(), {});
+        zeit = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         rusage r{};
         getrusage(RUSAGE_SELF, &r);
         spitze = r.ru_maxrss * 1024L;  // peak of the process so far
@@ -57,11 +139,13 @@ void start(benchmark::State& state, Zeichnung zeichnung)
     state.counters["SpitzeMB"] = double(spitze) / 1e6;
     if (!fake.meldungen.empty())
         state.SetLabel(fake.meldungen.front().text);
+    return zeit;
 }
 
 void GlaettenGross(benchmark::State& s)
 {
-    start(s, [] { grosszeichnung(); });
+    const double zeit = start(s, [] { grosszeichnung(); });
+    s.counters["zurparse"] = bloss > 0 ? zeit / bloss : 0;
 }
 
 void GlaettenEngraving1(benchmark::State& s)
@@ -132,6 +216,7 @@ void Pass10000(benchmark::State& state)
     state.counters["gleich"] = gleich;
 }
 
+BENCHMARK(DxflibGross)->Iterations(2)->Unit(benchmark::kSecond);
 BENCHMARK(GlaettenGross)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(GlaettenEngraving1)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(Pass10000)

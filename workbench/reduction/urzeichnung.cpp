@@ -146,12 +146,24 @@ Urzeichnung::Urzeichnung(double t) : t_(t)
 {
     linien_.reserve(std::size_t(anzlinien));
     for (std::int32_t i = 0; i < anzlinien; ++i)
-        linien_.push_back(tabellenlinie(i));
+        linien_.push_back({linx1[i], liny1[i], linx2[i], liny2[i]});
     boegen_.reserve(std::size_t(anzboegen));
-    for (std::int32_t j = 0; j < anzboegen; ++j)
-        boegen_.push_back(tabellenbogen(j));
+    for (std::int32_t j = 0; j < anzboegen; ++j) {
+        const Stueck b = tabellenbogen(j);
+        boegen_.push_back({b.cx, b.cy, b.r, b.a1, b.a2});
+    }
     lberuehrt_.assign(linien_.size(), 0);
     bberuehrt_.assign(boegen_.size(), 0);
+}
+
+Stueck Urzeichnung::ur(std::int32_t id) const
+{
+    if (id % 2) {
+        const auto& b = boegen_[std::size_t(id / 2)];
+        return bogenstueck(b[0], b[1], b[2], b[3], b[4]);
+    }
+    const auto& l = linien_[std::size_t(id / 2)];
+    return linienstueck(l[0], l[1], l[2], l[3]);
 }
 
 bool Urzeichnung::beruehrt(std::int32_t id) const

@@ -18,6 +18,7 @@
 // wholly within T; other intervals are halved. A piece that cannot be
 // settled within the sampling budget is refused, so the rules never accept
 // more than they can show.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -85,10 +86,7 @@ protected:
     std::int32_t urlinien() const { return std::int32_t(linien_.size()); }
     std::int32_t urboegen() const { return std::int32_t(boegen_.size()); }
     // Original element `id` (which must exist).
-    const Stueck& ur(std::int32_t id) const
-    {
-        return id % 2 ? boegen_[std::size_t(id / 2)] : linien_[std::size_t(id / 2)];
-    }
+    Stueck ur(std::int32_t id) const;
     // Rewritten or appended since the start (every id beyond the original).
     bool beruehrt(std::int32_t id) const;
     const double t_;
@@ -100,7 +98,8 @@ private:
     bool neuimband(const Stueck& s) const;
     bool urgedeckt(const Ersatz& e, const Lauf& l, const Stueck& o) const;
 
-    std::vector<Stueck> linien_, boegen_;
+    std::vector<std::array<double, 4>> linien_;  // x1 y1 x2 y2
+    std::vector<std::array<double, 5>> boegen_;  // cx cy r a1 a2 (radians)
     std::vector<std::uint8_t> lberuehrt_, bberuehrt_;
     mutable std::vector<std::int32_t> ids_;  // scratch of one query
 };
