@@ -58,17 +58,19 @@ void LinienReduzieren(benchmark::State& s)
     laufe(s, [] { return reduzierstart(0.2, analysepaesse(), {}); });
 }
 
-// One run of 50,000 short lines (0.1 long) that the grid leaves in a single
-// cell: a line far off stretches the extents. Zigzag 0.5 high, or in line
-// along a slope (which no three vertices make exactly straight).
-void einlauf(bool zickzack)
+// One run of 50,000 short lines that the grid leaves in a single cell: a line
+// far off stretches the extents. Art 1: a zigzag 0.5 high with steps of 0.1;
+// 0: in line along a slope (which no three vertices make exactly straight),
+// lines 0.1 long; 2: the same with lines 0.01 long.
+void einlauf(std::int64_t art)
 {
     anzlinien = anzboegen = 0;
     constexpr int linien = 50000;
     auto punkt = [&](int k) -> std::pair<double, double> {
-        if (zickzack)
+        if (art == 1)
             return {0.1 * k, k % 2 ? 0.5 : 0.0};
-        return {0.08 * k, 0.06 * k};
+        const double schritt = art == 2 ? 0.01 : 0.1;
+        return {0.8 * schritt * k, 0.6 * schritt * k};
     };
     for (int k = 0; k < linien; ++k) {
         const auto [x1, y1] = punkt(k);
@@ -89,7 +91,7 @@ void einlaufen(benchmark::State& state, Start start)
     Stapelergebnis erg;
     for (auto _ : state) {
         state.PauseTiming();
-        einlauf(state.range(0) == 1);
+        einlauf(state.range(0));
         undoverwerfen();
         state.ResumeTiming();
         erg = start();
@@ -100,7 +102,7 @@ void einlaufen(benchmark::State& state, Start start)
     state.counters["Boegen"] = double(anzboegen);
 }
 
-// Argument: 1 zigzag, 0 in line.
+// Argument: the art of einlauf.
 void LaufZuBoegen(benchmark::State& s)
 {
     einlaufen(s, [] { return bogenstart(0.2, analysepaesse(), {}); });
@@ -110,8 +112,8 @@ void LaufReduzieren(benchmark::State& s)
     einlaufen(s, [] { return reduzierstart(0.2, analysepaesse(), {}); });
 }
 
-BENCHMARK(LaufZuBoegen)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(LaufReduzieren)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(LaufZuBoegen)->Arg(1)->Arg(0)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(LaufReduzieren)->Arg(1)->Arg(0)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK(PolylinienZuBoegen)->Args({0, 0, 100000})->Args({1, 1, 100000})->Args({1, 1, 5000})
     ->Iterations(1)->Unit(benchmark::kSecond);

@@ -151,12 +151,16 @@ void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspa
         std::int32_t von = n - a > kurzerlauf ? reichweite.gerade(xs, ys, a, n, t) : -1;
         if (von < 0)
             von = n - a > mittellauf ? reichweite.bestimme(xs, ys, a, n, t) : n;
+        // The bounds weaken as the stretch shortens: once one lets a stretch
+        // through, the shorter ones are left to the fit's own tests.
+        bool bloecke = true, radien = true;
         for (std::int32_t b = von; b - a >= 2; --b) {
             const std::int32_t block = std::max(a + 2, b - std::max(sprung, (b - a) / 8) + 1);
-            if (reichweite.zuweit(xs, ys, a, block, b)) {
+            if (bloecke && reichweite.zuweit(xs, ys, a, block, b)) {
                 b = block;
                 continue;
             }
+            bloecke = false;
             if ((a - b) % fortschritt == 0) {
                 anzeige().label(bogenform, 5, zahlschreiben(b - a));
                 anzeige().ereignisse();
@@ -165,7 +169,11 @@ void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspa
             }
             const auto m = static_cast<std::int32_t>(std::nearbyint(a + (b - a) * 0.5));
             Kreis k;
-            if (radiusmoeglich(xs, ys, a, m, b) && passt(xs, ys, a, b, m, k, t)) {
+            if (radien && radiusmoeglich(xs, ys, a, m, b))
+                radien = false;
+            else if (radien)
+                continue;
+            if (passt(xs, ys, a, b, m, k, t)) {
                 bogen(k, xs, ys, a, b, tag);
                 a = b;
                 bogengefunden = true;

@@ -17,10 +17,12 @@
 //
 // Below the reach, long stretches of a nearly straight run are refused in
 // blocks: P[a], P[m] and P[b] lie close to one line, and a circle near three
-// such points is wider than maxradius once they are far enough apart.
+// such points is wider than maxradius, or than the radius on which their
+// chord spans the fit's smallest sweep, once they are far enough apart.
 #include "workbench/reduction/bogenreichweite.h"
 
 #include "workbench/model/vorgaben.h"
+#include "workbench/reduction/konstanten.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,9 +57,16 @@ double kleinsterradius(double s1, double s2, double s3, double flaeche, double h
     return zaehler / (4 * (flaeche + d * halbumfang + 3 * d * d));
 }
 
-bool zuweitfuer(double radius, double d)
+// The circle's radius is at least `radius` but at most maxradius, and, for
+// the circle of a stretch whose ends lie between sehnelo and sehnehi apart
+// (each within d of its arc's end, so not both at one end), at most the
+// radius on which that chord spans the smallest sweep.
+bool zuweitfuer(double radius, double d, double sehnelo = 0, double sehnehi = 0)
 {
-    return radius > maxradius * (1 + marge) + d;
+    double groesst = maxradius;
+    if (sehnelo > 4 * d)
+        groesst = std::min(groesst, (sehnehi + 2 * d) / (2 * std::sin((kleinstersweep - 1e-9) / 2)));
+    return radius > groesst * (1 + marge) + d;
 }
 
 std::int32_t mitte(std::int32_t a, std::int32_t b)
@@ -227,10 +236,10 @@ std::int32_t Bogenreichweite::gerade(Punktspalte& xs, Punktspalte& ys, std::int3
         const double mittig = *anfang + (*ende - *anfang) / 2;
         const auto m = std::int32_t(std::lower_bound(anfang, ende, mittig) - laengs_.begin()) +
                        basis_;
-        if (m > a && m < k && zuweitueber(a, m, m, k, k, t + endspiel))
+        if (m > a && m < k && zuweitueber(a, m, m, k, k, t + endspiel, false))
             return k - 1;
         if (k == n)
-            return -1;
+            return n;  // the strip holds to the run's end
     }
 }
 
@@ -239,11 +248,12 @@ bool Bogenreichweite::zuweit(Punktspalte& xs, Punktspalte& ys, std::int32_t a, s
 {
     if (!(maxradius <= groesstradius) || lo < a + 2 || !streifenbis(xs, ys, a, hi))
         return false;
-    return zuweitueber(a, mitte(a, lo), mitte(a, hi), lo, hi, endspiel);
+    return zuweitueber(a, mitte(a, lo), mitte(a, hi), lo, hi, endspiel, true);
 }
 
 bool Bogenreichweite::zuweitueber(std::int32_t a, std::int32_t mlo, std::int32_t mhi,
-                                  std::int32_t lo, std::int32_t hi, double naehe) const
+                                  std::int32_t lo, std::int32_t hi, double naehe,
+                                  bool enden) const
 {
     // Along the line the vertices keep their order, so each side of the
     // triangle P[a], P[m], P[b] is at least the difference of the positions
@@ -259,7 +269,9 @@ bool Bogenreichweite::zuweitueber(std::int32_t a, std::int32_t mlo, std::int32_t
     const double radius =
         kleinsterradius(l(mlo) - l(a) - luft, l(lo) - l(mhi) - luft, l(lo) - l(a) - luft,
                         (breite + luft) * (spanne + luft), spanne + 3 * (breite + luft), d);
-    return zuweitfuer(radius, d);
+    if (!enden)
+        return zuweitfuer(radius, d);
+    return zuweitfuer(radius, d, l(lo) - l(a) - luft, spanne + 2 * (breite + luft));
 }
 
 bool radiusmoeglich(Punktspalte& xs, Punktspalte& ys, std::int32_t a, std::int32_t m,
@@ -276,5 +288,5 @@ bool radiusmoeglich(Punktspalte& xs, Punktspalte& ys, std::int32_t a, std::int32
     const double s1 = laenge(x2 - x1, y2 - y1), s2 = laenge(x3 - x2, y3 - y2),
                  s3 = laenge(x3 - x1, y3 - y1);
     const double flaeche = std::fabs((x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1)) / 2;
-    return !zuweitfuer(kleinsterradius(s1, s2, s3, flaeche, (s1 + s2 + s3) / 2, d), d);
+    return !zuweitfuer(kleinsterradius(s1, s2, s3, flaeche, (s1 + s2 + s3) / 2, d), d, s3, s3);
 }

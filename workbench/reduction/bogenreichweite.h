@@ -26,7 +26,8 @@ public:
     bool zuweit(Punktspalte& xs, Punktspalte& ys, std::int32_t a, std::int32_t lo,
                 std::int32_t hi);
     // The same reach as bestimme where the vertices from a on run along a
-    // narrow strip far enough, found at less cost; -1 where they do not.
+    // narrow strip far enough, found at less cost, or n where the strip
+    // holds to the end; -1 where it does not.
     std::int32_t gerade(Punktspalte& xs, Punktspalte& ys, std::int32_t a, std::int32_t n,
                         double t);
 
@@ -47,9 +48,10 @@ private:
     bool streifenbis(Punktspalte& xs, Punktspalte& ys, std::int32_t a, std::int32_t hi);
     // true: every circle within naehe of P[a], of a vertex m in mlo ... mhi
     // and of a vertex b in lo ... hi (all on the strip) is wider than
-    // maxradius.
+    // maxradius, or, when P[a] and P[b] are the ends of its arc, wider than
+    // the radius on which they span the smallest sweep.
     bool zuweitueber(std::int32_t a, std::int32_t mlo, std::int32_t mhi, std::int32_t lo,
-                     std::int32_t hi, double naehe) const;
+                     std::int32_t hi, double naehe, bool enden) const;
     std::vector<double> laengs_, quer_;
     std::int32_t basis_ = -1, gerechnet_ = -1, gleichlauf_ = -1;
     double ox_ = 0, oy_ = 0, ux_ = 0, uy_ = 0;
@@ -57,6 +59,7 @@ private:
 };
 
 // false: every circle that passes the end tests at P[a] and P[b] and runs
-// through P[m] is wider than maxradius, so the stretch a ... b is refused.
+// through P[m] is wider than maxradius, or than the radius on which P[a] and
+// P[b] span the smallest sweep, so the stretch a ... b is refused.
 bool radiusmoeglich(Punktspalte& xs, Punktspalte& ys, std::int32_t a, std::int32_t m,
                     std::int32_t b);
