@@ -60,9 +60,10 @@ void BM_kliner(benchmark::State& state)
 }
 BENCHMARK(BM_kliner);
 
-// Times the first try (argument 1: the nearest joint) or the second
-// (argument 2: the search for the least straying joint); the counters follow
-// both tries, the second where the first failed the callers' checks.
+// Times the first try (argument 1: the search for the least straying joint)
+// or the second (argument 2: the joint nearest the old junction); the
+// counters follow both tries, the second where the first failed the
+// callers' checks.
 void BM_runde(benchmark::State& state)
 {
     const bool zweiter = state.range(0) == 2;

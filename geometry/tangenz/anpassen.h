@@ -66,42 +66,28 @@ inline std::optional<Fernende> vomfernende(const Fernende& f, double rho, Punkt 
     return Fernende{neu, anfang};
 }
 
-// A line or an arc, for measuring how far new geometry strays.
-struct Element {
-    bool istbogen;
-    Punkt p1{}, p2{};
-    Bogen b{};
-};
-
-inline Element linie(Punkt p1, Punkt p2) { return {false, p1, p2, {}}; }
-inline Element bogen(const Bogen& b) { return {true, {}, {}, b}; }
-
-inline double abstand(Punkt p, const Element& e)
+// The distance of p from an arc: from its circle where p lies within its
+// span, else from the nearer end point.
+inline double abstand(Punkt p, const Bogen& b)
 {
-    if (e.istbogen) {
-        const Punkt v = p - e.b.mitte();
-        if (imbogen(e.b, winkel(v)))
-            return std::fabs(laenge(v) - e.b.r);
-        return std::min(laenge(p - e.b.anfang()), laenge(p - e.b.ende()));
-    }
-    const Punkt d = e.p2 - e.p1;
-    const double l2 = skalar(d, d);
-    const double t = l2 > 0 ? std::clamp(skalar(p - e.p1, d) / l2, 0.0, 1.0) : 0.0;
-    return laenge(p - (e.p1 + t * d));
+    const Punkt v = p - b.mitte();
+    if (imbogen(b, winkel(v)))
+        return std::fabs(laenge(v) - b.r);
+    return std::min(laenge(p - b.anfang()), laenge(p - b.ende()));
 }
 
-// The largest distance of a sample of the new elements from the old ones.
-inline double abweichung(std::initializer_list<Element> neu, std::initializer_list<Element> alt)
+// How far new arcs stray from the old ones: the largest distance of
+// proben + 1 points evenly spread along each new arc from the nearest old
+// arc.
+inline double abweichung(std::initializer_list<Bogen> neu, std::initializer_list<Bogen> alt,
+                         int proben)
 {
-    constexpr int proben = 32;
     double groesste = 0;
-    for (const Element& e : neu)
+    for (const Bogen& b : neu)
         for (int k = 0; k <= proben; ++k) {
-            const double t = double(k) / proben;
-            const Punkt p = e.istbogen ? e.b.punkt(e.b.a1 + t * e.b.bogenweite())
-                                       : e.p1 + t * (e.p2 - e.p1);
+            const Punkt p = b.punkt(b.a1 + (double(k) / proben) * b.bogenweite());
             double naechste = HUGE_VAL;
-            for (const Element& a : alt)
+            for (const Bogen& a : alt)
                 naechste = std::min(naechste, abstand(p, a));
             groesste = std::max(groesste, naechste);
         }

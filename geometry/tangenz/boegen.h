@@ -6,14 +6,15 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace tangenz {
 namespace {
 
-// How a routine picks the joint of the biarc: the one nearest the old
-// junction (first tries), or the one whose biarc strays least from the old
-// pair (second tries).
-enum class Wahl { naechste, geringste };
+// How a routine picks the joint of the biarc: the one whose biarc strays
+// least from the old pair (first tries), or the one nearest the old junction
+// (second tries).
+enum class Wahl { geringste, naechste };
 
 struct Paar {
     Fernende a, b;
@@ -120,13 +121,14 @@ inline std::optional<Paar> rundeboegen(const Bogen& a, const Bogen& b, int betra
         return biarc(fa, fb, k, naechst, drehung);
 
     // The least straying joint: the best of a coarse scan of the way and the
-    // nearest joint, refined by golden section between its neighbours.
-    const auto alt = {bogen(a), bogen(b)};
+    // nearest joint, refined by golden section between its neighbours. Nine
+    // points per arc judge a joint; a finer measure moves the choice little
+    // and costs in proportion.
+    constexpr int stufen = 8, proben = 8, goldschritte = 10;
     const auto guete = [&](double lambda) {
         const auto p = biarc(fa, fb, k, lambda, drehung);
-        return p ? abweichung({bogen(p->a.b), bogen(p->b.b)}, alt) : HUGE_VAL;
+        return p ? abweichung({p->a.b, p->b.b}, {a, b}, proben) : HUGE_VAL;
     };
-    constexpr int stufen = 16;
     double besterwert = naechst, besteguete = guete(naechst);
     double unten = 0, oben = 1;
     for (int i = 1; i < stufen; ++i) {
@@ -145,7 +147,7 @@ inline std::optional<Paar> rundeboegen(const Bogen& a, const Bogen& b, int betra
     constexpr double goldanteil = 0.3819660112501051;
     double x1 = unten + goldanteil * (oben - unten), x2 = oben - goldanteil * (oben - unten);
     double g1 = guete(x1), g2 = guete(x2);
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < goldschritte; ++i) {
         if (g1 <= g2) {
             oben = x2;
             x2 = x1;

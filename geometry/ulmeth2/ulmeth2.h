@@ -39,16 +39,17 @@
 
 #include <cstdint>
 
-// First try: the joint nearest the old junction point (the middle of the
-// two junction ends).
+// First try: the joint whose biarc strays least from the old arcs (largest
+// distance of 9 points evenly spread along each new arc): the best of 7
+// joints evenly spread along the joint circle between the far ends and the
+// joint nearest the old junction, refined by golden section between its
+// neighbours.
 KV_EXPORT void runde2b(double* acx, double* acy, double* ar, double* aa1, double* aa2,
                        double* bcx, double* bcy, double* br, double* ba1, double* ba2,
                        std::int16_t* err, std::int16_t* typ);
 
-// Second try: the joint whose biarc strays least from the old arcs
-// (largest distance of 33 samples per arc): the best of 15 joints evenly
-// spread along the joint circle between the far ends and the nearest joint,
-// refined by golden section between its neighbours.
+// Second try: the joint nearest the old junction point (the middle of the
+// two junction ends).
 KV_EXPORT void runde1b(double* acx, double* acy, double* ar, double* aa1, double* aa2,
                        double* bcx, double* bcy, double* br, double* ba1, double* ba2,
                        std::int16_t* err, std::int16_t* typ);
