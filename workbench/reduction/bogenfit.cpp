@@ -135,6 +135,15 @@ void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspa
     const std::int32_t n = last;
     std::int32_t a = first;
     Bogenreichweite reichweite;
+    // Stretches tried since the last progress step; a start vertex counts as
+    // many when its reach is sought.
+    std::int32_t arbeit = 0;
+    auto weiter = [&](std::int32_t laenge) {
+        arbeit = 0;
+        anzeige().label(bogenform, 5, zahlschreiben(laenge));
+        anzeige().ereignisse();
+        return stopflag != 1;
+    };
     while (a < n) {
         if (n - a == 1) {
             if (a >= 1)
@@ -151,22 +160,30 @@ void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspa
         std::int32_t von = n - a > kurzerlauf ? reichweite.gerade(xs, ys, a, n, t) : -1;
         if (von < 0)
             von = n - a > mittellauf ? reichweite.bestimme(xs, ys, a, n, t) : n;
+        arbeit += n - a > kurzerlauf ? 16 : 1;
+        // The first progress step from a lies above the reach: the plain fit
+        // takes it, so the fit may stop there too, once enough work is done.
+        const std::int32_t erster = a + (n - a) / fortschritt * fortschritt;
+        if (arbeit >= fortschritt && erster > von && erster - a >= 2 && !weiter(erster - a))
+            return;
         // The bounds weaken as the stretch shortens: once one lets a stretch
         // through, the shorter ones are left to the fit's own tests.
         bool bloecke = true, radien = true;
         for (std::int32_t b = von; b - a >= 2; --b) {
             const std::int32_t block = std::max(a + 2, b - std::max(sprung, (b - a) / 8) + 1);
             if (bloecke && reichweite.zuweit(xs, ys, a, block, b)) {
+                // A progress step inside the block is one the plain fit takes.
+                const std::int32_t schritt = b - (b - a) % fortschritt;
+                if (++arbeit >= fortschritt && schritt >= block && schritt - a >= 2 &&
+                    !weiter(schritt - a))
+                    return;
                 b = block;
                 continue;
             }
             bloecke = false;
-            if ((a - b) % fortschritt == 0) {
-                anzeige().label(bogenform, 5, zahlschreiben(b - a));
-                anzeige().ereignisse();
-                if (stopflag == 1)
-                    return;
-            }
+            if ((a - b) % fortschritt == 0 && !weiter(b - a))
+                return;
+            ++arbeit;
             const auto m = static_cast<std::int32_t>(std::nearbyint(a + (b - a) * 0.5));
             Kreis k;
             if (radien && radiusmoeglich(xs, ys, a, m, b))

@@ -360,9 +360,10 @@ TEST_F(Bogenfit, GrenzenDerVorgabenWieDasWoertlicheVerfahren)
     }
 }
 
-// The fit passes over stretches it would refuse, and over their progress
-// steps: every state it shows at a yield is one the plain fit shows there
-// too, in the same order, and its progress texts are among the plain fit's.
+// The fit passes over stretches it would refuse, and over most of their
+// progress steps: every state it shows at a yield is one the plain fit shows
+// there too, in the same order, and its progress texts are among the plain
+// fit's.
 TEST_F(Bogenfit, FortschrittIstEinTeilDesWoertlichen)
 {
     for (const auto& [name, p] : langelaeufe(1000)) {
@@ -392,6 +393,11 @@ TEST_F(Bogenfit, FortschrittIstEinTeilDesWoertlichen)
             ASSERT_LT(j, literal.size()) << name;
         }
         EXPECT_EQ(schnell.back(), literal.back()) << name;
+        // It still yields while it works: a few hundred new elements at most
+        // between two steps.
+        for (std::size_t i = 1; i < schnell.size(); ++i)
+            EXPECT_LE(schnell[i].nl + schnell[i].nb - schnell[i - 1].nl - schnell[i - 1].nb, 700)
+                << name;
         EXPECT_TRUE(std::includes(texte.begin(), texte.end(), schnelltexte.begin(),
                                   schnelltexte.end()))
             << name;
