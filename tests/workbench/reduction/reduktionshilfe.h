@@ -154,8 +154,8 @@ inline void zufallszeichnung(std::uint32_t saat, int konturen = 12)
 
 // Long runs of short lines, as digitised outlines and toolpaths give them:
 // zigzags, runs in line (on a slope no three vertices are exactly in line),
-// nearly straight and noisy lines, a spiral, a parabola with a vertex that is
-// no number, and a straight run with a bend.
+// nearly straight and noisy lines, flat arcs, a spiral, a parabola with a
+// vertex that is no number, and a straight run with a bend.
 // Each vertex k from 0 to linien, the noise a fixed function of k.
 inline std::vector<std::pair<const char*, std::vector<Punkt>>> langelaeufe(int linien)
 {
@@ -180,6 +180,13 @@ inline std::vector<std::pair<const char*, std::vector<Punkt>>> langelaeufe(int l
              return Punkt{r * std::cos(w), r * std::sin(w)};
          })},
         {"fein in Linie", lauf([](int k) { return Punkt{0.008 * k, 0.006 * k}; })},
+        // Flat arcs in steps of 0.01: the smallest sweep takes 17 and 350 steps.
+        {"Bogen 100 fein", lauf([](int k) {
+             return Punkt{100 * std::cos(1e-4 * k), 100 * std::sin(1e-4 * k)};
+         })},
+        {"Bogen 2000 fein", lauf([](int k) {
+             return Punkt{2000 * std::cos(5e-6 * k), 2000 * std::sin(5e-6 * k)};
+         })},
         {"mit Loch", lauf([linien](int k) {
              const double nan = std::numeric_limits<double>::quiet_NaN();
              return k == linien / 3 ? Punkt{nan, 1} : Punkt{0.1 * k, 0.001 * k * k};
