@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -135,6 +136,12 @@ void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspa
     const std::int32_t n = last;
     std::int32_t a = first;
     Bogenreichweite reichweite;
+    // gleichab[k]: the first of the vertices up to k that all equal P[k].
+    std::vector<std::int32_t> gleichab(std::size_t(n) + 1);
+    for (std::int32_t k = first; k <= n; ++k)
+        gleichab[std::size_t(k)] = k > first && xs[k] == xs[k - 1] && ys[k] == ys[k - 1]
+                                       ? gleichab[std::size_t(k - 1)]
+                                       : k;
     // Stretches tried since the last progress step; a start vertex counts as
     // many when its reach is sought.
     std::int32_t arbeit = 0;
@@ -184,6 +191,17 @@ void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspa
             if ((a - b) % fortschritt == 0 && !weiter(b - a))
                 return;
             ++arbeit;
+            if (xs[b] == xs[a] && ys[b] == ys[a]) {
+                // rech has no circle through two equal points: the stretch
+                // is refused, and so is every one ending on the same point.
+                const std::int32_t unten = std::max(a + 2, gleichab[std::size_t(b)]);
+                const std::int32_t schritt = b - (b - a) % fortschritt;
+                if (++arbeit >= fortschritt && schritt >= unten && schritt - a >= 2 &&
+                    schritt < b && !weiter(schritt - a))
+                    return;
+                b = unten;
+                continue;
+            }
             const auto m = static_cast<std::int32_t>(std::nearbyint(a + (b - a) * 0.5));
             Kreis k;
             if (radien && radiusmoeglich(xs, ys, a, m, b))

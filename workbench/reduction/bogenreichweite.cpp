@@ -39,6 +39,7 @@ constexpr std::int32_t dicht = 24;   // vertices taken one by one before thinnin
 constexpr std::size_t hoechstzellen = 256;
 constexpr int startzellen = 16;
 constexpr double fernab = 64 * endspiel;  // vertices whose direction from P[a] counts
+constexpr std::int32_t suchweite = 64;    // vertices searched for such a one
 
 bool endlich(double x, double y)
 {
@@ -181,8 +182,9 @@ bool Bogenreichweite::streifen(Punktspalte& xs, Punktspalte& ys, std::int32_t ba
         if (!endlich(ox_, oy_))
             return false;
     }
-    // The line runs through the first vertex far enough from P[basis].
-    for (std::int32_t k = basis + 1; !richtung_ && k <= bis; ++k) {
+    // The line runs through the first vertex far enough from P[basis], among
+    // the next few.
+    for (std::int32_t k = basis + 1; !richtung_ && k <= std::min(bis, basis + suchweite); ++k) {
         const double px = xs[k] - ox_, py = ys[k] - oy_;
         const double rho = std::sqrt(px * px + py * py);
         if (!std::isfinite(rho))

@@ -88,12 +88,12 @@ public:
     // unsicher(), which are left to the test itself.
     bool sicher(double x, double y) const
     {
+        if (!bezug_)
+            return true;  // nothing between but the start vertex again
         const double px = x - xi_, py = y - yi_;
         const double laenge = std::sqrt(px * px + py * py);
         if (rhomax_ > laenge - eta_)
             return false;
-        if (!bezug_)
-            return true;
         const double d = winkelab(std::atan2(py, px), richtung_);
         return lo_ <= d && d <= hi_;
     }

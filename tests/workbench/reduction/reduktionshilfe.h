@@ -12,6 +12,7 @@
 
 #include <bit>
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -155,7 +156,8 @@ inline void zufallszeichnung(std::uint32_t saat, int konturen = 12)
 // Long runs of short lines, as digitised outlines and toolpaths give them:
 // zigzags, runs in line (on a slope no three vertices are exactly in line),
 // nearly straight and noisy lines, flat arcs, a spiral, a parabola with a
-// vertex that is no number, and a straight run with a bend.
+// vertex that is no number, a vertex repeated throughout or for a third of the
+// run, and a straight run with a bend.
 // Each vertex k from 0 to linien, the noise a fixed function of k.
 inline std::vector<std::pair<const char*, std::vector<Punkt>>> langelaeufe(int linien)
 {
@@ -190,6 +192,11 @@ inline std::vector<std::pair<const char*, std::vector<Punkt>>> langelaeufe(int l
         {"mit Loch", lauf([linien](int k) {
              const double nan = std::numeric_limits<double>::quiet_NaN();
              return k == linien / 3 ? Punkt{nan, 1} : Punkt{0.1 * k, 0.001 * k * k};
+         })},
+        {"auf der Stelle", lauf([](int) { return Punkt{3, 4}; })},
+        {"mit Halt", lauf([linien](int k) {
+             const int h = std::min(k, linien / 3) + std::max(0, k - 2 * linien / 3);
+             return Punkt{0.1 * h, 0.001 * h * h};
          })},
         {"Knick", lauf([linien](int k) {
              const int h = linien / 2;
