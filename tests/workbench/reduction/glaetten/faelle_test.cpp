@@ -272,8 +272,9 @@ TEST_F(Faelle, ErsterRadiusAnLinieBogenEcke)
         tglattkopie = f.tol;
         rundelb();
         ASSERT_EQ(anzboegen, f.rund ? 2 : 1) << f.minradius << " " << f.tol;
-        if (f.rund)
+        if (f.rund) {
             EXPECT_EQ(bogr[1] == 3.0, f.eigenerradius);
+        }
     }
 }
 
@@ -289,8 +290,9 @@ TEST_F(Faelle, RundellEinVersuchBeiGrossemMinradius)
         neuelinie(50, 0, 50, 50, 0);
         rundell();
         ASSERT_EQ(anzboegen, mr == 10.0 ? 1 : 0) << mr;
-        if (anzboegen == 1)
+        if (anzboegen == 1) {
             EXPECT_EQ(bogr[0], 10.0);
+        }
     }
 }
 
