@@ -35,9 +35,10 @@
 // No result when θ is 0, the junction would reach or pass the line's far
 // end, the arc would sweep nothing or more than a half turn, or its radius
 // would leave 1/1000 … 1000 times the old one; and none unless the values
-// as written keep the line's direction and the far end's direction within
-// 1e-9 rad, meet at the junction and join there with a kink of at most
-// 1e-9.
+// as written turn the contour from the line to the arc's far end by the same
+// angle as before, kink included, keep the line's direction and the far
+// end's direction within 1e-9 rad, meet at the junction and join there with
+// a kink of at most 1e-9.
 //
 // bad := 0 with the result in the nine slots; bad := 1 for no result (no
 // junction, non-finite input, a radius that is not positive, a line of length

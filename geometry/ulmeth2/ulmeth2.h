@@ -27,9 +27,11 @@
 //
 // A try gives no result when the far ends coincide, or when an arc of its
 // biarc would sweep nothing or more than a half turn or leave 1/1000 … 1000
-// times its old radius; and none unless the values as written keep both far
-// ends' directions within 1e-9 rad, meet at the junction and join there with
-// a kink of at most 1e-9.
+// times its old radius; and none unless the values as written turn the
+// contour from far end to far end by the same angle as the old pair did,
+// kink included (not by a full turn more or less: that would be a loop),
+// keep both far ends' directions within 1e-9 rad, meet at the junction and
+// join there with a kink of at most 1e-9.
 //
 // err := 0 with the two reworked arcs in the ten slots; err := 1 for no
 // result (typ of another family, ends that do not meet, non-finite input, a
