@@ -35,8 +35,9 @@ void versprochen(const Verbindung& alt, const Verbindung& neu)
 // An arc that still runs the same way round keeps its far angle as given.
 void fernwinkel(const Bogen& alt, int altfern, const Bogen& neu, int neufern)
 {
-    if (altfern == neufern)
+    if (altfern == neufern) {
         EXPECT_EQ(altfern == 0 ? alt.a1 : alt.a2, neufern == 0 ? neu.a1 : neu.a2);
+    }
 }
 
 TEST(Ergebnis, KlinerKeepsFarEndsAndTheirDirections)

@@ -91,12 +91,15 @@ TEST(Fernende, KlinerJunctionCases)
             const double nachherlang = abstand(nl.x1, nl.y1, nl.x2, nl.y2);
             const bool gewendet = neu.j1 != alt.j1;
             EXPECT_EQ(gewendet, fall.erwartung == Erwartung::gewendet);
-            if (fall.erwartung == Erwartung::kuerzer)
+            if (fall.erwartung == Erwartung::kuerzer) {
                 EXPECT_LT(nachherlang, vorherlang);
-            if (fall.erwartung == Erwartung::laenger)
+            }
+            if (fall.erwartung == Erwartung::laenger) {
                 EXPECT_GT(nachherlang, vorherlang);
-            if (!gewendet)  // the far angle as given
+            }
+            if (!gewendet) {  // the far angle as given
                 EXPECT_EQ(amanfang ? nb.a2 : nb.a1, amanfang ? b.a2 : b.a1);
+            }
         }
 }
 
