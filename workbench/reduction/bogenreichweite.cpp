@@ -8,7 +8,8 @@
 // k = 1 / |C P[a]|, and with n the direction from P[a] to C a vertex p
 // (relative to P[a], |p| > t') lies within t' of it exactly when
 //   k (|p|^2 - t'^2) / 2  lies in  [p.n - t', p.n + t'],
-// t' being t plus the end slack and a rounding margin. The directions n are
+// t' being t plus the end slack and a rounding margin; on circles of radius
+// below t' the lower bound falls away. The directions n are
 // cut into cells; per cell the bounds of p.n give one interval of k per
 // vertex, and a cell whose intervals no longer meet holds no circle. When no
 // cell is left, or a vertex lies farther from P[a] than the widest sweep
@@ -108,6 +109,12 @@ std::int32_t Bogenreichweite::bestimme(Punktspalte& xs, Punktspalte& ys, std::in
                  (1 - marge);
     };
     reichtbis(kmin);
+    // Above this curvature (radius below every vertex's tk) the circles need
+    // only stay near enough, not far enough, from the vertices.
+    double kgrenz = std::numeric_limits<double>::infinity();
+    auto moeglich = [](double lo, double hi) {
+        return !(lo > hi + marge * (std::fabs(lo) + std::fabs(hi)));
+    };
 
     // Each vertex taken narrows what is possible; leaving some out only
     // weakens the bound, so beyond the first few they thin out.
@@ -121,6 +128,8 @@ std::int32_t Bogenreichweite::bestimme(Punktspalte& xs, Punktspalte& ys, std::in
         const double tk = t + endspiel + marge * (skala + rho);
         if (rho <= tk * (1 + 1e-3))
             continue;  // within tk of P[a], so of every circle through it
+        // A vertex's lower bound holds only on circles of radius tk or more.
+        kgrenz = std::min(kgrenz, 1 / tk);
 
         const double nenner = rho * rho - tk * tk;
         neu_.clear();
@@ -152,7 +161,8 @@ std::int32_t Bogenreichweite::bestimme(Punktspalte& xs, Punktspalte& ys, std::in
                     dmin = -rho;
                 c.lo = std::max(c.lo, 2 * (dmin - tk) / nenner);
                 c.hi = std::min(c.hi, 2 * (dmax + tk) / nenner);
-                if (!(c.lo > c.hi + marge * (std::fabs(c.lo) + std::fabs(c.hi))))
+                if (moeglich(c.lo, std::min(c.hi, kgrenz)) ||
+                    moeglich(std::max(kgrenz, kmin), c.hi))
                     neu_.push_back(c);
             }
         }
@@ -161,8 +171,8 @@ std::int32_t Bogenreichweite::bestimme(Punktspalte& xs, Punktspalte& ys, std::in
             return k - 1;
         double kklein = kmax;
         for (const Zelle& c : zellen_)
-            kklein = std::min(kklein, std::max(c.lo, kmin));
-        reichtbis(kklein);
+            kklein = std::min({kklein, c.lo, kgrenz});
+        reichtbis(std::max(kklein, kmin));
     }
 
     return n;

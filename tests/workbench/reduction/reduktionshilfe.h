@@ -155,7 +155,7 @@ inline void zufallszeichnung(std::uint32_t saat, int konturen = 12)
 
 // Long runs of short lines, as digitised outlines and toolpaths give them:
 // zigzags, runs in line (on a slope no three vertices are exactly in line),
-// nearly straight and noisy lines, flat arcs, a spiral, a parabola with a
+// nearly straight and noisy lines, flat arcs, a spiral, a small circle, a parabola with a
 // vertex that is no number, a vertex repeated throughout or for a third of the
 // run, and a straight run with a bend.
 // Each vertex k from 0 to linien, the noise a fixed function of k.
@@ -192,6 +192,9 @@ inline std::vector<std::pair<const char*, std::vector<Punkt>>> langelaeufe(int l
         {"mit Loch", lauf([linien](int k) {
              const double nan = std::numeric_limits<double>::quiet_NaN();
              return k == linien / 3 ? Punkt{nan, 1} : Punkt{0.1 * k, 0.001 * k * k};
+         })},
+        {"kleiner Kreis", lauf([](int k) {  // round and round, radius below T
+             return Punkt{0.15 * std::cos(0.05 * k), 0.15 * std::sin(0.05 * k)};
          })},
         {"auf der Stelle", lauf([](int) { return Punkt{3, 4}; })},
         {"mit Halt", lauf([linien](int k) {

@@ -313,7 +313,7 @@ TEST_F(Bogenfit, LangeLaeufeWieDasWoertlicheVerfahren)
     // At T 0.25 and 0.15 the zigzags' heights are exactly 2 T.
     for (const auto& [name, p] : langelaeufe(1000)) {
         for (double t : {0.2, 0.01, 0.25, std::nextafter(0.25, 0.0), std::nextafter(0.25, 1.0),
-                         0.15}) {
+                         0.15, 2.0}) {
             SetUp();
             tbogen = t;
             fit(p);
