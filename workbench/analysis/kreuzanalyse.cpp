@@ -60,19 +60,34 @@ public:
     {
     }
 
-    // False when the point does not fit (zuviel() says which table).
-    bool nimm(Punkt p, Paar paar)
+    // Whether the point is a repeat of one kept so far (or marked removed):
+    // then it is not kept wherever it comes later in the list.
+    bool wiederholung(Punkt p) const
     {
         if (p.x == entfernt || p.y == entfernt)
             return true;
-        if (std::isfinite(p.x) && std::isfinite(p.y)) {
-            const double cx = zelle(p.x), cy = zelle(p.y);
-            for (double dx : {-1.0, 0.0, 1.0})
-                for (double dy : {-1.0, 0.0, 1.0})
-                    for (std::int32_t q = kopf_[fach(cx + dx, cy + dy)]; q >= 0; q = weiter_[q])
-                        if (nah(punkte[std::size_t(q)], p))
-                            return true;
-        }
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return false;
+        // Repeats come in runs (many pairs through one point).
+        if (letzter_ < punkte.size() && nah(punkte[letzter_], p))
+            return true;
+        const double cx = zelle(p.x), cy = zelle(p.y);
+        for (double dx : {0.0, -1.0, 1.0})
+            for (double dy : {0.0, -1.0, 1.0})
+                for (std::int32_t q = kopf_[fach(cx + dx, cy + dy)]; q >= 0;
+                     q = weiter_[std::size_t(q)])
+                    if (nah(punkte[std::size_t(q)], p)) {
+                        letzter_ = std::size_t(q);
+                        return true;
+                    }
+        return false;
+    }
+
+    // False when the point does not fit (zuviel() says which table).
+    bool nimm(Punkt p, Paar paar)
+    {
+        if (wiederholung(p))
+            return true;
         ++(paar == Paar::linien ? linien_ : paar == Paar::boegen ? boegen_ : gemischt_);
         if (linien_ > freilinien_ || linien_ + gemischt_ + boegen_ > freilinien_ + freiboegen_) {
             ende_ = Teilung::linienvoll;
@@ -124,6 +139,7 @@ private:
     std::int64_t linien_ = 0, gemischt_ = 0, boegen_ = 0;
     Teilung ende_ = Teilung::fertig;
     std::vector<std::int32_t> kopf_, weiter_;
+    mutable std::size_t letzter_ = 0;  // the kept point the last repeat matched
 };
 
 // The points one element's pairs found, put in the order of the partners'
@@ -152,9 +168,13 @@ struct Funde {
         if (jb)
             f.push_back({j, 1, b});
     }
-    // False when a point did not fit.
+    // False when a point did not fit. Repeats of points kept before are
+    // dropped first, so only the new points need ordering.
     bool abgeben(Kreuzungen& k, Kreuzungen::Paar paar)
     {
+        f.erase(std::remove_if(f.begin(), f.end(),
+                               [&](const Fund& x) { return k.wiederholung(x.p); }),
+                f.end());
         std::sort(f.begin(), f.end(),
                   [](const Fund& a, const Fund& b) { return a.j != b.j ? a.j < b.j : a.k < b.k; });
         for (const Fund& x : f)

@@ -19,6 +19,12 @@ constexpr double endrand = 0.001;        // (arcs) the point's distance from the
 bool linieteilbar(std::int32_t i, double px, double py)
 {
     double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
+    // The point the test compares P with lies on the line up to rounding:
+    // P beyond the line's box by more than the tolerance cannot pass.
+    const double rand = 2 * linienrand + linienspiel(i);
+    if (px < std::min(x1, x2) - rand || px > std::max(x1, x2) + rand ||
+        py < std::min(y1, y2) - rand || py > std::max(y1, y2) + rand)
+        return false;
     double d1, d2, l;
     abstand(x1, y1, px, py, d1);
     abstand(x2, y2, px, py, d2);

@@ -35,10 +35,9 @@ Strecke linie(std::int32_t i);
 
 // One table's elements in uniform cells. A line is entered in the cells
 // along it, an arc in those of its box, each widened by its own room for
-// the intersection routines (see Teilraster::spiel). The cells are sized
-// from the bulk of the entries, so a few far-out ones cannot crowd the rest
-// into one cell; an entry beyond the grid sits in its border cells, and an
-// entry that is not finite in a list every query returns.
+// the intersection routines (see linienspiel). An entry beyond the grid's
+// first span sits in its border cells, and an entry that is not finite in a
+// list every query returns.
 class Zellgitter {
 public:
     Zellgitter() = default;
@@ -63,13 +62,27 @@ private:
     std::int64_t zeile(double v) const;
     template <class F>
     bool linienzellen(const Strecke& s, double rand, F&& f) const;
-    void eintragen(std::int32_t id, std::size_t zelle, bool weg);
-    void nimm(std::int32_t id, std::int32_t grenze, std::vector<std::int32_t>& aus);
+    std::size_t fach(std::uint64_t schluessel) const;
+    std::int32_t liste(std::uint64_t schluessel) const;  // -1: an empty cell
+    void eintragen(std::int32_t id, std::uint64_t schluessel, bool weg);
+    void nimm(std::int32_t id, std::int32_t grenze, std::vector<std::int32_t>& aus)
+    {
+        if (id < grenze && stempel_[std::size_t(id)] != runde_) {
+            stempel_[std::size_t(id)] = runde_;
+            aus.push_back(id);
+        }
+    }
     void neuerunde();
 
     double x0h_ = 0, y0h_ = 0, zelleh_ = 1;  // origin and cell size, halved
     std::int64_t nx_ = 1, ny_ = 1;
-    std::vector<std::vector<std::int32_t>> zellen_ = std::vector<std::vector<std::int32_t>>(1);
+    // The cells that hold entries, found by their number through open addressing.
+    struct Fach {
+        std::uint64_t schluessel = 0;
+        std::int32_t liste = -1;
+    };
+    std::vector<Fach> faecher_;
+    std::vector<std::vector<std::int32_t>> listen_;
     std::vector<std::int32_t> fern_;
     std::vector<std::uint32_t> stempel_;
     std::uint32_t runde_ = 0;
@@ -101,7 +114,7 @@ public:
 
     // Counts one unit of work; every 1000th yields to the event loop. True
     // when the pass must stop then.
-    bool takt();
+    bool takt() { return ++takte_ % 1000 == 0 && ereignisse(); }
 
     // Arcs with an angle above 360 or below 0: the arc scan of
     // teileelemente brings them into range one step per scan.
@@ -113,6 +126,7 @@ private:
     bool linienraster(bool abbrechbar);
     bool boegenraster(bool abbrechbar);
     void merke(std::int32_t j);
+    static bool ereignisse();
 
     Zellgitter linien_, boegen_;
     std::int32_t gebautlinien_ = 0, gebautboegen_ = 0;

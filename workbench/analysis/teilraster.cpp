@@ -15,10 +15,6 @@ namespace {
 constexpr double anteil = 1e-9;
 // Slack in cells for the rounding of a line's path through the cells.
 constexpr double zellschlupf = 1e-3;
-// Share of the entries on each side that may lie outside the bulk the cells
-// are sized for.
-constexpr double randanteil = 0.005;
-
 double groesste(std::initializer_list<double> werte)
 {
     double g = 0;
@@ -45,24 +41,10 @@ Kasten kastenvon(const Strecke& s)
             std::max(s.y1, s.y2)};
 }
 
-// One axis of the grid, in halves so that no difference overflows: the
-// span of the bulk of the centres (without the outer share on either side),
-// widened by its own width but not beyond the entries' full span.
-struct Achse {
-    double vonh, bish;
-};
-
-Achse achse(std::vector<double>& mitten, double voll_von, double voll_bis)
-{
-    const std::size_t n = mitten.size();
-    const std::size_t k = std::size_t(double(n) * randanteil);
-    std::nth_element(mitten.begin(), mitten.begin() + std::ptrdiff_t(k), mitten.end());
-    const double lo = mitten[k];
-    std::nth_element(mitten.begin(), mitten.begin() + std::ptrdiff_t(n - 1 - k), mitten.end());
-    const double hi = mitten[n - 1 - k];
-    const double breite = hi / 2 - lo / 2;
-    return {std::max(voll_von / 2, lo / 2 - breite), std::min(voll_bis / 2, hi / 2 + breite)};
-}
+// Entries a grid may hold per element before its cells are made coarser.
+constexpr double eintraegejeelement = 8;
+// Smallest cell: the passes' point queries reach 0.01 around the point anyway.
+constexpr double kleinstezelle = 0.01;
 
 }  // namespace
 
@@ -80,33 +62,41 @@ double punktspiel(Kasten k) { return anteil * groesste({k.xa, k.ya, k.xb, k.yb})
 
 Strecke linie(std::int32_t i) { return {linx1[i], liny1[i], linx2[i], liny2[i]}; }
 
+// Cells about as wide as the typical element, coarser only where that
+// would give too many entries, and kept only where they hold entries: the
+// grid's size then follows its entries, not the area they spread over, and a
+// few far-out entries crowd no one. In halves so that no difference overflows.
 Zellgitter::Zellgitter(const std::vector<Kasten>& kaesten)
 {
-    std::vector<double> mx, my;
+    std::vector<double> weiten;
     Kasten voll{INFINITY, INFINITY, -INFINITY, -INFINITY};
     for (const Kasten& k : kaesten)
         if (endlich(k)) {
-            mx.push_back(k.xa / 2 + k.xb / 2);
-            my.push_back(k.ya / 2 + k.yb / 2);
+            weiten.push_back(std::max(k.xb / 2 - k.xa / 2, k.yb / 2 - k.ya / 2));
             voll = {std::min(voll.xa, k.xa), std::min(voll.ya, k.ya), std::max(voll.xb, k.xb),
                     std::max(voll.yb, k.yb)};
         }
-    if (mx.empty())
+    if (weiten.empty())
         return;
-    const double n = double(mx.size());
-    const Achse ax = achse(mx, voll.xa, voll.xb), ay = achse(my, voll.ya, voll.yb);
-    const double bh = ax.bish - ax.vonh, hh = ay.bish - ay.vonh;
-    // About two entries per cell; along a thin drawing no more cells than entries.
-    double zh = std::max(std::sqrt(bh) * std::sqrt(hh) * std::sqrt(2 / n), std::max(bh, hh) * 2 / n);
-    if (!(zh > 0) || !std::isfinite(zh))
-        zh = std::max(bh, hh) > 0 ? std::max(bh, hh) : 1;
-    x0h_ = ax.vonh;
-    y0h_ = ay.vonh;
+    const std::size_t mitte = weiten.size() / 2;
+    std::nth_element(weiten.begin(), weiten.begin() + std::ptrdiff_t(mitte), weiten.end());
+    const double bh = voll.xb / 2 - voll.xa / 2, hh = voll.yb / 2 - voll.ya / 2;
+    // No more than 2^30 cells along an axis.
+    double zh = std::max({weiten[mitte], kleinstezelle / 2, std::max(bh, hh) / 1073741824.0});
+    auto eintraege = [&](double z) {
+        double e = 0;
+        for (const Kasten& k : kaesten)
+            if (endlich(k))
+                e += ((k.xb / 2 - k.xa / 2) / z + 2) * ((k.yb / 2 - k.ya / 2) / z + 2);
+        return e;
+    };
+    while (eintraege(zh) > eintraegejeelement * double(kaesten.size()) && std::isfinite(zh))
+        zh *= 2;
+    x0h_ = voll.xa / 2;
+    y0h_ = voll.ya / 2;
     zelleh_ = zh;
-    const double grenze = n + 1;
-    nx_ = std::int64_t(std::min(std::floor(bh / zh) + 1, grenze));
-    ny_ = std::int64_t(std::min(std::floor(hh / zh) + 1, grenze));
-    zellen_.assign(std::size_t(nx_ * ny_), {});
+    nx_ = std::int64_t(std::floor(bh / zh)) + 1;
+    ny_ = std::int64_t(std::floor(hh / zh)) + 1;
 }
 
 double Zellgitter::u(double x) const { return (x / 2 - x0h_) / zelleh_; }
@@ -164,30 +154,66 @@ bool Zellgitter::linienzellen(const Strecke& s, double rand, F&& f) const
             bis = std::min(bis, spalte(ub + m));
         }
         for (std::int64_t c = von; c <= bis; ++c)
-            f(std::size_t(r * nx_ + c));
+            f(std::uint64_t(r) * std::uint64_t(nx_) + std::uint64_t(c));
     }
     return true;
 }
 
-void Zellgitter::eintragen(std::int32_t id, std::size_t zelle, bool weg)
+std::size_t Zellgitter::fach(std::uint64_t schluessel) const
 {
-    std::vector<std::int32_t>& z = zellen_[zelle];
-    if (!weg) {
-        z.push_back(id);
+    const std::uint64_t h = schluessel * 0x9E3779B97F4A7C15ull;
+    return std::size_t((h ^ (h >> 31)) & (faecher_.size() - 1));
+}
+
+std::int32_t Zellgitter::liste(std::uint64_t schluessel) const
+{
+    if (faecher_.empty())
+        return -1;
+    for (std::size_t f = fach(schluessel);; f = (f + 1) & (faecher_.size() - 1))
+        if (faecher_[f].liste < 0 || faecher_[f].schluessel == schluessel)
+            return faecher_[f].liste;
+}
+
+void Zellgitter::eintragen(std::int32_t id, std::uint64_t schluessel, bool weg)
+{
+    if (weg) {
+        const std::int32_t l = liste(schluessel);
+        if (l < 0)
+            return;
+        std::vector<std::int32_t>& z = listen_[std::size_t(l)];
+        const auto it = std::find(z.begin(), z.end(), id);
+        if (it != z.end()) {
+            *it = z.back();
+            z.pop_back();
+        }
         return;
     }
-    const auto it = std::find(z.begin(), z.end(), id);
-    if (it != z.end()) {
-        *it = z.back();
-        z.pop_back();
+    if (2 * (listen_.size() + 1) > faecher_.size()) {
+        std::vector<Fach> alt(std::max<std::size_t>(64, 2 * faecher_.size()));
+        alt.swap(faecher_);
+        for (const Fach& f : alt)
+            if (f.liste >= 0) {
+                std::size_t g = fach(f.schluessel);
+                while (faecher_[g].liste >= 0)
+                    g = (g + 1) & (faecher_.size() - 1);
+                faecher_[g] = f;
+            }
     }
+    std::size_t f = fach(schluessel);
+    while (faecher_[f].liste >= 0 && faecher_[f].schluessel != schluessel)
+        f = (f + 1) & (faecher_.size() - 1);
+    if (faecher_[f].liste < 0) {
+        faecher_[f] = {schluessel, std::int32_t(listen_.size())};
+        listen_.emplace_back();
+    }
+    listen_[std::size_t(faecher_[f].liste)].push_back(id);
 }
 
 void Zellgitter::linie(std::int32_t id, const Strecke& s, double rand, bool weg)
 {
     if (!weg && std::size_t(id) >= stempel_.size())
         stempel_.resize(std::max<std::size_t>(std::size_t(id) + 1, 2 * stempel_.size()), 0);
-    if (linienzellen(s, rand, [&](std::size_t z) { eintragen(id, z, weg); }))
+    if (linienzellen(s, rand, [&](std::uint64_t z) { eintragen(id, z, weg); }))
         return;
     if (!weg)
         fern_.push_back(id);
@@ -203,7 +229,7 @@ void Zellgitter::kasten(std::int32_t id, Kasten k, double rand, bool weg)
     if (bereich(weiter(k, rand), b)) {
         for (std::int64_t r = b.ya; r <= b.yb; ++r)
             for (std::int64_t c = b.xa; c <= b.xb; ++c)
-                eintragen(id, std::size_t(r * nx_ + c), weg);
+                eintragen(id, std::uint64_t(r) * std::uint64_t(nx_) + std::uint64_t(c), weg);
         return;
     }
     if (!weg)
@@ -220,14 +246,6 @@ void Zellgitter::neuerunde()
     }
 }
 
-void Zellgitter::nimm(std::int32_t id, std::int32_t grenze, std::vector<std::int32_t>& aus)
-{
-    if (id < grenze && stempel_[std::size_t(id)] != runde_) {
-        stempel_[std::size_t(id)] = runde_;
-        aus.push_back(id);
-    }
-}
-
 void Zellgitter::suche(Kasten k, std::int32_t grenze, std::vector<std::int32_t>& aus)
 {
     aus.clear();
@@ -235,12 +253,18 @@ void Zellgitter::suche(Kasten k, std::int32_t grenze, std::vector<std::int32_t>&
     for (std::int32_t id : fern_)
         nimm(id, grenze, aus);
     Bereich b;
-    if (!bereich(k, b))
-        b = {0, 0, nx_ - 1, ny_ - 1};
+    if (!bereich(k, b)) {
+        for (const auto& z : listen_)
+            for (std::int32_t id : z)
+                nimm(id, grenze, aus);
+        return;
+    }
     for (std::int64_t r = b.ya; r <= b.yb; ++r)
         for (std::int64_t c = b.xa; c <= b.xb; ++c)
-            for (std::int32_t id : zellen_[std::size_t(r * nx_ + c)])
-                nimm(id, grenze, aus);
+            if (const std::int32_t l = liste(std::uint64_t(r) * std::uint64_t(nx_) + std::uint64_t(c));
+                l >= 0)
+                for (std::int32_t id : listen_[std::size_t(l)])
+                    nimm(id, grenze, aus);
 }
 
 void Zellgitter::suche(const Strecke& s, double rand, std::int32_t grenze,
@@ -250,13 +274,15 @@ void Zellgitter::suche(const Strecke& s, double rand, std::int32_t grenze,
     neuerunde();
     for (std::int32_t id : fern_)
         nimm(id, grenze, aus);
-    auto zelle = [&](std::size_t z) {
-        for (std::int32_t id : zellen_[z])
-            nimm(id, grenze, aus);
+    auto besuche = [&](std::uint64_t schluessel) {
+        if (const std::int32_t l = liste(schluessel); l >= 0)
+            for (std::int32_t id : listen_[std::size_t(l)])
+                nimm(id, grenze, aus);
     };
-    if (!linienzellen(s, rand, zelle))
-        for (std::size_t z = 0; z < zellen_.size(); ++z)
-            zelle(z);
+    if (!linienzellen(s, rand, besuche))
+        for (const auto& z : listen_)
+            for (std::int32_t id : z)
+                nimm(id, grenze, aus);
 }
 
 Teilraster::Teilraster()
@@ -376,10 +402,8 @@ const std::vector<std::int32_t>& Teilraster::boegenbeibogen(std::int32_t j, std:
     return liste_;
 }
 
-bool Teilraster::takt()
+bool Teilraster::ereignisse()
 {
-    if (++takte_ % 1000 != 0)
-        return false;
     anzeige().ereignisse();
     return stopflag == 1;
 }
