@@ -65,9 +65,10 @@ double kleinsterradius(double s1, double s2, double s3, double flaeche, double h
 // radius on which that chord spans the smallest sweep.
 bool zuweitfuer(double radius, double d, double sehnelo = 0, double sehnehi = 0)
 {
+    static const double halbsinus = std::sin((kleinstersweep - 1e-9) / 2);
     double groesst = maxradius;
     if (sehnelo > 4 * d)
-        groesst = std::min(groesst, (sehnehi + 2 * d) / (2 * std::sin((kleinstersweep - 1e-9) / 2)));
+        groesst = std::min(groesst, (sehnehi + 2 * d) / (2 * halbsinus));
     return radius > groesst * (1 + marge) + d;
 }
 
