@@ -161,8 +161,8 @@ void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspa
         }
         // Longest stretch from a first; shortened until an arc fits or one
         // segment is left. Stretches beyond the reach, or whose circle must be
-        // wider than maxradius, would be refused: they are passed over
-        // together with their progress steps.
+        // too wide, would be refused: they are passed over, and of their
+        // progress steps only enough are kept to let the event loop run.
         bool bogengefunden = false;
         std::int32_t von = n - a > kurzerlauf ? reichweite.gerade(xs, ys, a, n, t) : -1;
         if (von < 0)
