@@ -71,15 +71,25 @@ public:
         // Repeats come in runs (many pairs through one point).
         if (letzter_ < punkte.size() && nah(punkte[letzter_], p))
             return true;
-        const double cx = zelle(p.x), cy = zelle(p.y);
-        for (double dx : {0.0, -1.0, 1.0})
-            for (double dy : {0.0, -1.0, 1.0})
-                for (std::int32_t q = kopf_[fach(cx + dx, cy + dy)]; q >= 0;
+        // A partner lies less than half a cell away: in the neighbouring
+        // column (row) on the side of the cell's middle the point lies on,
+        // both near the middle.
+        const double ux = p.x / (2 * kreuzrand), uy = p.y / (2 * kreuzrand);
+        const double cx = std::floor(ux) + 0.0, cy = std::floor(uy) + 0.0;
+        const double fx = ux - cx, fy = uy - cy;
+        const double sx[3] = {0.0, fx < 0.51 ? -1.0 : 0.0, fx > 0.49 ? 1.0 : 0.0};
+        const double sy[3] = {0.0, fy < 0.51 ? -1.0 : 0.0, fy > 0.49 ? 1.0 : 0.0};
+        for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b) {
+                if ((a > 0 && sx[a] == 0) || (b > 0 && sy[b] == 0))
+                    continue;
+                for (std::int32_t q = kopf_[fach(cx + sx[a], cy + sy[b])]; q >= 0;
                      q = weiter_[std::size_t(q)])
                     if (nah(punkte[std::size_t(q)], p)) {
                         letzter_ = std::size_t(q);
                         return true;
                     }
+            }
         return false;
     }
 
@@ -118,8 +128,11 @@ private:
         std::uint64_t a, b;
         std::memcpy(&a, &cx, sizeof a);
         std::memcpy(&b, &cy, sizeof b);
-        const std::uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full);
-        return std::size_t((h ^ (h >> 29)) & (kopf_.size() - 1));
+        // Cell numbers as doubles differ in their high bits: mix them all down.
+        std::uint64_t h = a ^ (b * 0x9E3779B97F4A7C15ull);
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+        return std::size_t((h ^ (h >> 31)) & (kopf_.size() - 1));
     }
     void einhaengen(std::size_t k)
     {

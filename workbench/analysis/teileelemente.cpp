@@ -97,7 +97,7 @@ Teilung boegen(Teilraster& t, double px, double py)
             const std::int32_t j = offen[p];
             bool draussen = false;
             if (t.ausserhalb.count(j)) {
-                const Kasten alt = bogenkasten(j);
+                const Kreisbogen alt = bogenlage(j);
                 insbereich(boga1[j]);
                 insbereich(boga2[j]);
                 draussen = ausserhalb(boga1[j]) || ausserhalb(boga2[j]);

@@ -54,9 +54,13 @@ Kasten linienkasten(std::int32_t i)
     return k;
 }
 
-Kasten bogenkasten(std::int32_t j)
+Kreisbogen bogenlage(std::int32_t j) { return {bogcx[j], bogcy[j], bogr[j], boga1[j], boga2[j]}; }
+
+Kasten bogenkasten(std::int32_t j) { return bogenkasten(bogenlage(j)); }
+
+Kasten bogenkasten(const Kreisbogen& b)
 {
-    const double cx = bogcx[j], cy = bogcy[j], r = bogr[j], a1 = boga1[j], a2 = boga2[j];
+    const double cx = b.cx, cy = b.cy, r = b.r, a1 = b.a1, a2 = b.a2;
     const double ra = std::fabs(r);
     if (!(r > 0) || !imbereich(a1) || !imbereich(a2) || a1 == a2)
         return {cx - ra, cy - ra, cx + ra, cy + ra};
@@ -101,7 +105,7 @@ bool teilebogen(Teilraster& t, std::int32_t j, double w)
     if (anzboegen >= maxboegen)
         return false;
     const std::int32_t neu = anzboegen;
-    const Kasten alt = bogenkasten(j);
+    const Kreisbogen alt = bogenlage(j);
     const double a1 = boga1[j] * gradinrad, a2 = boga2[j] * gradinrad;
     neuerbogen(bogcx[j], bogcy[j], bogr[j], w * radingrad, a2 * radingrad, bogtag[j]);
     bogsel[neu] = bogsel[j];

@@ -24,8 +24,14 @@ struct Kasten {
 
 // The box of line i.
 Kasten linienkasten(std::int32_t i);
-// A box holding every point of arc j, its end points and, for angles outside
-// 0 … 360, a negative or zero radius or equal angles, its whole circle.
+// An arc as stored: centre, radius, angles in degrees.
+struct Kreisbogen {
+    double cx, cy, r, a1, a2;
+};
+Kreisbogen bogenlage(std::int32_t j);
+// A box holding every point of the arc, its end points and, for angles
+// outside 0 … 360, a negative or zero radius or equal angles, its whole circle.
+Kasten bogenkasten(const Kreisbogen& b);
 Kasten bogenkasten(std::int32_t j);
 
 struct Strecke {
@@ -34,22 +40,25 @@ struct Strecke {
 Strecke linie(std::int32_t i);
 
 // One table's elements in uniform cells. A line is entered in the cells
-// along it, an arc in those of its box, each widened by its own room for
+// along it, an arc in those of the boxes of its pieces, each widened by its own room for
 // the intersection routines (see linienspiel). An entry beyond the grid's
 // first span sits in its border cells, and an entry that is not finite in a
 // list every query returns.
 class Zellgitter {
 public:
     Zellgitter() = default;
-    Zellgitter(const std::vector<Kasten>& kaesten);
+    // Sized for the elements of these boxes.
+    explicit Zellgitter(const std::vector<Kasten>& kaesten);
 
+    // Enters (weg: removes, given as it was entered) an element.
     void linie(std::int32_t id, const Strecke& s, double rand, bool weg = false);
-    void kasten(std::int32_t id, Kasten k, double rand, bool weg = false);
+    void bogen(std::int32_t id, const Kreisbogen& b, double rand, bool weg = false);
 
     // The entries in the cells of a box or of a widened line, each once,
     // below `grenze`, in no particular order.
     void suche(Kasten k, std::int32_t grenze, std::vector<std::int32_t>& aus);
     void suche(const Strecke& s, double rand, std::int32_t grenze, std::vector<std::int32_t>& aus);
+    void suche(const Kreisbogen& b, double rand, std::int32_t grenze, std::vector<std::int32_t>& aus);
 
 private:
     struct Bereich {
@@ -62,6 +71,12 @@ private:
     std::int64_t zeile(double v) const;
     template <class F>
     bool linienzellen(const Strecke& s, double rand, F&& f) const;
+    template <class F>
+    bool bogenzellen(const Kreisbogen& b, double rand, F&& f) const;
+    template <class F>
+    void eintrag(std::int32_t id, bool weg, F&& zellen);
+    template <class F>
+    void abfrage(std::int32_t grenze, std::vector<std::int32_t>& aus, F&& zellen);
     std::size_t fach(std::uint64_t schluessel) const;
     std::int32_t liste(std::uint64_t schluessel) const;  // -1: an empty cell
     void eintragen(std::int32_t id, std::uint64_t schluessel, bool weg);
@@ -99,7 +114,7 @@ public:
     void bogenneu(std::int32_t j);
     // Element i / j has changed; `alt` is what it was.
     void linieaendern(std::int32_t i, const Strecke& alt);
-    void bogenaendern(std::int32_t j, const Kasten& alt);
+    void bogenaendern(std::int32_t j, const Kreisbogen& alt);
 
     // Lines / arcs below `grenze` that may hold a point of the box widened by
     // the room for rounding at its magnitude; each once, in no particular

@@ -2,6 +2,7 @@
 #include "workbench/analysis/teilen.h"
 
 #include "workbench/model/anzeige.h"
+#include "workbench/model/konstanten.h"
 #include "workbench/model/tabellen.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ Kasten kastenvon(const Strecke& s)
 }
 
 // Entries a grid may hold per element before its cells are made coarser.
-constexpr double eintraegejeelement = 8;
+constexpr double eintraegejeelement = 16;
 // Smallest cell: the passes' point queries reach 0.01 around the point anyway.
 constexpr double kleinstezelle = 0.01;
 
@@ -62,10 +63,10 @@ double punktspiel(Kasten k) { return anteil * groesste({k.xa, k.ya, k.xb, k.yb})
 
 Strecke linie(std::int32_t i) { return {linx1[i], liny1[i], linx2[i], liny2[i]}; }
 
-// Cells about as wide as the typical element, coarser only where that
-// would give too many entries, and kept only where they hold entries: the
-// grid's size then follows its entries, not the area they spread over, and a
-// few far-out entries crowd no one. In halves so that no difference overflows.
+// Cells about an eighth as wide as the typical element (entered only along
+// its path), coarser only where that would give too many entries, and kept only where they hold entries: the grid's size then
+// follows its entries, not the area they spread over, and a few far-out
+// entries crowd no one. In halves so that no difference overflows.
 Zellgitter::Zellgitter(const std::vector<Kasten>& kaesten)
 {
     std::vector<double> weiten;
@@ -82,15 +83,19 @@ Zellgitter::Zellgitter(const std::vector<Kasten>& kaesten)
     std::nth_element(weiten.begin(), weiten.begin() + std::ptrdiff_t(mitte), weiten.end());
     const double bh = voll.xb / 2 - voll.xa / 2, hh = voll.yb / 2 - voll.ya / 2;
     // No more than 2^30 cells along an axis.
-    double zh = std::max({weiten[mitte], kleinstezelle / 2, std::max(bh, hh) / 1073741824.0});
+    double zh = std::max({weiten[mitte] / 8, kleinstezelle / 2,
+                          std::max(bh, hh) / 1073741824.0});
     auto eintraege = [&](double z) {
         double e = 0;
         for (const Kasten& k : kaesten)
-            if (endlich(k))
-                e += ((k.xb / 2 - k.xa / 2) / z + 2) * ((k.yb / 2 - k.ya / 2) / z + 2);
+            if (endlich(k)) {
+                const double b = (k.xb / 2 - k.xa / 2) / z, h = (k.yb / 2 - k.ya / 2) / z;
+                e += 2 * (b + h + 2);
+            }
         return e;
     };
-    while (eintraege(zh) > eintraegejeelement * double(kaesten.size()) && std::isfinite(zh))
+    const double budget = eintraegejeelement * double(kaesten.size());
+    while (eintraege(zh) > budget && std::isfinite(zh))
         zh *= 2;
     x0h_ = voll.xa / 2;
     y0h_ = voll.ya / 2;
@@ -209,11 +214,47 @@ void Zellgitter::eintragen(std::int32_t id, std::uint64_t schluessel, bool weg)
     listen_[std::size_t(faecher_[f].liste)].push_back(id);
 }
 
-void Zellgitter::linie(std::int32_t id, const Strecke& s, double rand, bool weg)
+// The pieces of an arc, each about two cells long, by their boxes; an arc
+// the box rule gives its whole circle, or within two cells, by its box.
+template <class F>
+bool Zellgitter::bogenzellen(const Kreisbogen& b, double rand, F&& f) const
+{
+    auto zellen = [&](const Bereich& g) {
+        for (std::int64_t r = g.ya; r <= g.yb; ++r)
+            for (std::int64_t c = g.xa; c <= g.xb; ++c)
+                f(std::uint64_t(r) * std::uint64_t(nx_) + std::uint64_t(c));
+    };
+    Bereich g;
+    if (!bereich(weiter(bogenkasten(b), rand), g))
+        return false;
+    const bool teilbar = b.r > 0 && b.a1 >= 0 && b.a1 <= 360 && b.a2 >= 0 && b.a2 <= 360 &&
+                         b.a1 != b.a2 && (g.xb - g.xa > 1 || g.yb - g.ya > 1);
+    const double d = b.a1 < b.a2 ? b.a2 - b.a1 : b.a2 + 360 - b.a1;
+    const double laenge = teilbar ? b.r * (d * gradinrad) / 2 / zelleh_ : 0;  // in cells
+    const std::int32_t stuecke = std::int32_t(std::clamp(std::ceil(laenge / 2), 1.0, 64.0));
+    if (stuecke == 1) {
+        zellen(g);
+        return true;
+    }
+    double von = b.a1;
+    for (std::int32_t k = 1; k <= stuecke; ++k) {
+        double bis = k == stuecke ? b.a2 : b.a1 + d * k / stuecke;
+        if (bis > 360)
+            bis -= 360;
+        Bereich s;
+        if (bereich(weiter(bogenkasten({b.cx, b.cy, b.r, von, bis}), rand), s))
+            zellen(s);
+        von = bis;
+    }
+    return true;
+}
+
+template <class F>
+void Zellgitter::eintrag(std::int32_t id, bool weg, F&& zellen)
 {
     if (!weg && std::size_t(id) >= stempel_.size())
         stempel_.resize(std::max<std::size_t>(std::size_t(id) + 1, 2 * stempel_.size()), 0);
-    if (linienzellen(s, rand, [&](std::uint64_t z) { eintragen(id, z, weg); }))
+    if (zellen([&](std::uint64_t z) { eintragen(id, z, weg); }))
         return;
     if (!weg)
         fern_.push_back(id);
@@ -221,21 +262,14 @@ void Zellgitter::linie(std::int32_t id, const Strecke& s, double rand, bool weg)
         fern_.erase(it);
 }
 
-void Zellgitter::kasten(std::int32_t id, Kasten k, double rand, bool weg)
+void Zellgitter::linie(std::int32_t id, const Strecke& s, double rand, bool weg)
 {
-    if (!weg && std::size_t(id) >= stempel_.size())
-        stempel_.resize(std::max<std::size_t>(std::size_t(id) + 1, 2 * stempel_.size()), 0);
-    Bereich b;
-    if (bereich(weiter(k, rand), b)) {
-        for (std::int64_t r = b.ya; r <= b.yb; ++r)
-            for (std::int64_t c = b.xa; c <= b.xb; ++c)
-                eintragen(id, std::uint64_t(r) * std::uint64_t(nx_) + std::uint64_t(c), weg);
-        return;
-    }
-    if (!weg)
-        fern_.push_back(id);
-    else if (const auto it = std::find(fern_.begin(), fern_.end(), id); it != fern_.end())
-        fern_.erase(it);
+    eintrag(id, weg, [&](auto&& f) { return linienzellen(s, rand, f); });
+}
+
+void Zellgitter::bogen(std::int32_t id, const Kreisbogen& b, double rand, bool weg)
+{
+    eintrag(id, weg, [&](auto&& f) { return bogenzellen(b, rand, f); });
 }
 
 void Zellgitter::neuerunde()
@@ -267,8 +301,10 @@ void Zellgitter::suche(Kasten k, std::int32_t grenze, std::vector<std::int32_t>&
                     nimm(id, grenze, aus);
 }
 
-void Zellgitter::suche(const Strecke& s, double rand, std::int32_t grenze,
-                       std::vector<std::int32_t>& aus)
+// The entries of the cells `zellen` calls back with; of every cell when it
+// cannot (an element that is not finite).
+template <class F>
+void Zellgitter::abfrage(std::int32_t grenze, std::vector<std::int32_t>& aus, F&& zellen)
 {
     aus.clear();
     neuerunde();
@@ -279,10 +315,22 @@ void Zellgitter::suche(const Strecke& s, double rand, std::int32_t grenze,
             for (std::int32_t id : listen_[std::size_t(l)])
                 nimm(id, grenze, aus);
     };
-    if (!linienzellen(s, rand, besuche))
+    if (!zellen(besuche))
         for (const auto& z : listen_)
             for (std::int32_t id : z)
                 nimm(id, grenze, aus);
+}
+
+void Zellgitter::suche(const Strecke& s, double rand, std::int32_t grenze,
+                       std::vector<std::int32_t>& aus)
+{
+    abfrage(grenze, aus, [&](auto&& f) { return linienzellen(s, rand, f); });
+}
+
+void Zellgitter::suche(const Kreisbogen& b, double rand, std::int32_t grenze,
+                       std::vector<std::int32_t>& aus)
+{
+    abfrage(grenze, aus, [&](auto&& f) { return bogenzellen(b, rand, f); });
 }
 
 Teilraster::Teilraster()
@@ -327,7 +375,7 @@ bool Teilraster::boegenraster(bool abbrechbar)
             if (abbrechbar && stopflag == 1)
                 return false;
         }
-        boegen_.kasten(j, kaesten[std::size_t(j)], bogenspiel(j));
+        boegen_.bogen(j, bogenlage(j), bogenspiel(j));
     }
     return true;
 }
@@ -355,7 +403,7 @@ void Teilraster::bogenneu(std::int32_t j)
         boegenraster(false);
         return;
     }
-    boegen_.kasten(j, bogenkasten(j), bogenspiel(j));
+    boegen_.bogen(j, bogenlage(j), bogenspiel(j));
 }
 
 void Teilraster::linieaendern(std::int32_t i, const Strecke& alt)
@@ -365,11 +413,11 @@ void Teilraster::linieaendern(std::int32_t i, const Strecke& alt)
 }
 
 // Centre and radius stay, so the room does too.
-void Teilraster::bogenaendern(std::int32_t j, const Kasten& alt)
+void Teilraster::bogenaendern(std::int32_t j, const Kreisbogen& alt)
 {
     merke(j);
-    boegen_.kasten(j, alt, bogenspiel(j), true);
-    boegen_.kasten(j, bogenkasten(j), bogenspiel(j));
+    boegen_.bogen(j, alt, bogenspiel(j), true);
+    boegen_.bogen(j, bogenlage(j), bogenspiel(j));
 }
 
 const std::vector<std::int32_t>& Teilraster::linien(Kasten k, std::int32_t grenze)
@@ -398,7 +446,7 @@ const std::vector<std::int32_t>& Teilraster::boegenbeilinie(std::int32_t i, std:
 
 const std::vector<std::int32_t>& Teilraster::boegenbeibogen(std::int32_t j, std::int32_t grenze)
 {
-    boegen_.suche(weiter(bogenkasten(j), bogenspiel(j)), grenze, liste_);
+    boegen_.suche(bogenlage(j), bogenspiel(j), grenze, liste_);
     return liste_;
 }
 
