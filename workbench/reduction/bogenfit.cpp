@@ -82,6 +82,12 @@ void bogen(const Kreis& k, Punktspalte& xs, Punktspalte& ys, std::int32_t a, std
         linie(xs, ys, i, tag);
 }
 
+// The vertex whose circle the stretch a ... b is fitted through.
+std::int32_t mitte(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(std::nearbyint(a + (b - a) * 0.5));
+}
+
 // The stretch P[a] ... P[b] as one arc, the circle through P[m].
 bool passt(Punktspalte& xs, Punktspalte& ys, std::int32_t a, std::int32_t b, std::int32_t m,
            Kreis& k, double& t)
@@ -173,36 +179,52 @@ void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspa
         const std::int32_t erster = a + (n - a) / fortschritt * fortschritt;
         if (arbeit >= fortschritt && erster > von && erster - a >= 2 && !weiter(erster - a))
             return;
+        // Passes over the stretches ending at unten ... b, all of them
+        // refused; a progress step among them is one the plain fit takes
+        // (b's own already taken when gezeigt). false: stopped.
+        auto ueber = [&](std::int32_t& b, std::int32_t unten, bool gezeigt) {
+            const std::int32_t schritt = b - (b - a) % fortschritt;
+            if (++arbeit >= fortschritt && schritt >= unten && schritt - a >= 2 &&
+                (!gezeigt || schritt < b) && !weiter(schritt - a))
+                return false;
+            b = unten;
+            return true;
+        };
         // The bounds weaken as the stretch shortens: once one lets a stretch
         // through, the shorter ones are left to the fit's own tests.
         bool bloecke = true, radien = true;
         for (std::int32_t b = von; b - a >= 2; --b) {
             const std::int32_t block = std::max(a + 2, b - std::max(sprung, (b - a) / 8) + 1);
             if (bloecke && reichweite.zuweit(xs, ys, a, block, b)) {
-                // A progress step inside the block is one the plain fit takes.
-                const std::int32_t schritt = b - (b - a) % fortschritt;
-                if (++arbeit >= fortschritt && schritt >= block && schritt - a >= 2 &&
-                    !weiter(schritt - a))
+                if (!ueber(b, block, false))
                     return;
-                b = block;
                 continue;
             }
             bloecke = false;
             if ((a - b) % fortschritt == 0 && !weiter(b - a))
                 return;
             ++arbeit;
+            // rech has no circle through two equal points: such a stretch is
+            // refused, and so are the shorter ones whose points stay equal.
+            const auto m = mitte(a, b);
             if (xs[b] == xs[a] && ys[b] == ys[a]) {
-                // rech has no circle through two equal points: the stretch
-                // is refused, and so is every one ending on the same point.
-                const std::int32_t unten = std::max(a + 2, gleichab[std::size_t(b)]);
-                const std::int32_t schritt = b - (b - a) % fortschritt;
-                if (++arbeit >= fortschritt && schritt >= unten && schritt - a >= 2 &&
-                    schritt < b && !weiter(schritt - a))
+                if (!ueber(b, std::max(a + 2, gleichab[std::size_t(b)]), true))
                     return;
-                b = unten;
                 continue;
             }
-            const auto m = static_cast<std::int32_t>(std::nearbyint(a + (b - a) * 0.5));
+            if (gleichab[std::size_t(m)] <= a) {  // P[a] ... P[m] all one point
+                if (!ueber(b, a + 2, true))
+                    return;
+                continue;
+            }
+            if (gleichab[std::size_t(b)] <= m) {  // P[m] ... P[b] all one point
+                std::int32_t unten = std::max(a + 2, 2 * gleichab[std::size_t(b)] - a - 1);
+                while (mitte(a, unten) < gleichab[std::size_t(b)])
+                    ++unten;
+                if (!ueber(b, unten, true))
+                    return;
+                continue;
+            }
             Kreis k;
             if (radien && radiusmoeglich(xs, ys, a, m, b))
                 radien = false;

@@ -113,6 +113,7 @@ std::int32_t Bogenreichweite::bestimme(Punktspalte& xs, Punktspalte& ys, std::in
     // Above this curvature (radius below every vertex's tk) the circles need
     // only stay near enough, not far enough, from the vertices.
     double kgrenz = std::numeric_limits<double>::infinity();
+    double zuletztx = 0, zuletzty = 0;
     auto moeglich = [](double lo, double hi) {
         return !(lo > hi + marge * (std::fabs(lo) + std::fabs(hi)));
     };
@@ -129,6 +130,11 @@ std::int32_t Bogenreichweite::bestimme(Punktspalte& xs, Punktspalte& ys, std::in
         const double tk = t + endspiel + marge * (skala + rho);
         if (rho <= tk * (1 + 1e-3))
             continue;  // within tk of P[a], so of every circle through it
+        // A vertex close to the last one taken adds little: left out.
+        if (std::fabs(px - zuletztx) + std::fabs(py - zuletzty) < tk / 2)
+            continue;
+        zuletztx = px;
+        zuletzty = py;
         // A vertex's lower bound holds only on circles of radius tk or more.
         kgrenz = std::min(kgrenz, 1 / tk);
 

@@ -64,12 +64,23 @@ public:
         const double px = x - xi_, py = y - yi_;
         if (px == 0 && py == 0)
             return;  // the start vertex again: it passes on every chord
+        if (letzte_ && x == letztx_ && y == letzty_) {
+            if (letzteunsicher_)
+                unsicher_.push_back(j);
+            return;  // the last vertex again: nothing new
+        }
+        rhovor_ = std::max(rhovor_, rholetzt_);
+        letzte_ = true;
+        letztx_ = x;
+        letzty_ = y;
+        rholetzt_ = 0;
         const double rho = std::sqrt(px * px + py * py);
-        if (rho < 100 * eta_) {
+        letzteunsicher_ = rho < 100 * eta_;
+        if (letzteunsicher_) {
             unsicher_.push_back(j);
             return;
         }
-        rhomax_ = std::max(rhomax_, rho);
+        rholetzt_ = rho;
         const double w = std::atan2(py, px);
         const double h = rho <= tc_ ? rechtwinkel : std::min(std::asin(tc_ / rho), rechtwinkel);
         if (!bezug_) {
@@ -92,7 +103,9 @@ public:
             return true;  // nothing between but the start vertex again
         const double px = x - xi_, py = y - yi_;
         const double laenge = std::sqrt(px * px + py * py);
-        if (rhomax_ > laenge - eta_)
+        // Vertices on the chord's end pass however far it lies.
+        const bool amende = letzte_ && x == letztx_ && y == letzty_;
+        if ((amende ? rhovor_ : std::max(rhovor_, rholetzt_)) > laenge - eta_)
             return false;
         const double d = winkelab(std::atan2(py, px), richtung_);
         return lo_ <= d && d <= hi_;
@@ -103,7 +116,11 @@ public:
 private:
     double xi_, yi_, tc_, eta_;
     bool bezug_ = false;
-    double richtung_ = 0, lo_ = 0, hi_ = 0, rhomax_ = 0;
+    double richtung_ = 0, lo_ = 0, hi_ = 0;
+    // The latest vertex that differs from the one before it, and the largest
+    // distance from P[i] of those before its repeats and of it.
+    bool letzte_ = false, letzteunsicher_ = false;
+    double letztx_ = 0, letzty_ = 0, rhovor_ = 0, rholetzt_ = 0;
     std::vector<std::int32_t> unsicher_;
 };
 
