@@ -23,7 +23,12 @@
 
 namespace {
 
-Form16* form = nullptr;
+// The main window with its drawing box reachable.
+struct Malform : Form16 {
+    using Form16::bild1;
+};
+
+Malform* form = nullptr;
 int geladen = 0;   // which drawing the tables hold: 1 short elements, 2 realistic
 
 void vorbereiten(int zeichnung)
@@ -39,7 +44,7 @@ void vorbereiten(int zeichnung)
         static char* argv[] = {name, nullptr};
         qputenv("QT_QPA_PLATFORM", "offscreen");
         new QApplication(argc, argv);
-        form = new Form16;
+        form = new Malform;
         form->show();
         QCoreApplication::processEvents();
     }

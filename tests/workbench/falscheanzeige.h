@@ -66,6 +66,11 @@ public:
     {
         return dateiwahl;
     }
+    void desktopoeffnen(const std::string& datei, std::function<void(bool)> antwort) override
+    {
+        geoeffnet.push_back(datei);
+        antwort(desktopnimmt);
+    }
     std::int16_t check(int nummer) override { return checks[nummer]; }
     void neuzeichnen() override { ++paints; }
     void bildloeschen() override { ++loeschungen; }
@@ -89,6 +94,8 @@ public:
     std::map<int, std::int16_t> checks;
     std::string antwort = "N";
     std::string dateiwahl;
+    std::vector<std::string> geoeffnet;  // files handed to the desktop
+    bool desktopnimmt = true;            // its answer
     std::function<void()> beiyield;  // e.g. sets stopflag at the n-th yield
     long yields = 0;
     long ruhigeyields = 0;  // of them with user input held back

@@ -5,6 +5,7 @@
 #include "workbench/model/anzeige.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 struct Auftrag {
@@ -58,6 +59,10 @@ public:
                           const std::string&) override
     {
         return {};
+    }
+    void desktopoeffnen(const std::string&, std::function<void(bool)> antwort) override
+    {
+        antwort(false);
     }
     std::int16_t check(int nummer) override;
     void neuzeichnen() override {}

@@ -52,12 +52,14 @@ public:
         ++meldungen;
     }
     void janeinbox() override { jnantwort.assign(1, 'J'); }
+    // The controls the recording clicks and films.
+    using Form16::bild1, Form16::Check2, Form16::dekodxf, Form16::messeab, Form16::plltoarc;
     int meldungen = 0;
 };
 
 class Aufnahme {
 public:
-    Aufnahme(Form16& f, QString ordner) : f_(f), ordner_(std::move(ordner)) {}
+    Aufnahme(Vorfuehrform& f, QString ordner) : f_(f), ordner_(std::move(ordner)) {}
 
     void titel(const QString& t) { titel_ = t; }
     // A click is marked by a ring at picture point (px, py) of Bild1 until the next one.
@@ -125,7 +127,7 @@ private:
             fehler_ = true;
     }
 
-    Form16& f_;
+    Vorfuehrform& f_;
     QString ordner_;
     QString titel_;
     QPoint zeiger_{-1, -1};

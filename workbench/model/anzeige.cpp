@@ -22,6 +22,10 @@ public:
     {
         return {};
     }
+    void desktopoeffnen(const std::string&, std::function<void(bool)> antwort) override
+    {
+        antwort(false);
+    }
     std::int16_t check(int) override { return 0; }
     void neuzeichnen() override {}
     void bildloeschen() override {}

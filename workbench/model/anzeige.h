@@ -1,10 +1,11 @@
 #pragma once
 // The model's one port to the screen. Passes and model procedures reach the
 // windows only through it: progress labels, the yield to the event loop,
-// messages, the yes/no question, file dialogs and the refresh requests. The
-// main window implements it; tests install a recording fake. Every member is
-// pure, so a port that forgets one does not compile.
+// messages, the yes/no question, file dialogs, the desktop's opener and the
+// refresh requests. The main window implements it; tests install a recording
+// fake. Every member is pure, so a port that forgets one does not compile.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 enum class Symbol { keins, information, frage, warnung, kritisch };
@@ -45,6 +46,12 @@ public:
                                 const std::string& dateiname, const std::string& filter) = 0;
     virtual std::string speichern(const std::string& titel, const std::string& startordner,
                                   const std::string& dateiname, const std::string& filter) = 0;
+
+    // Hands a file to the desktop's default program; `antwort` learns once
+    // whether a program took it. The answer may come later, from the event
+    // loop: the window is not held up meanwhile.
+    virtual void desktopoeffnen(const std::string& datei,
+                                std::function<void(bool genommen)> antwort) = 0;
 
     // Value of the main window's check box Check`nummer` (1, 2, 3, 8).
     virtual std::int16_t check(int nummer) = 0;

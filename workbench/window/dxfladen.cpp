@@ -95,12 +95,12 @@ bool arbeitsdateien(Arbeitssperre& sperre)
     if (sperre.nehmen())
         return true;
     Form16& f = *hauptform();
-    const QString vorher = f.Label20->text();
+    const QString vorher = f.statustext();
     f.status(wartetext);
     bool frei = false;
     while (!frei && warten(nullptr, 50))
         frei = sperre.nehmen();
-    f.Label20->setText(vorher);
+    f.setzestatustext(vorher);
     return frei;
 }
 
@@ -240,10 +240,10 @@ void anzeigen(Lesepuffer& p)
     anzlinien = 0;
     anzboegen = 0;
     uebernehmen(p);
-    f.reload->setEnabled(true);
+    f.neuladenan();
     f.mausanr();
     check8lock = 1;
-    f.Check8->setChecked(origbackground == 1);
+    f.hintergrund(origbackground == 1);
     check8lock = 0;
     double breite = 0, hoehe = 0;
     f.getmima(breite, hoehe);
@@ -257,7 +257,7 @@ void anzeigen(Lesepuffer& p)
 void neuzeigen(Lesepuffer* p)
 {
     Form16& f = *hauptform();
-    f.Check8->setChecked(false);
+    f.hintergrund(false);
     nullen(linsel.daten(), maxlinien + 1);
     nullen(bogsel.daten(), maxboegen + 1);
     origlinien = 0;
@@ -372,7 +372,7 @@ void oefnen2_Click()
         keindxf();
         return;
     }
-    hauptform()->Check8->setChecked(false);
+    hauptform()->hintergrund(false);
     pfadteil(pfad, dxfverz);
     laden(pfad);
 }

@@ -42,7 +42,7 @@ Form16::Form16()
     setWindowTitle("Tarvello");
     menueserstellen();
     steuerelementeerstellen();
-    markerwerkzeuge();
+    knoepfeverbinden();
     setzeanzeige(this);
     // hauptfenstereinrichten: the size of the window on its first load.
     resize(fenster::pixelx(12345), fenster::pixely(11244));
@@ -159,11 +159,6 @@ void Form16::steuerelementeerstellen()
     Picture10->hide();
     Picture10->installEventFilter(this);
 
-    connect(Picture9, &Bildknopf::geklickt, this, &Form16::Picture9_Click);
-    connect(Picture17, &Bildknopf::geklickt, this, &Form16::Picture17_Click);
-    connect(Picture11, &Bildknopf::geklickt, this, &Form16::Picture11_Click);
-    connect(Picture2, &Bildknopf::geklickt, this, &Form16::Picture2_Click);
-    connect(Picture1, &Bildknopf::geklickt, this, &Form16::Picture1_Click);
     connect(Check8, &QCheckBox::toggled, this, &Form16::Check8_Click);
     connect(Text2, &QLineEdit::textChanged, this, &Form16::breitegeaendert);
     connect(Text3, &QLineEdit::textChanged, this, &Form16::hoehegeaendert);
@@ -180,3 +175,7 @@ void Form16::status(const std::string& text)
 {
     Label20->setText(fenster::qtext(text));
 }
+
+void Form16::setzestatustext(const QString& text) { Label20->setText(text); }
+
+QString Form16::statustext() const { return Label20->text(); }

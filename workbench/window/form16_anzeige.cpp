@@ -1,5 +1,6 @@
 // Form16 as the model's port: the progress labels, the yield, the modal
-// boxes and the refresh requests of the passes and model procedures.
+// boxes, the desktop's opener and the refresh requests of the passes and
+// model procedures.
 #include "workbench/window/form16.h"
 
 #include "common/zahltext.h"
@@ -9,6 +10,7 @@
 #include "workbench/window/eingabesperre.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/form100.h"
+#include "workbench/window/hilfe.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -80,6 +82,11 @@ std::string Form16::speichern(const std::string& titel, const std::string& start
 {
     std::string name = dateiname;
     return speicherdialog(fenster::hauptfenster(), filter, titel, startordner, name);
+}
+
+void Form16::desktopoeffnen(const std::string& datei, std::function<void(bool)> antwort)
+{
+    desktopstarten(datei, std::move(antwort));
 }
 
 std::int16_t Form16::check(int nummer)

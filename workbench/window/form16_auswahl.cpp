@@ -1,5 +1,6 @@
 // Form16: the selection commands of the menus "Auswahl " and "Bearbeiten" and
-// the deletion of the selected elements.
+// the deletion of the selected elements, each after its guards in the command
+// table (elements present, background off, zoom tool, a selection).
 #include "workbench/window/form16.h"
 
 #include "common/laufzeitfehler.h"
@@ -38,10 +39,6 @@ bool Form16::keineelemente()
 
 void Form16::abwahl_Click()
 {
-    if (keineelemente())
-        return;
-    Check8->setChecked(false);
-    zoommodus();
     if (etwasgewaehlt() && !bestaetigt("Alles abwählen ?")) {
         formrefresh();
         return;
@@ -53,10 +50,6 @@ void Form16::abwahl_Click()
 
 void Form16::allewa_Click()
 {
-    if (keineelemente())
-        return;
-    Check8->setChecked(false);
-    zoommodus();
     breaks();
     if (etwasgewaehlt() && !bestaetigt("Alles auswählen ?")) {
         formrefresh();
@@ -81,9 +74,6 @@ void Form16::abwahlaus_Click()
 
 void Form16::waehlmodus(std::int16_t modus, const char* text)
 {
-    if (keineelemente())
-        return;
-    zoommodus();
     colourmode = 2;
     bild1->setCursor(Qt::CrossCursor);
     mausmodus = modus;
@@ -92,13 +82,6 @@ void Form16::waehlmodus(std::int16_t modus, const char* text)
 
 void Form16::killauswahl_Click()
 {
-    if (keineelemente())
-        return;
-    zoommodus();
-    if (!etwasgewaehlt()) {
-        anzeige().meldung(keineauswahltext, "Exit", Symbol::information);
-        return;
-    }
     // Without a snapshot Undo could not give the elements back: delete nothing.
     try {
         undosichern();

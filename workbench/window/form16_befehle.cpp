@@ -1,7 +1,7 @@
 // Form16: the handlers of the menu items that the main window runs itself
-// (files, settings, Undo, help and the small windows). Each returns to the
-// zoom tool where the command changes or covers the drawing, calls its
-// procedure and refreshes the screen.
+// (files, settings, Undo, help and the small windows). The command table has
+// returned to the zoom tool where the command changes or covers the drawing;
+// each calls its procedure and refreshes the screen.
 #include "workbench/window/form16.h"
 
 #include "workbench/model/dxfspeichern.h"
@@ -14,8 +14,11 @@
 #include "workbench/window/form111.h"
 #include "workbench/window/form136.h"
 #include "workbench/window/form25.h"
+#include "workbench/window/hilfe.h"
 
 #include <QCheckBox>
+
+void Form16::oefnen2_Click() { ::oefnen2_Click(); }
 
 void Form16::beispiel_Click(const std::string& datei)
 {
@@ -25,18 +28,13 @@ void Form16::beispiel_Click(const std::string& datei)
 
 void Form16::savedxfm_Click()
 {
-    zoommodus();
     ::savedxfm(dxfdatei);
     formrefresh();
 }
 
-// Back to the zoom tool first, as every command that changes the drawing
-// does: the reader puts the zoom text into the status line.
-void Form16::reload_Click()
-{
-    zoommodus();
-    ::reload_Click();
-}
+// Back to the zoom tool first (the table does), as every command that
+// changes the drawing does: the reader puts the zoom text into the status line.
+void Form16::reload_Click() { ::reload_Click(); }
 
 void Form16::ladeein_Click()
 {
@@ -59,7 +57,6 @@ void Form16::savel_Click()
 
 void Form16::undos_Click()
 {
-    zoommodus();
     jntitel = "Tarvello";
     jntext = "Undo ?";
     frage(jntitel, jntext, jnantwort);
@@ -74,21 +71,22 @@ void Form16::undos_Click()
 
 void Form16::optinoen_Click()
 {
-    zoommodus();
     Form136 f(this);
     f.exec();
 }
 
 void Form16::hinweis_Click()
 {
-    zoommodus();
     Form111 f(this);
     f.exec();
 }
 
+void Form16::help_Click() { ::help(); }
+
+void Form16::video_Click() { ::video(); }
+
 void Form16::liz_Click()
 {
-    zoommodus();
     Form25 f(this);
     f.exec();
     formrefresh();

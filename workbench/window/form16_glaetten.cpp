@@ -2,11 +2,7 @@
 // the smoothing dialog form36 for all contours or for the selection.
 #include "workbench/window/form16.h"
 
-#include "workbench/model/anzeige.h"
-#include "workbench/model/auswahl.h"
-#include "workbench/model/jafrage.h"
 #include "workbench/model/tabellen.h"
-#include "workbench/model/texte.h"
 #include "workbench/window/fensterzustand.h"
 #include "workbench/window/glaettdialog.h"
 
@@ -32,36 +28,16 @@ void glaettdialog(Form16& f, std::int16_t scope)
 
 }  // namespace
 
+// The table has asked to drop the selection and shown the whole drawing.
 void Form16::allglatt_Click()
 {
-    if (keineelemente())
-        return;
-    zoommodus();
-    if (etwasgewaehlt()) {
-        jntitel = "Alles glätten";
-        jntext = auswahlfragetext;
-        frage(jntitel, jntext, jnantwort);
-        if (jnantwort == "N") {
-            formrefresh();
-            return;
-        }
-        colourmode = 0;
-        alleflags(0);
-        Picture9_Click();
-    }
     markeraus();
     glaettdialog(*this, 1);
 }
 
+// The table has made sure of a selection: the smoothing works on it.
 void Form16::auswahlglatt_Click()
 {
-    if (keineelemente())
-        return;
-    zoommodus();
-    if (!etwasgewaehlt()) {
-        anzeige().meldung(keineauswahltext, "Exit", Symbol::information);
-        return;
-    }
     markeraus();
     glaettdialog(*this, 2);
 }

@@ -1,5 +1,6 @@
-// Form16: the tool buttons of the view, the stop picture, the side-panel
-// refresh and the long-run lock with which the scans keep the user out.
+// Form16: the tool buttons of the view, the stop picture, the read-outs the
+// dialogs reach, the side-panel refresh and the long-run lock with which the
+// scans keep the user out.
 #include "workbench/window/form16.h"
 
 #include "workbench/model/tabellen.h"
@@ -19,32 +20,27 @@
 
 #include <memory>
 
-void Form16::Picture9_Click()
+void Form16::zeigealles()
 {
-    Picture9->druecken();
     nopaint = 0;
     if (rubberband == 1 && (mausmodus == 24 || mausmodus == 25))
         rechteck(1);
     pic9();
 }
 
-void Form16::Picture17_Click()
+void Form16::Picture2_Click() { Check8->setChecked(!Check8->isChecked()); }
+
+void Form16::hintergrund(bool an) { Check8->setChecked(an); }
+
+void Form16::stoppbildaus() { Picture10->hide(); }
+
+void Form16::infoleeren()
 {
-    Picture17->druecken();
-    pic17();
+    Label3->setText("");
+    Label2->setText("");
 }
 
-void Form16::Picture11_Click()
-{
-    Picture11->druecken();
-    pic11();
-}
-
-void Form16::Picture2_Click()
-{
-    Picture2->druecken();
-    Check8->setChecked(!Check8->isChecked());
-}
+void Form16::neuladenan() { reload->setEnabled(true); }
 
 void Form16::Picture10_Click() { stopflag = 1; }
 

@@ -1,6 +1,8 @@
 // Form16: the check buttons of the tool bar (end points, small elements, open
-// contours, corners, markers off) and the menu command "Analyse". Each runs
-// its pass under the long-run lock and repaints with the markers as boxes.
+// contours, corners, markers off) and the menu command "Analyse", each after
+// its guards in the command table (zoom tool, pressed picture, elements
+// present, the question before a long scan). Each runs its pass under the
+// long-run lock and repaints with the markers as boxes.
 // A pass that fails (an exception, say out of memory) ends its command with a
 // message; the drawing and the window stay usable.
 #include "workbench/window/form16.h"
@@ -11,29 +13,17 @@
 #include "workbench/analysis/offeneenden.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/helfer.h"
-#include "workbench/model/jafrage.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/texte.h"
-#include "workbench/window/bildknopf.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/form400.h"
 
-#include <QAction>
 #include <QLabel>
 
 #include <exception>
 #include <memory>
 
 namespace {
-
-// The question before a long scan; false on "N".
-bool fortsetzen(const char* text)
-{
-    jntitel = "Längere Berechnungszeit";
-    jntext = text;
-    frage(jntitel, jntext, jnantwort);
-    return jnantwort != "N";
-}
 
 constexpr std::uint32_t gruen = 49152;  // Label20 while the corner scans run
 constexpr const char* bittewarten = "Bitte warten !";  // Label3 while a scan runs
@@ -58,10 +48,9 @@ bool sicher(Form16& f, F&& pass, bool reihe = false)
     stopflag = 0;
     f.menuentsperren();
     f.label20farbe(0);
-    f.Picture10->hide();
+    f.stoppbildaus();
     f.status(zoomhinweis);
-    f.Label3->setText("");
-    f.Label2->setText("");
+    f.infoleeren();
     anzeige().meldung(pruefungsfehlertext, "Error", Symbol::kritisch);
     f.paint(0);
     return false;
@@ -69,25 +58,8 @@ bool sicher(Form16& f, F&& pass, bool reihe = false)
 
 }  // namespace
 
-void Form16::markerwerkzeuge()
-{
-    connect(Picture8, &Bildknopf::geklickt, this, &Form16::Picture8_Click);
-    connect(Picture18, &Bildknopf::geklickt, this, &Form16::Picture18_Click);
-    connect(Picture15, &Bildknopf::geklickt, this, &Form16::Picture15_Click);
-    connect(Picture13, &Bildknopf::geklickt, this, &Form16::Picture13_Click);
-    connect(Picture19, &Bildknopf::geklickt, this, &Form16::Picture19_Click);
-    connect(pruefen, &QAction::triggered, this, &Form16::pruefen_Click);
-}
-
 void Form16::Picture13_Click()
 {
-    zoommodus();
-    Picture13->druecken();
-    if (keineelemente())
-        return;
-    if (anzlinien + anzboegen > 5000 &&
-        !fortsetzen("Kontrolle fortsetzen ? Anzahl Elemente > 5000"))
-        return;
     stopflag = 0;
     aktivform = hauptfenster;
     Label3->setText(bittewarten);
@@ -132,11 +104,6 @@ void Form16::Picture13_Click()
 
 void Form16::Picture15_Click()
 {
-    zoommodus();
-    Picture15->druecken();
-    if (anzlinien + anzboegen > 10000 &&
-        !fortsetzen("Kontrolle fortsetzen ? Anzahl Elemente>10000"))
-        return;
     markcount = 0;
     kinkhover = 0;
     Label3->setText(bittewarten);
@@ -167,8 +134,6 @@ void Form16::Picture15_Click()
 
 void Form16::Picture18_Click()
 {
-    zoommodus();
-    Picture18->druecken();
     Label3->setText(bittewarten);
     Label3->show();
     Label2->hide();
@@ -189,8 +154,6 @@ void Form16::Picture18_Click()
 
 void Form16::Picture8_Click()
 {
-    zoommodus();
-    Picture8->druecken();
     markermode = 1;
     kinkhover = 0;
     Label3->setText("");
@@ -200,21 +163,10 @@ void Form16::Picture8_Click()
     paint(0);
 }
 
-void Form16::Picture19_Click()
-{
-    zoommodus();
-    Picture19->druecken();
-    markerausblenden();
-}
+void Form16::Picture19_Click() { markerausblenden(); }
 
 void Form16::pruefen_Click()
 {
-    if (keineelemente())
-        return;
-    zoommodus();
-    if (anzlinien + anzboegen > 10000 &&
-        !fortsetzen("Kontrolle fortsetzen ? Anzahl Elemente>10000"))
-        return;
     // The report runs its scan while the dialog loads.
     std::unique_ptr<Form400> f;
     if (!sicher(*this, [&] { f = std::make_unique<Form400>(*this); }))

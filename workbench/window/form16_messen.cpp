@@ -4,7 +4,6 @@
 #include "workbench/window/form16.h"
 
 #include "workbench/model/drelkin.h"
-#include "workbench/model/anzeige.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/konstanten.h"
 #include "workbench/model/tabellen.h"
@@ -18,8 +17,6 @@
 #include <QLabel>
 
 #include <cmath>
-
-namespace {
 
 bool unveraendert()
 {
@@ -35,8 +32,6 @@ bool unveraendert()
             return false;
     return true;
 }
-
-}  // namespace
 
 void naechstertreffer(double& fx, double& fy, double& p1x, double& p1y, double& p2x,
                       double& p2y, double& dist, std::int16_t& ok, double& hx, double& hy)
@@ -74,16 +69,9 @@ void naechstertreffer(double& fx, double& fy, double& p1x, double& p1y, double& 
     }
 }
 
+// After the table's guards: elements present, changed, the zoom tool.
 void Form16::messeab_Click()
 {
-    if (keineelemente())
-        return;
-    if (unveraendert()) {
-        anzeige().meldung("Orginalkontur = Bearbeitungskontur. Keine Abweichung !", "Abbruch",
-                          Symbol::information);
-        return;
-    }
-    zoommodus();
     Check8->setChecked(true);
     mausmodus = 30;
     status("");

@@ -7,7 +7,7 @@
 #include "workbench/model/tabellen.h"
 #include "workbench/model/texte.h"
 #include "workbench/window/fensterschicht.h"
-#include "workbench/window/form16.h"
+#include "workbench/window/hauptfenster.h"
 #include "workbench/window/fensterzustand.h"
 #include "workbench/window/runden.h"
 
@@ -27,7 +27,7 @@ std::string berichtzahl(double wert)
 
 }  // namespace
 
-Form400::Form400(Form16& haupt) : QDialog(&haupt), haupt_(haupt)
+Form400::Form400(Hauptfenster& haupt) : QDialog(&haupt.eltern()), haupt_(haupt)
 {
     setWindowTitle("Analyse");
     setModal(true);
@@ -65,12 +65,11 @@ void Form400::analysebericht()
     haupt_.status("Bitte warten...");
     haupt_.bildmitte();
     haupt_.menusperren();
-    move(haupt_.x() + fenster::pixelx(200), haupt_.y() + fenster::pixely(200));
+    move(haupt_.eltern().x() + fenster::pixelx(200), haupt_.eltern().y() + fenster::pixely(200));
     markcount = 0;
     kinkhover = 0;
     markermode = 0;
-    haupt_.Label3->setText("");
-    haupt_.Label2->setText("");
+    haupt_.infoleeren();
 
     const Analysezahlen z = analysezahlen();
     Text6->setText(fenster::qtext(z.linien ? berichtzahl(z.kleinstelinie) : " -"));
@@ -86,7 +85,7 @@ void Form400::analysebericht()
     haupt_.bildmitte();
     haupt_.menusperren();
     offeneenden(1);
-    haupt_.Picture10->hide();
+    haupt_.stoppbildaus();
     haupt_.menuentsperren();
     haupt_.status(zoomhinweis);
     if (stopflag == 1)

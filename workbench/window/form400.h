@@ -6,7 +6,7 @@
 // soon as it is shown (analyseabbruch).
 #include <QDialog>
 
-class Form16;
+class Hauptfenster;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -16,7 +16,7 @@ class Form400 : public QDialog {
     Q_OBJECT
 public:
     // Loads the dialog over the main window `haupt`: runs the report.
-    explicit Form400(Form16& haupt);
+    explicit Form400(Hauptfenster& haupt);
 
     QGroupBox* Frame2;  // "Geometrie"
     QLabel *Label7, *Label5, *Label4, *Label1;
@@ -31,5 +31,5 @@ private:
     void analysebericht();
     void analyseabbruch();
 
-    Form16& haupt_;
+    Hauptfenster& haupt_;
 };

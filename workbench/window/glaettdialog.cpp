@@ -7,7 +7,7 @@
 #include "workbench/window/eingabesperre.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/fensterzustand.h"
-#include "workbench/window/form16.h"
+#include "workbench/window/hauptfenster.h"
 #include "workbench/window/toleranzfeld.h"
 #include "workbench/window/zahlfeld.h"
 
@@ -50,8 +50,8 @@ QPixmap bild(const QSize& g)
 
 }  // namespace
 
-Glaettdialog::Glaettdialog(Form16& haupt, Glaettpaesse paesse)
-    : QDialog(&haupt), haupt_(haupt), paesse_(std::move(paesse))
+Glaettdialog::Glaettdialog(Hauptfenster& haupt, Glaettpaesse paesse)
+    : QDialog(&haupt.eltern()), haupt_(haupt), paesse_(std::move(paesse))
 {
     fenster::festerrahmen(this, breite, hoehe);
 
@@ -106,7 +106,7 @@ void Glaettdialog::einrichten()
     setWindowTitle(QString::fromUtf8(allekonturen == 1 ? "Alle Konturen glätten"
                                                        : "Ausgewählte Konturen glätten"));
     setzehoehe(hoehe);  // as wide as the caption needs
-    fenster::zentriereueber(this, &haupt_);
+    fenster::zentriereueber(this, &haupt_.eltern());
     Picture1->move((Frame1->width() - Picture1->width()) / 2, Picture1->y());
     zeigetoleranz({Label1, Text1, HScroll1}, tglaett);
 }
@@ -144,12 +144,12 @@ void Glaettdialog::start()
     check8lock = 0;
     const double t = zahlfeld(Text1->text());
     Glaetthaken h;
-    h.beginn = [this] { haupt_.Check8->setChecked(false); };
+    h.beginn = [this] { haupt_.hintergrund(false); };
     h.sperren = [this] {
         Command3->setEnabled(false);
         Command2->setEnabled(false);
         Command1->setEnabled(true);
-        haupt_.setEnabled(false);
+        haupt_.eltern().setEnabled(false);
         setEnabled(true);  // the dialog's Stop stays usable
     };
     h.laeuft = [this] {
@@ -162,7 +162,7 @@ void Glaettdialog::start()
     };
     h.fertig = [] { colourmode = 0; };
     h.ende = [this](Glaettende e) {
-        haupt_.setEnabled(true);
+        haupt_.eltern().setEnabled(true);
         double b = 0, hh = 0;
         haupt_.getmima(b, hh);
         if (e == Glaettende::zurueck)

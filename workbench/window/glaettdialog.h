@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-class Form16;
+class Hauptfenster;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -20,7 +20,7 @@ class Glaettdialog : public QDialog {
     Q_OBJECT
 public:
     // Loads form36 over the main window for the scope in allekonturen.
-    explicit Glaettdialog(Form16& haupt, Glaettpaesse paesse = glaettpaesse());
+    explicit Glaettdialog(Hauptfenster& haupt, Glaettpaesse paesse = glaettpaesse());
     ~Glaettdialog() override;
 
     QPushButton* Command1;  // "Stop"
@@ -54,7 +54,7 @@ private:
     void einrichten();
     void setzehoehe(double hoehe);
 
-    Form16& haupt_;
+    Hauptfenster& haupt_;
     Glaettpaesse paesse_;
     bool laeuft_ = false;
     Glaettende ende_ = Glaettende::ausserhalb;

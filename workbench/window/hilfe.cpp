@@ -2,7 +2,6 @@
 
 #include "common/programmordner.h"
 #include "workbench/model/anzeige.h"
-#include "workbench/window/form16.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -11,13 +10,12 @@
 #include <filesystem>
 #include <system_error>
 
-namespace hilfe {
 // The desktop's opener says by its exit status whether a program took the
 // file (xdg-open: 3 when none is found). It may take seconds to give up, or
 // run the viewer itself until that is closed, so the answer is taken from
 // its end, whenever that comes.
-std::function<void(const std::string&, Antwort)> desktop = [](const std::string& datei,
-                                                              Antwort antwort) {
+void desktopstarten(const std::string& datei, std::function<void(bool)> antwort)
+{
     auto* p = new QProcess(QCoreApplication::instance());
     p->setStandardInputFile(QProcess::nullDevice());
     p->setStandardOutputFile(QProcess::nullDevice());
@@ -34,8 +32,7 @@ std::function<void(const std::string&, Antwort)> desktop = [](const std::string&
         antwort(false);
     });
     p->start(QStringLiteral("xdg-open"), {QString::fromStdString(datei)});
-};
-}  // namespace hilfe
+}
 
 void oeffnedatei(const std::string& datei, std::function<void()> fehler)
 {
@@ -44,7 +41,7 @@ void oeffnedatei(const std::string& datei, std::function<void()> fehler)
         fehler();
         return;
     }
-    hilfe::desktop(datei, [fehler](bool genommen) {
+    anzeige().desktopoeffnen(datei, [fehler](bool genommen) {
         if (!genommen)
             fehler();
     });
@@ -52,8 +49,6 @@ void oeffnedatei(const std::string& datei, std::function<void()> fehler)
 
 void help()
 {
-    if (Form16* f = hauptform())
-        f->zoommodus();
     oeffnedatei(programmpfad("hilfe.pdf"), [] {
         anzeige().meldung("hilfe.pdf konnte nicht geöffnet werden !", "Info", Symbol::keins);
     });

@@ -10,3 +10,6 @@
 // point before its second).
 void naechstertreffer(double& fx, double& fy, double& p1x, double& p1y, double& p2x,
                       double& p2y, double& dist, std::int16_t& ok, double& hx, double& hy);
+
+// Whether the drawing is the drawing as loaded, element for element.
+bool unveraendert();

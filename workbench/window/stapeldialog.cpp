@@ -8,7 +8,7 @@
 #include "workbench/window/eingabesperre.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/fensterzustand.h"
-#include "workbench/window/form16.h"
+#include "workbench/window/hauptfenster.h"
 #include "workbench/window/toleranzfeld.h"
 #include "workbench/window/zahlfeld.h"
 
@@ -76,8 +76,8 @@ QString textmitzahl(const QLabel* l, double wert)
 
 }  // namespace
 
-Stapeldialog::Stapeldialog(Form16& haupt, std::int16_t form, Zellpaesse paesse)
-    : QDialog(&haupt), haupt_(haupt), art_(form == bogenform ? form35 : form37),
+Stapeldialog::Stapeldialog(Hauptfenster& haupt, std::int16_t form, Zellpaesse paesse)
+    : QDialog(&haupt.eltern()), haupt_(haupt), art_(form == bogenform ? form35 : form37),
       paesse_(std::move(paesse))
 {
     fenster::festerrahmen(this, breite, art_.laufhoehe);
@@ -144,11 +144,11 @@ void Stapeldialog::einrichten()
 {
     if (art_.bogen) {
         setzegroesse(breite, art_.laufhoehe);  // centred at the caption's width
-        fenster::zentriereueber(this, &haupt_);
+        fenster::zentriereueber(this, &haupt_.eltern());
         setzegroesse(breite, art_.hoehe);
     } else {
         setzegroesse(breite, art_.hoehe);
-        fenster::zentriereueber(this, &haupt_);
+        fenster::zentriereueber(this, &haupt_.eltern());
     }
     Picture1->move((Frame2->width() - Picture1->width()) / 2, Picture1->y());
     if (!art_.bogen && (treduz < tkleinst || treduz > tgroesst))
@@ -200,13 +200,13 @@ void Stapeldialog::laufansicht()
     Command3->setEnabled(false);
     Command2->setEnabled(false);
     Command1->setEnabled(true);
-    move(haupt_.x() + fenster::pixelx(20), haupt_.y() + fenster::pixely(20));
+    move(haupt_.eltern().x() + fenster::pixelx(20), haupt_.eltern().y() + fenster::pixely(20));
     setzegroesse(breite, art_.laufhoehe);
     Label10->setText(textmitzahl(Label10, anzlinien));
     if (art_.bogen)
         Label13->setText(textmitzahl(Label13, anzboegen));
     Frame1->setEnabled(false);
-    haupt_.Check8->setChecked(false);
+    haupt_.hintergrund(false);
     haupt_.Picture9_Click();
     colourmode = 1;
 }

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-class Form16;
+class Hauptfenster;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -28,7 +28,7 @@ class Stapeldialog : public QDialog {
 public:
     // Loads dialog `form` (bogenform 35 or reduzierform 37) over the main
     // window; its cells run `paesse` besides the core pass.
-    Stapeldialog(Form16& haupt, std::int16_t form, Zellpaesse paesse = analysepaesse());
+    Stapeldialog(Hauptfenster& haupt, std::int16_t form, Zellpaesse paesse = analysepaesse());
     ~Stapeldialog() override;
 
     QFrame* Frame2;
@@ -60,7 +60,7 @@ private:
     void rueckgabe();
     void setzegroesse(double breite, double hoehe);
 
-    Form16& haupt_;
+    Hauptfenster& haupt_;
     const Stapelform& art_;
     Zellpaesse paesse_;
     bool laeuft_ = false;

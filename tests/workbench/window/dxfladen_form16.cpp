@@ -89,7 +89,7 @@ private slots:
         u.form->werkstueck->trigger();
         QCOMPARE(meldungen, std::vector<std::string>{});
         linx1[0] += 1;   // an edit, so that there is a deviation to measure
-        u.form->messeab_Click();
+        u.form->messeab->trigger();
         QCOMPARE(mausmodus, std::int16_t(30));
         QVERIFY(u.form->Frame2->isVisibleTo(u.form.get()));
 

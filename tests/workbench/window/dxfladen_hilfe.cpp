@@ -1,6 +1,5 @@
 // "Hilfe" and "Video": the file is looked for before the desktop is asked.
 #include "ladeumgebung.h"
-#include "workbench/window/hilfe.h"
 
 #include <QTest>
 
@@ -9,20 +8,14 @@ using namespace ladetest;
 class DxfladenHilfe : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        geoeffnet.clear();
-        hilfe::desktop = [this](const std::string& d, hilfe::Antwort antwort) {
-            geoeffnet.push_back(d);
-            antwort(desktopantwort);
-        };
-    }
+    void init() { geoeffnet.clear(); }
 
     void hilfeFehlt()
     {
         Umgebung u;
+        u.desktop = oeffner();
         mausmodus = 24;
-        help();
+        u.form->help->trigger();
         QCOMPARE(u.meldungen, std::vector<std::string>{"Info: hilfe.pdf konnte nicht geöffnet werden !"});
         QVERIFY(geoeffnet.empty());
         QCOMPARE(mausmodus, std::int16_t(0));   // back to the zoom tool
@@ -31,12 +24,13 @@ private slots:
     void hilfeDa()
     {
         Umgebung u;
+        u.desktop = oeffner();
         std::ofstream(u.pfad("hilfe.pdf")) << "%PDF";
-        help();
+        u.form->help->trigger();
         QVERIFY(u.meldungen.empty());
         QCOMPARE(geoeffnet, std::vector<std::string>{u.pfad("hilfe.pdf")});
         desktopantwort = false;   // no viewer
-        help();
+        u.form->help->trigger();
         QCOMPARE(u.meldungen, std::vector<std::string>{"Info: hilfe.pdf konnte nicht geöffnet werden !"});
         desktopantwort = true;
     }
@@ -44,8 +38,9 @@ private slots:
     void videoFehlt()
     {
         Umgebung u;
+        u.desktop = oeffner();
         mausmodus = 24;
-        video();
+        u.form->video->trigger();
         QCOMPARE(u.meldungen, std::vector<std::string>{"Info: Video not found ? Media-Player installed ?"});
         QCOMPARE(mausmodus, std::int16_t(24));   // no zoommodus
     }
@@ -61,6 +56,15 @@ private slots:
     }
 
 private:
+    // The desktop as the test has it: records the file, answers desktopantwort.
+    std::function<void(const std::string&, std::function<void(bool)>)> oeffner()
+    {
+        return [this](const std::string& d, std::function<void(bool)> antwort) {
+            geoeffnet.push_back(d);
+            antwort(desktopantwort);
+        };
+    }
+
     std::vector<std::string> geoeffnet;
     bool desktopantwort = true;
 };

@@ -65,7 +65,7 @@ void klickstellen(QWidget* w, QPoint p)
 
 // Two clicks on "Zoom +" and one on the menu "Demos": sent at once (arriving
 // while the event loop runs) and posted (piled up while it waits).
-void zoomunddemos(Form16& f)
+void zoomunddemos(Testform16& f)
 {
     const QPoint demos = f.menuBar()->actionGeometry(f.demos->menuAction()).center();
     for (int n = 0; n < 2; ++n) {
@@ -79,7 +79,7 @@ void zoomunddemos(Form16& f)
 // How often "Zoom +" was clicked and the menu "Demos" opened.
 struct Ausgefuehrt {
     int zooms = 0, menues = 0;
-    explicit Ausgefuehrt(Form16& f)
+    explicit Ausgefuehrt(Testform16& f)
     {
         QObject::connect(f.Picture17, &Bildknopf::geklickt, [this] { ++zooms; });
         QObject::connect(f.demos, &QMenu::aboutToShow, [this] { ++menues; });
@@ -121,7 +121,7 @@ private slots:
     {
         Umgebung u;
         zeigen(u);
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         Ausgefuehrt a(f);
         u.lader("echo x >> laeufe; sleep 0.6; " + satz(4));
         QTimer::singleShot(150, &f, [&f] { zoomunddemos(f); });
@@ -146,7 +146,7 @@ private slots:
     {
         Umgebung u;
         zeigen(u);
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         anzlinien = 0;
         neuelinie(0, 0, 10, 10, 0);
         f.pic9();
@@ -165,7 +165,7 @@ private slots:
     {
         Umgebung u;
         zeigen(u);
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         anzlinien = 0;
         neuelinie(0, 0, 10, 10, 0);
         f.pic9();
@@ -201,7 +201,7 @@ private slots:
     {
         Umgebung u;
         zeigen(u);
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         anzlinien = anzboegen = 0;
         for (int k = 0; k < 8; ++k)
             neuelinie(k, 0, k + 1, 0.01 * (k % 2), 0);
@@ -240,7 +240,7 @@ private slots:
     {
         Umgebung u;
         zeigen(u);
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         Fremdsperre andere(u.ordner);
         QVERIFY(andere.nehmen());
         u.lader("echo x >> laeufe; " + satz(4));
@@ -263,7 +263,7 @@ private slots:
     void sperreWaehrendDesLadens()
     {
         Umgebung u;
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         u.lader("sleep 0.4; " + satz(4));
         Fremdsperre andere(u.ordner);
         bool belegt = false;
@@ -355,7 +355,7 @@ private slots:
         loadtemp();
         const std::string alt = lies(u.pfad("work/tempd.dat"));
         zeigen(u);
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         u.lader("echo $$ > pid; printf '1\\r\\n9\\r\\n' > work/tempd.dat; exec sleep 20");
         QTimer::singleShot(300, &f, [&f] { f.close(); });
         QElapsedTimer uhr;
@@ -381,7 +381,7 @@ private slots:
     {
         Umgebung u;
         zeigen(u);
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         Fremdsperre andere(u.ordner);
         QVERIFY(andere.nehmen());
         u.lader("echo x >> laeufe; " + satz(4));

@@ -2,6 +2,7 @@
 // texts whole, in the design and in the fitted layout, and the size read-outs
 // cannot be typed over.
 #include "form16hilfe.h"
+#include "workbench/window/bildknopf.h"
 
 #include <QFrame>
 #include <QScreen>
@@ -46,13 +47,13 @@ private slots:
 
     void statuszeileganz()
     {
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         eineslinie();
         ganzsichtbar(f.Label20);   // zoom mode
-        f.auswahl_Click();
+        f.auswahl->trigger();
         QCOMPARE(mausmodus, std::int16_t(24));
         ganzsichtbar(f.Label20);
-        f.abwahlaus_Click();
+        f.abwahlaus->trigger();
         QCOMPARE(mausmodus, std::int16_t(25));
         ganzsichtbar(f.Label20);
         f.zoommodus();
@@ -66,7 +67,7 @@ private slots:
     // change the size they show.
     void groessenanzeigenichtbeschreibbar()
     {
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         eineslinie();
         double b = 0, h = 0;
         f.getmima(b, h);
@@ -97,7 +98,7 @@ private slots:
     {
         QFETCH(double, groesse);
         QFETCH(QString, knopf);
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         u.leeren();
         // A square with a line through its middle, which every zoom about
         // the centre keeps in view.
@@ -112,7 +113,7 @@ private slots:
         QVERIFY2(hinweis.contains(knopf) && !hinweis.contains("Zeige alles"), qPrintable(hinweis));
         ganzsichtbar(f.Label20);
         for (int n = 0; n < 8 && u.anzahl(0) == 0; ++n)
-            knopf == "Zoom -" ? f.Picture11_Click() : f.Picture17_Click();
+            emit (knopf == "Zoom -" ? f.Picture11 : f.Picture17)->geklickt();
         QVERIFY(u.anzahl(0) > 0);
         QCOMPARE(f.Label20->text(), zoomtext);
     }
@@ -121,7 +122,7 @@ private slots:
     // snaps back to the layout's size and centres the window on the screen.
     void handgroesseschnapptzurueck()
     {
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         const QSize soll = f.size();
         f.windowHandle()->setGeometry(QRect(f.geometry().topLeft() + QPoint(37, 21),
                                             QSize(600, 500)));
@@ -143,19 +144,19 @@ private slots:
 
     void statuszeileganzimeingepasstenlayout()
     {
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         f.arbeitbreite = f.entwurfbreite * 1.5;
         f.arbeithoehe = f.entwurfhoehe * 1.5;
-        f.Picture1_Click();
+        emit f.Picture1->geklickt();
         QCOMPARE(f.einpassen, std::int16_t(1));
         QCoreApplication::processEvents();
-        f.auswahl_Click();
+        f.auswahl->trigger();
         ganzsichtbar(f.Label20);
         QVERIFY(f.centralWidget()->rect().contains(f.Frame2->geometry()));
         // The dividing line under the panels spans the wider window too.
         QCOMPARE(f.Linie1->width(), f.centralWidget()->width());
         f.zoommodus();
-        f.Picture1_Click();
+        emit f.Picture1->geklickt();
         QCOMPARE(f.einpassen, std::int16_t(0));
         QCOMPARE(f.Linie1->width(), f.centralWidget()->width());
     }

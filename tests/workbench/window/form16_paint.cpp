@@ -372,7 +372,7 @@ private slots:
         QVERIFY(u.farbenahe(300, 180, 9));
         QCOMPARE(origbackground, std::int16_t(1));
         // "Orginal DXF im Hintergrund" toggles the box, and the drawing goes.
-        u.form->Picture2_Click();
+        emit u.form->Picture2->geklickt();
         QVERIFY(!u.form->Check8->isChecked());
         QVERIFY(!u.farbenahe(300, 180, 9));
         QCOMPARE(origbackground, std::int16_t(0));

@@ -15,7 +15,7 @@ class Form16sperre : public QObject {
 
     QList<QAction*> gesperrte() const
     {
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         return {f.dateien->menuAction(), f.optinoen, f.undos, f.pruefen, f.help, f.liz,
                 f.nepglatt->menuAction(), f.bearbeiten->menuAction(), f.messeab, f.video,
                 f.demos->menuAction()};
@@ -33,7 +33,7 @@ private slots:
     void sperrenundentsperren()
     {
         QFETCH(int, undo);
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         undoda = std::int16_t(undo);
         f.bildmitte();
         f.menusperren();
@@ -70,7 +70,7 @@ private slots:
 
     void groessenanzeige()
     {
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         Form16umgebung::leeren();
         neuelinie(0, 0, 1.23456789, 2.5, 0);
         double b = 0, h = 0;
@@ -93,7 +93,7 @@ private slots:
     // The main window is the model's port.
     void alsanzeige()
     {
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         QCOMPARE(&anzeige(), static_cast<Anzeige*>(&f));
         anzeige().label(hauptfenster, 20, "Status aus dem Modell");
         QCOMPARE(f.Label20->text(), QString("Status aus dem Modell"));

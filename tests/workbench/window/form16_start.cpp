@@ -27,7 +27,7 @@ private slots:
 
     void startzustand()
     {
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         QCOMPARE(f.Label20->text(),
                  QString("Linke Maustaste >> Zoom (+) <<       -    Rechte Maustaste >> Zoom (-) <<"));
         QCOMPARE(viewxmin, 0.0);
@@ -63,7 +63,7 @@ private slots:
 
     void menues()
     {
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         QStringList oben;
         for (QAction* a : f.menuBar()->actions())
             oben << a->text();
@@ -96,7 +96,7 @@ private slots:
 
     void zweiteaktivierung()
     {
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         nopaint = 1;
         check8lock = 1;
         f.status("unverändert");
@@ -111,13 +111,13 @@ private slots:
 
     void eingepasst()
     {
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         const QSize entwurf = f.size();
         const QRect bild = f.bild1->geometry();
         const double oben = fenster::twipsy(bild.top());
         f.arbeitbreite = f.entwurfbreite * 1.5;
         f.arbeithoehe = oben + (f.entwurfhoehe - oben) * 1.5;
-        f.Picture1_Click();
+        emit f.Picture1->geklickt();
         QCOMPARE(f.einpassen, std::int16_t(1));
         QVERIFY(qAbs(f.bild1->width() - bild.width() * 1.5) <= 1);
         QVERIFY(qAbs(f.bild1->height() - bild.height() * 1.5) <= 1);
@@ -134,7 +134,7 @@ private slots:
         QVERIFY(u.farbenahe(300, 240, 0));
         QCOMPARE(f.bild1->bild().width(), f.bild1->width());
 
-        f.Picture1_Click();
+        emit f.Picture1->geklickt();
         QCOMPARE(f.einpassen, std::int16_t(0));
         QCOMPARE(f.size(), entwurf);
         QCOMPARE(f.bild1->geometry(), bild);
@@ -143,11 +143,11 @@ private slots:
 
     void arbeitsbereichzuklein()
     {
-        Form16& f = *u.form;
+        Testform16& f = *u.form;
         const QSize entwurf = f.size();
         f.arbeitbreite = f.entwurfbreite * 0.9;
         f.arbeithoehe = f.entwurfhoehe * 2;
-        f.Picture1_Click();
+        emit f.Picture1->geklickt();
         QCOMPARE(f.einpassen, std::int16_t(0));
         QCOMPARE(f.size(), entwurf);
     }
@@ -157,7 +157,7 @@ private slots:
         // The yes/no box answers "N" unless "Ja" is pressed; the fake shows nothing.
         QFile::remove(u.ordner.filePath("work/ground.pro"));
         u.antwort = "N";
-        u.form->info_Click();
+        u.form->info->trigger();
         QCOMPARE(jntext, std::string("Exit ?"));
         QCOMPARE(jntitel, std::string("Tarvello"));
         QVERIFY(u.form->isVisible());

@@ -304,29 +304,29 @@ private slots:
         waechter->start();
         // Nothing selected: "Auswahl glätten" only says so.
         zeichnen(1);
-        u.form->auswahlglatt_Click();
+        u.form->auswahlglatt->trigger();
         QCOMPARE(u.meldungen, std::vector<std::string>{q("Exit: Keine Elemente ausgewählt !").toStdString()});
         QVERIFY(geoeffnet.isEmpty());
         // With a selection it opens the dialog for it, the selection kept.
         linsel[0] = 1;
-        u.form->auswahlglatt_Click();
+        u.form->auswahlglatt->trigger();
         QCOMPARE(geoeffnet, QStringList{q("Ausgewählte Konturen glätten")});
         QCOMPARE(allekonturen, std::int16_t(2));
         QVERIFY(u.fragen.empty());
         // "Alles glätten" asks first; "N" opens nothing.
-        u.form->allglatt_Click();
+        u.form->allglatt->trigger();
         QCOMPARE(u.fragen.size(), std::size_t(1));
         QVERIFY(u.fragen[0].rfind(q("Alles glätten: ").toStdString(), 0) == 0);
         QCOMPARE(geoeffnet.size(), 1);
         u.antwort = "J";
-        u.form->allglatt_Click();
+        u.form->allglatt->trigger();
         QCOMPARE(geoeffnet.last(), q("Alle Konturen glätten"));
         QCOMPARE(linsel[0], std::int16_t(0));
         QCOMPARE(allekonturen, std::int16_t(1));
         // An empty drawing: the common message.
         u.leeren();
         u.meldungen.clear();
-        u.form->allglatt_Click();
+        u.form->allglatt->trigger();
         QCOMPARE(u.meldungen, std::vector<std::string>{"Exit: Keine Elemente vorhanden !"});
     }
 };

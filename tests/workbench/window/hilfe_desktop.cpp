@@ -16,7 +16,6 @@ class HilfeDesktop : public QObject {
     QTemporaryDir bin;
     std::string altpfad;
     int antworten = 0;  // answers the desktop has given
-    std::function<void(const std::string&, hilfe::Antwort)> echt = hilfe::desktop;
 
     std::string datei(const char* name) const { return bin.path().toStdString() + "/" + name; }
 
@@ -34,25 +33,26 @@ class HilfeDesktop : public QObject {
         fs::remove(datei("weiter"));
     }
 
+    // The window's real opener, with the answers counted.
+    void zaehlen(Umgebung& u)
+    {
+        Testform16* f = u.form.get();
+        u.desktop = [this, f](const std::string& d, std::function<void(bool)> a) {
+            f->Form16::desktopoeffnen(d, [this, a](bool genommen) {
+                ++antworten;
+                a(genommen);
+            });
+        };
+    }
+
 private slots:
     void initTestCase()
     {
         const char* p = std::getenv("PATH");
         altpfad = p ? p : "";
         setenv("PATH", (bin.path().toStdString() + ":" + altpfad).c_str(), 1);
-        // The real opener, with the answers counted.
-        hilfe::desktop = [this](const std::string& d, hilfe::Antwort a) {
-            echt(d, [this, a](bool genommen) {
-                ++antworten;
-                a(genommen);
-            });
-        };
     }
-    void cleanupTestCase()
-    {
-        setenv("PATH", altpfad.c_str(), 1);
-        hilfe::desktop = echt;
-    }
+    void cleanupTestCase() { setenv("PATH", altpfad.c_str(), 1); }
 
     void keinprogramm_data()
     {
@@ -73,6 +73,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, meldung);
         Umgebung u;
+        zaehlen(u);
         const std::string pfad = u.pfad(hilfedatei ? "hilfe.pdf" : "example.wmv");
         std::ofstream(pfad) << "%PDF";
         oeffner(status);
@@ -98,6 +99,7 @@ private slots:
     void ohneoeffner()
     {
         Umgebung u;
+        zaehlen(u);
         std::ofstream(u.pfad("hilfe.pdf")) << "%PDF";
         fs::remove(datei("xdg-open"));
         const std::string altpfad2 = std::getenv("PATH");

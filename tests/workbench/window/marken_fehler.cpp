@@ -53,6 +53,10 @@ public:
     {
         return ziel_.speichern(a, b, c, d);
     }
+    void desktopoeffnen(const std::string& d, std::function<void(bool)> a) override
+    {
+        ziel_.desktopoeffnen(d, std::move(a));
+    }
     std::int16_t check(int nummer) override { return ziel_.check(nummer); }
     void neuzeichnen() override { ziel_.neuzeichnen(); }
     void bildloeschen() override { ziel_.bildloeschen(); }

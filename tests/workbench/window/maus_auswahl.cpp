@@ -90,7 +90,7 @@ private slots:
     {
         neuelinie(100, 240, 300, 240, 0);
         ordnungneu();
-        u.form->auswahl_Click();
+        u.form->auswahl->trigger();
         u.klick(305, 243);
         QCOMPARE(linsel[0], std::int16_t(1));
         QCOMPARE(clickcount, std::int16_t(0));
@@ -105,7 +105,7 @@ private slots:
         u.form->paint(0);
         const double c = std::cos(M_PI / 6) * 100, s = std::sin(M_PI / 6) * 100;
         QVERIFY(u.farbebei(320 + c, 240 + s, 12, 1));
-        u.form->auswahl_Click();
+        u.form->auswahl->trigger();
         u.form->bild1->linie(10, 10, 30, 10, 5);
         u.form->bild1->zeigen();
         u.klick(320 + 100 * std::cos(M_PI / 4) + 3, 240 + 100 * std::sin(M_PI / 4));
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(u.farbebei(320 + c, 240 + s, 2, 1));
         QVERIFY(!u.farbebei(320 + c, 240 + s, 12, 1));
         QVERIFY(u.farbenahe(20, 10, 5, 0));
-        u.form->abwahlaus_Click();
+        u.form->abwahlaus->trigger();
         u.klick(320 + 100 * std::cos(M_PI / 3), 240 + 100 * std::sin(M_PI / 3) - 2);
         QCOMPARE(bogsel[0], std::int16_t(0));
         QVERIFY(u.farbebei(320 + c, 240 + s, 12, 1));
@@ -133,7 +133,7 @@ private slots:
     {
         QFETCH(bool, umgekehrt);
         rechteckzeichnung();
-        u.form->auswahl_Click();
+        u.form->auswahl->trigger();
         const QPointF a(50, 50), b(200, 200);
         const QPointF erste = umgekehrt ? b : a, zweite = umgekehrt ? a : b;
         u.bewege(erste.x(), erste.y());
@@ -157,7 +157,7 @@ private slots:
         QVERIFY(u.farbebei(155, 125, 2, 1));
         QVERIFY(u.farbebei(200, 100, 0, 0));
 
-        u.form->abwahlaus_Click();
+        u.form->abwahlaus->trigger();
         u.klick(erste.x(), erste.y());
         u.klick(zweite.x(), zweite.y());
         QCOMPARE(linsel[0], std::int16_t(0));
@@ -177,7 +177,7 @@ private slots:
         neuelinie(x1 + 30, y1, x2 - 20, y1 + 30, 0);      // from the bottom edge
         neuelinie(x1 + 20, y1 + 20, x2 + 1e-9, y2, 0);    // a hair outside
         ordnungneu();
-        u.form->auswahl_Click();
+        u.form->auswahl->trigger();
         u.klick(p1);
         QCOMPARE(rubberband, std::int16_t(1));
         u.klick(p2);
@@ -192,7 +192,7 @@ private slots:
     {
         neuelinie(100, 240, 500, 240, 0);
         ordnungneu();
-        u.form->auswahl_Click();
+        u.form->auswahl->trigger();
         u.klick(300, 243);
         QCOMPARE(linsel[0], std::int16_t(1));
         u.bewege(50, 50);
@@ -218,7 +218,7 @@ private slots:
     {
         neuelinie(0, 0, 1, 1, 0);
         ordnungneu();
-        u.form->auswahl_Click();
+        u.form->auswahl->trigger();
         u.bewege(50, 50);
         u.klick(50, 50);
         u.bewege(150, 150);
@@ -243,7 +243,7 @@ private slots:
     {
         neuelinie(0, 0, 1, 1, 0);
         ordnungneu();
-        u.form->auswahl_Click();
+        u.form->auswahl->trigger();
         u.bewege(50, 50);
         u.klick(50, 50);
         u.bewege(150, 150);
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(mausmodus, std::int16_t(0));
         u.meldungen.clear();
         u.form->konaus->trigger();
-        u.form->konaus_Click();
+        u.form->konaus->trigger();
         QVERIFY(u.meldungen.empty());
     }
 

@@ -84,7 +84,7 @@ class Stapeldialoge : public QObject {
                 return;
             t->stop();
             z = {d.Command3->isEnabled(), d.Command2->isEnabled(), d.Command1->isEnabled(),
-                 d.Frame1->isEnabled(), hauptform()->Check8->isChecked(), d.size(),
+                 d.Frame1->isEnabled(), static_cast<Testform16*>(hauptform())->Check8->isChecked(), d.size(),
                  d.pos(), d.Label10->text(), colourmode, aktivform};
             d.Command1->click();
         });
