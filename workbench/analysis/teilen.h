@@ -78,7 +78,7 @@ private:
     template <class F>
     void abfrage(std::int32_t grenze, std::vector<std::int32_t>& aus, F&& zellen);
     std::size_t fach(std::uint64_t schluessel) const;
-    std::int32_t liste(std::uint64_t schluessel) const;  // -1: an empty cell
+    std::int32_t kopf(std::uint64_t schluessel) const;  // < 0: no entries
     void eintragen(std::int32_t id, std::uint64_t schluessel, bool weg);
     void nimm(std::int32_t id, std::int32_t grenze, std::vector<std::int32_t>& aus)
     {
@@ -91,13 +91,20 @@ private:
 
     double x0h_ = 0, y0h_ = 0, zelleh_ = 1;  // origin and cell size, halved
     std::int64_t nx_ = 1, ny_ = 1;
-    // The cells that hold entries, found by their number through open addressing.
+    // The cells that hold entries, found by their number through open
+    // addressing; each a chain of entries in one pool (kopf -1: a free slot,
+    // -2: a cell whose entries have all gone).
     struct Fach {
         std::uint64_t schluessel = 0;
-        std::int32_t liste = -1;
+        std::int32_t kopf = -1;
+    };
+    struct Knoten {
+        std::int32_t id, weiter;  // id -1: a free node
     };
     std::vector<Fach> faecher_;
-    std::vector<std::vector<std::int32_t>> listen_;
+    std::size_t belegt_ = 0;
+    std::vector<Knoten> knoten_;
+    std::int32_t frei_ = -1;
     std::vector<std::int32_t> fern_;
     std::vector<std::uint32_t> stempel_;
     std::uint32_t runde_ = 0;

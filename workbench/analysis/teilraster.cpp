@@ -42,8 +42,9 @@ Kasten kastenvon(const Strecke& s)
             std::max(s.y1, s.y2)};
 }
 
-// Entries a grid may hold per element before its cells are made coarser.
-constexpr double eintraegejeelement = 16;
+// Entries a large grid may hold per element before its cells are made
+// coarser (a small one, four times as many).
+constexpr double eintraegejeelement = 4;
 // Smallest cell: the passes' point queries reach 0.01 around the point anyway.
 constexpr double kleinstezelle = 0.01;
 
@@ -85,18 +86,15 @@ Zellgitter::Zellgitter(const std::vector<Kasten>& kaesten)
     // No more than 2^30 cells along an axis.
     double zh = std::max({weiten[mitte] / 8, kleinstezelle / 2,
                           std::max(bh, hh) / 1073741824.0});
-    auto eintraege = [&](double z) {
-        double e = 0;
-        for (const Kasten& k : kaesten)
-            if (endlich(k)) {
-                const double b = (k.xb / 2 - k.xa / 2) / z, h = (k.yb / 2 - k.ya / 2) / z;
-                e += 2 * (b + h + 2);
-            }
-        return e;
-    };
-    const double budget = eintraegejeelement * double(kaesten.size());
-    while (eintraege(zh) > budget && std::isfinite(zh))
-        zh *= 2;
+    // Entered along its path, an element of half extents b x h takes about
+    // 2 (b + h) / z + 1 cells of half width z.
+    double summe = 0;
+    for (const Kasten& k : kaesten)
+        if (endlich(k))
+            summe += (k.xb / 2 - k.xa / 2) + (k.yb / 2 - k.ya / 2);
+    const double n = double(weiten.size());
+    const double je = kaesten.size() <= 65536 ? 4 * eintraegejeelement : eintraegejeelement;
+    zh = std::max(zh, 2 * summe / ((je - 1) * n));
     x0h_ = voll.xa / 2;
     y0h_ = voll.ya / 2;
     zelleh_ = zh;
@@ -170,49 +168,63 @@ std::size_t Zellgitter::fach(std::uint64_t schluessel) const
     return std::size_t((h ^ (h >> 31)) & (faecher_.size() - 1));
 }
 
-std::int32_t Zellgitter::liste(std::uint64_t schluessel) const
+std::int32_t Zellgitter::kopf(std::uint64_t schluessel) const
 {
     if (faecher_.empty())
         return -1;
     for (std::size_t f = fach(schluessel);; f = (f + 1) & (faecher_.size() - 1))
-        if (faecher_[f].liste < 0 || faecher_[f].schluessel == schluessel)
-            return faecher_[f].liste;
+        if (faecher_[f].kopf == -1 || faecher_[f].schluessel == schluessel)
+            return faecher_[f].kopf;
 }
 
 void Zellgitter::eintragen(std::int32_t id, std::uint64_t schluessel, bool weg)
 {
-    if (weg) {
-        const std::int32_t l = liste(schluessel);
-        if (l < 0)
-            return;
-        std::vector<std::int32_t>& z = listen_[std::size_t(l)];
-        const auto it = std::find(z.begin(), z.end(), id);
-        if (it != z.end()) {
-            *it = z.back();
-            z.pop_back();
-        }
-        return;
-    }
-    if (2 * (listen_.size() + 1) > faecher_.size()) {
+    if (!weg && 10 * (belegt_ + 1) > 7 * faecher_.size()) {
         std::vector<Fach> alt(std::max<std::size_t>(64, 2 * faecher_.size()));
         alt.swap(faecher_);
         for (const Fach& f : alt)
-            if (f.liste >= 0) {
+            if (f.kopf != -1) {
                 std::size_t g = fach(f.schluessel);
-                while (faecher_[g].liste >= 0)
+                while (faecher_[g].kopf != -1)
                     g = (g + 1) & (faecher_.size() - 1);
                 faecher_[g] = f;
             }
     }
+    if (faecher_.empty())
+        return;
     std::size_t f = fach(schluessel);
-    while (faecher_[f].liste >= 0 && faecher_[f].schluessel != schluessel)
+    while (faecher_[f].kopf != -1 && faecher_[f].schluessel != schluessel)
         f = (f + 1) & (faecher_.size() - 1);
-    if (faecher_[f].liste < 0) {
-        faecher_[f] = {schluessel, std::int32_t(listen_.size())};
-        listen_.emplace_back();
+    Fach& z = faecher_[f];
+    if (weg) {
+        for (std::int32_t* k = &z.kopf; *k >= 0; k = &knoten_[std::size_t(*k)].weiter)
+            if (knoten_[std::size_t(*k)].id == id) {
+                const std::int32_t n = *k;
+                *k = knoten_[std::size_t(n)].weiter;
+                knoten_[std::size_t(n)] = {-1, frei_};
+                frei_ = n;
+                break;
+            }
+        if (z.kopf == -1)
+            z.kopf = -2;
+        return;
     }
-    listen_[std::size_t(faecher_[f].liste)].push_back(id);
+    if (z.kopf == -1) {
+        z.schluessel = schluessel;
+        z.kopf = -2;
+        ++belegt_;
+    }
+    std::int32_t n = frei_;
+    if (n >= 0)
+        frei_ = knoten_[std::size_t(n)].weiter;
+    else {
+        n = std::int32_t(knoten_.size());
+        knoten_.emplace_back();
+    }
+    knoten_[std::size_t(n)] = {id, z.kopf < 0 ? -1 : z.kopf};
+    z.kopf = n;
 }
+
 
 // The pieces of an arc, each about two cells long, by their boxes; an arc
 // the box rule gives its whole circle, or within two cells, by its box.
@@ -288,17 +300,16 @@ void Zellgitter::suche(Kasten k, std::int32_t grenze, std::vector<std::int32_t>&
         nimm(id, grenze, aus);
     Bereich b;
     if (!bereich(k, b)) {
-        for (const auto& z : listen_)
-            for (std::int32_t id : z)
-                nimm(id, grenze, aus);
+        for (const Knoten& n : knoten_)
+            if (n.id >= 0)
+                nimm(n.id, grenze, aus);
         return;
     }
     for (std::int64_t r = b.ya; r <= b.yb; ++r)
         for (std::int64_t c = b.xa; c <= b.xb; ++c)
-            if (const std::int32_t l = liste(std::uint64_t(r) * std::uint64_t(nx_) + std::uint64_t(c));
-                l >= 0)
-                for (std::int32_t id : listen_[std::size_t(l)])
-                    nimm(id, grenze, aus);
+            for (std::int32_t k = kopf(std::uint64_t(r) * std::uint64_t(nx_) + std::uint64_t(c));
+                 k >= 0; k = knoten_[std::size_t(k)].weiter)
+                nimm(knoten_[std::size_t(k)].id, grenze, aus);
 }
 
 // The entries of the cells `zellen` calls back with; of every cell when it
@@ -311,14 +322,13 @@ void Zellgitter::abfrage(std::int32_t grenze, std::vector<std::int32_t>& aus, F&
     for (std::int32_t id : fern_)
         nimm(id, grenze, aus);
     auto besuche = [&](std::uint64_t schluessel) {
-        if (const std::int32_t l = liste(schluessel); l >= 0)
-            for (std::int32_t id : listen_[std::size_t(l)])
-                nimm(id, grenze, aus);
+        for (std::int32_t k = kopf(schluessel); k >= 0; k = knoten_[std::size_t(k)].weiter)
+            nimm(knoten_[std::size_t(k)].id, grenze, aus);
     };
     if (!zellen(besuche))
-        for (const auto& z : listen_)
-            for (std::int32_t id : z)
-                nimm(id, grenze, aus);
+        for (const Knoten& n : knoten_)
+            if (n.id >= 0)
+                nimm(n.id, grenze, aus);
 }
 
 void Zellgitter::suche(const Strecke& s, double rand, std::int32_t grenze,
