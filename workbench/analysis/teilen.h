@@ -40,22 +40,29 @@ struct Strecke {
 Strecke linie(std::int32_t i);
 
 // One table's elements in uniform cells. A line is entered in the cells
-// along it, an arc in those of the boxes of its pieces, each widened by its own room for
-// the intersection routines (see linienspiel). An entry beyond the grid's
-// first span sits in its border cells, and an entry that is not finite in a
-// list every query returns.
+// along it, an arc in those of the boxes of its pieces, each widened by its
+// own room for the intersection routines (see linienspiel). An entry beyond
+// the grid's first span sits in its border cells, and an entry that is not
+// finite in a list every query returns.
 class Zellgitter {
 public:
     Zellgitter() = default;
     // Sized for the elements of these boxes.
     explicit Zellgitter(const std::vector<Kasten>& kaesten);
 
-    // Enters (weg: removes, given as it was entered) an element.
-    void linie(std::int32_t id, const Strecke& s, double rand, bool weg = false);
-    void bogen(std::int32_t id, const Kreisbogen& b, double rand, bool weg = false);
+    // Enters the lines (or arcs) 0 … n - 1 of the tables; false when a
+    // stop ended it (only when `abbrechbar`).
+    bool fuellen(std::int32_t n, bool linien, bool abbrechbar);
+    // Enters a new element.
+    void linie(std::int32_t id, const Strecke& s, double rand);
+    void bogen(std::int32_t id, const Kreisbogen& b, double rand);
+    // Element id, entered as `alt`, is now `neu`.
+    void linieaendern(std::int32_t id, const Strecke& alt, double altrand, const Strecke& neu,
+                      double neurand);
+    void bogenaendern(std::int32_t id, const Kreisbogen& alt, const Kreisbogen& neu, double rand);
 
-    // The entries in the cells of a box or of a widened line, each once,
-    // below `grenze`, in no particular order.
+    // The entries in the cells of a box, of a widened line or of a widened
+    // arc, each once, below `grenze`, in no particular order.
     void suche(Kasten k, std::int32_t grenze, std::vector<std::int32_t>& aus);
     void suche(const Strecke& s, double rand, std::int32_t grenze, std::vector<std::int32_t>& aus);
     void suche(const Kreisbogen& b, double rand, std::int32_t grenze, std::vector<std::int32_t>& aus);
@@ -74,7 +81,9 @@ private:
     template <class F>
     bool bogenzellen(const Kreisbogen& b, double rand, F&& f) const;
     template <class F>
-    void eintrag(std::int32_t id, bool weg, F&& zellen);
+    void eintrag(std::int32_t id, F&& zellen);
+    template <class A, class N>
+    void umtragen(std::int32_t id, A&& alt, N&& neu);
     template <class F>
     void abfrage(std::int32_t grenze, std::vector<std::int32_t>& aus, F&& zellen);
     std::size_t fach(std::uint64_t schluessel) const;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -262,26 +263,129 @@ bool Zellgitter::bogenzellen(const Kreisbogen& b, double rand, F&& f) const
 }
 
 template <class F>
-void Zellgitter::eintrag(std::int32_t id, bool weg, F&& zellen)
+void Zellgitter::eintrag(std::int32_t id, F&& zellen)
 {
-    if (!weg && std::size_t(id) >= stempel_.size())
+    if (std::size_t(id) >= stempel_.size())
         stempel_.resize(std::max<std::size_t>(std::size_t(id) + 1, 2 * stempel_.size()), 0);
-    if (zellen([&](std::uint64_t z) { eintragen(id, z, weg); }))
-        return;
-    if (!weg)
+    if (!zellen([&](std::uint64_t z) { eintragen(id, z, false); }))
         fern_.push_back(id);
-    else if (const auto it = std::find(fern_.begin(), fern_.end(), id); it != fern_.end())
-        fern_.erase(it);
 }
 
-void Zellgitter::linie(std::int32_t id, const Strecke& s, double rand, bool weg)
+// From the cells of `alt` to those of `neu`: only the cells that differ
+// change, so a split piece is not taken out of the crowded cells it keeps.
+template <class A, class N>
+void Zellgitter::umtragen(std::int32_t id, A&& alt, N&& neu)
 {
-    eintrag(id, weg, [&](auto&& f) { return linienzellen(s, rand, f); });
+    std::vector<std::uint64_t> a, b, d;
+    const bool fa = alt([&](std::uint64_t z) { a.push_back(z); });
+    const bool fb = neu([&](std::uint64_t z) { b.push_back(z); });
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(d));
+    for (std::uint64_t z : d)
+        eintragen(id, z, true);
+    d.clear();
+    std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(d));
+    for (std::uint64_t z : d)
+        eintragen(id, z, false);
+    if (!fa)
+        if (const auto it = std::find(fern_.begin(), fern_.end(), id); it != fern_.end())
+            fern_.erase(it);
+    if (!fb)
+        fern_.push_back(id);
 }
 
-void Zellgitter::bogen(std::int32_t id, const Kreisbogen& b, double rand, bool weg)
+void Zellgitter::linieaendern(std::int32_t id, const Strecke& alt, double altrand,
+                              const Strecke& neu, double neurand)
 {
-    eintrag(id, weg, [&](auto&& f) { return bogenzellen(b, rand, f); });
+    umtragen(id, [&](auto&& f) { return linienzellen(alt, altrand, f); },
+             [&](auto&& f) { return linienzellen(neu, neurand, f); });
+}
+
+void Zellgitter::bogenaendern(std::int32_t id, const Kreisbogen& alt, const Kreisbogen& neu,
+                              double rand)
+{
+    umtragen(id, [&](auto&& f) { return bogenzellen(alt, rand, f); },
+             [&](auto&& f) { return bogenzellen(neu, rand, f); });
+}
+
+void Zellgitter::linie(std::int32_t id, const Strecke& s, double rand)
+{
+    eintrag(id, [&](auto&& f) { return linienzellen(s, rand, f); });
+}
+
+void Zellgitter::bogen(std::int32_t id, const Kreisbogen& b, double rand)
+{
+    eintrag(id, [&](auto&& f) { return bogenzellen(b, rand, f); });
+}
+
+// Three runs over the elements: the number of entries, then of entries per
+// cell, then the entries, each cell's in one stretch of the pool. Every
+// 65,536 elements a yield keeps the window alive; a stop ends a first build
+// early (the pass then returns without using the grid), a rebuild is always
+// finished.
+bool Zellgitter::fuellen(std::int32_t n, bool linien, bool abbrechbar)
+{
+    auto zellen = [&](std::int32_t id, auto&& f) {
+        return linien ? linienzellen(::linie(id), linienspiel(id), f)
+                      : bogenzellen(bogenlage(id), bogenspiel(id), f);
+    };
+    auto halt = [&](std::int32_t id) {
+        if ((id & 0xFFFF) != 0xFFFF)
+            return false;
+        anzeige().ereignisse();
+        return abbrechbar && stopflag == 1;
+    };
+    std::size_t gesamt = 0;
+    for (std::int32_t id = 0; id < n; ++id) {
+        if (halt(id))
+            return false;
+        zellen(id, [&](std::uint64_t) { ++gesamt; });
+    }
+    std::size_t groesse = 64;
+    while (10 * (gesamt + 1) > 7 * groesse)
+        groesse *= 2;
+    faecher_.assign(groesse, {});
+    auto platz = [&](std::uint64_t schluessel) {
+        std::size_t f = fach(schluessel);
+        while (faecher_[f].kopf != -1 && faecher_[f].schluessel != schluessel)
+            f = (f + 1) & (faecher_.size() - 1);
+        if (faecher_[f].kopf == -1) {
+            faecher_[f] = {schluessel, -2};
+            ++belegt_;
+        }
+        return f;
+    };
+    std::vector<std::int64_t> stelle(groesse, 0);
+    for (std::int32_t id = 0; id < n; ++id) {
+        if (halt(id))
+            return false;
+        zellen(id, [&](std::uint64_t z) { ++stelle[platz(z)]; });
+    }
+    std::int64_t summe = 0;
+    for (std::size_t f = 0; f < groesse; ++f) {
+        const std::int64_t zahl = stelle[f];
+        stelle[f] = summe;
+        if (zahl > 0)
+            faecher_[f].kopf = std::int32_t(summe);
+        summe += zahl;
+    }
+    knoten_.assign(std::size_t(summe), {-1, -1});
+    stempel_.assign(std::size_t(n), 0);
+    for (std::int32_t id = 0; id < n; ++id) {
+        if (halt(id))
+            return false;
+        const bool endlich = zellen(id, [&](std::uint64_t z) {
+            const std::int64_t k = stelle[platz(z)]++;
+            knoten_[std::size_t(k)] = {id, std::int32_t(k + 1)};
+        });
+        if (!endlich)
+            fern_.push_back(id);
+    }
+    for (std::size_t f = 0; f < groesse; ++f)
+        if (faecher_[f].kopf >= 0)
+            knoten_[std::size_t(stelle[f] - 1)].weiter = -1;
+    return true;
 }
 
 void Zellgitter::neuerunde()
@@ -361,15 +465,7 @@ bool Teilraster::linienraster(bool abbrechbar)
     for (std::int32_t i = 0; i < anzlinien; ++i)
         kaesten[std::size_t(i)] = linienkasten(i);
     linien_ = Zellgitter(kaesten);
-    for (std::int32_t i = 0; i < anzlinien; ++i) {
-        if ((i & 0xFFFF) == 0xFFFF) {
-            anzeige().ereignisse();
-            if (abbrechbar && stopflag == 1)
-                return false;
-        }
-        linien_.linie(i, linie(i), linienspiel(i));
-    }
-    return true;
+    return linien_.fuellen(anzlinien, true, abbrechbar);
 }
 
 bool Teilraster::boegenraster(bool abbrechbar)
@@ -379,15 +475,7 @@ bool Teilraster::boegenraster(bool abbrechbar)
     for (std::int32_t j = 0; j < anzboegen; ++j)
         kaesten[std::size_t(j)] = bogenkasten(j);
     boegen_ = Zellgitter(kaesten);
-    for (std::int32_t j = 0; j < anzboegen; ++j) {
-        if ((j & 0xFFFF) == 0xFFFF) {
-            anzeige().ereignisse();
-            if (abbrechbar && stopflag == 1)
-                return false;
-        }
-        boegen_.bogen(j, bogenlage(j), bogenspiel(j));
-    }
-    return true;
+    return boegen_.fuellen(anzboegen, false, abbrechbar);
 }
 
 void Teilraster::merke(std::int32_t j)
@@ -418,16 +506,15 @@ void Teilraster::bogenneu(std::int32_t j)
 
 void Teilraster::linieaendern(std::int32_t i, const Strecke& alt)
 {
-    linien_.linie(i, alt, anteil * groesste({alt.x1, alt.y1, alt.x2, alt.y2}), true);
-    linien_.linie(i, linie(i), linienspiel(i));
+    linien_.linieaendern(i, alt, anteil * groesste({alt.x1, alt.y1, alt.x2, alt.y2}), linie(i),
+                         linienspiel(i));
 }
 
 // Centre and radius stay, so the room does too.
 void Teilraster::bogenaendern(std::int32_t j, const Kreisbogen& alt)
 {
     merke(j);
-    boegen_.bogen(j, alt, bogenspiel(j), true);
-    boegen_.bogen(j, bogenlage(j), bogenspiel(j));
+    boegen_.bogenaendern(j, alt, bogenlage(j), bogenspiel(j));
 }
 
 const std::vector<std::int32_t>& Teilraster::linien(Kasten k, std::int32_t grenze)
