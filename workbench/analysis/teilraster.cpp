@@ -330,12 +330,11 @@ bool Zellgitter::fuellen(std::int32_t n, bool linien, bool abbrechbar)
         return linien ? linienzellen(::linie(id), linienspiel(id), f)
                       : bogenzellen(bogenlage(id), bogenspiel(id), f);
     };
-    auto halt = [&](std::int32_t id) {
-        if ((id & 0xFFFF) != 0xFFFF)
-            return false;
+    auto pause = [&] {
         anzeige().ereignisse();
         return abbrechbar && stopflag == 1;
     };
+    auto halt = [&](std::int64_t k) { return (k & 0xFFFF) == 0xFFFF && pause(); };
     std::size_t gesamt = 0;
     for (std::int32_t id = 0; id < n; ++id) {
         if (halt(id))
@@ -345,6 +344,8 @@ bool Zellgitter::fuellen(std::int32_t n, bool linien, bool abbrechbar)
     std::size_t groesse = 64;
     while (10 * (gesamt + 1) > 7 * groesse)
         groesse *= 2;
+    if (pause())
+        return false;
     faecher_.assign(groesse, {});
     auto platz = [&](std::uint64_t schluessel) {
         std::size_t f = fach(schluessel);
@@ -364,6 +365,8 @@ bool Zellgitter::fuellen(std::int32_t n, bool linien, bool abbrechbar)
     }
     std::int64_t summe = 0;
     for (std::size_t f = 0; f < groesse; ++f) {
+        if ((f & 0xFFFFF) == 0xFFFFF && pause())
+            return false;
         const std::int64_t zahl = stelle[f];
         stelle[f] = summe;
         if (zahl > 0)
@@ -385,7 +388,7 @@ bool Zellgitter::fuellen(std::int32_t n, bool linien, bool abbrechbar)
     for (std::size_t f = 0; f < groesse; ++f)
         if (faecher_[f].kopf >= 0)
             knoten_[std::size_t(stelle[f] - 1)].weiter = -1;
-    return true;
+    return !pause();
 }
 
 void Zellgitter::neuerunde()
@@ -464,6 +467,7 @@ bool Teilraster::linienraster(bool abbrechbar)
     std::vector<Kasten> kaesten(static_cast<std::size_t>(anzlinien));
     for (std::int32_t i = 0; i < anzlinien; ++i)
         kaesten[std::size_t(i)] = linienkasten(i);
+    anzeige().ereignisse();
     linien_ = Zellgitter(kaesten);
     return linien_.fuellen(anzlinien, true, abbrechbar);
 }
@@ -474,6 +478,7 @@ bool Teilraster::boegenraster(bool abbrechbar)
     std::vector<Kasten> kaesten(static_cast<std::size_t>(anzboegen));
     for (std::int32_t j = 0; j < anzboegen; ++j)
         kaesten[std::size_t(j)] = bogenkasten(j);
+    anzeige().ereignisse();
     boegen_ = Zellgitter(kaesten);
     return boegen_.fuellen(anzboegen, false, abbrechbar);
 }
