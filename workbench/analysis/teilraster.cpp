@@ -1,5 +1,5 @@
 // The cells that shortlist the elements a point or a pair can concern.
-#include "workbench/analysis/teilen.h"
+#include "workbench/analysis/teilraster.h"
 
 #include "workbench/model/anzeige.h"
 #include "workbench/model/konstanten.h"
@@ -49,7 +49,56 @@ constexpr double eintraegejeelement = 4;
 // Smallest cell: the passes' point queries reach 0.01 around the point anyway.
 constexpr double kleinstezelle = 0.01;
 
+
+bool imbereich(double a) { return a >= 0 && a <= 360; }
+
+void dazu(Kasten& k, double x, double y)
+{
+    k.xa = std::min(k.xa, x);
+    k.ya = std::min(k.ya, y);
+    k.xb = std::max(k.xb, x);
+    k.yb = std::max(k.yb, y);
+}
+
 }  // namespace
+
+Kasten linienkasten(std::int32_t i)
+{
+    Kasten k{linx1[i], liny1[i], linx1[i], liny1[i]};
+    dazu(k, linx2[i], liny2[i]);
+    return k;
+}
+
+Kreisbogen bogenlage(std::int32_t j) { return {bogcx[j], bogcy[j], bogr[j], boga1[j], boga2[j]}; }
+
+Kasten bogenkasten(std::int32_t j) { return bogenkasten(bogenlage(j)); }
+
+Kasten bogenkasten(const Kreisbogen& b)
+{
+    const double cx = b.cx, cy = b.cy, r = b.r, a1 = b.a1, a2 = b.a2;
+    const double ra = std::fabs(r);
+    if (!(r > 0) || !imbereich(a1) || !imbereich(a2) || a1 == a2)
+        return {cx - ra, cy - ra, cx + ra, cy + ra};
+    // The end points and every axis point that the sweep passes; an axis
+    // point a hair outside the sweep counts too, as the angle conversions
+    // of the passes differ in the last bits.
+    Kasten k{cx + r * std::cos(a1 * gradinrad), cy + r * std::sin(a1 * gradinrad), 0, 0};
+    k.xb = k.xa;
+    k.yb = k.ya;
+    dazu(k, cx + r * std::cos(a2 * gradinrad), cy + r * std::sin(a2 * gradinrad));
+    constexpr double haar = 0.000001;  // degrees
+    const struct {
+        double winkel, x, y;
+    } achsen[] = {{0, cx + r, cy},  {90, cx, cy + r}, {180, cx - r, cy},
+                  {270, cx, cy - r}, {360, cx + r, cy}};
+    for (const auto& a : achsen) {
+        const bool ueber = a1 < a2 ? a.winkel >= a1 - haar && a.winkel <= a2 + haar
+                                   : a.winkel >= a1 - haar || a.winkel <= a2 + haar;
+        if (ueber)
+            dazu(k, a.x, a.y);
+    }
+    return k;
+}
 
 double linienspiel(std::int32_t i)
 {
@@ -240,8 +289,8 @@ bool Zellgitter::bogenzellen(const Kreisbogen& b, double rand, F&& f) const
     Bereich g;
     if (!bereich(weiter(bogenkasten(b), rand), g))
         return false;
-    const bool teilbar = b.r > 0 && b.a1 >= 0 && b.a1 <= 360 && b.a2 >= 0 && b.a2 <= 360 &&
-                         b.a1 != b.a2 && (g.xb - g.xa > 1 || g.yb - g.ya > 1);
+    const bool teilbar = b.r > 0 && imbereich(b.a1) && imbereich(b.a2) && b.a1 != b.a2 &&
+                         (g.xb - g.xa > 1 || g.yb - g.ya > 1);
     const double d = b.a1 < b.a2 ? b.a2 - b.a1 : b.a2 + 360 - b.a1;
     const double laenge = teilbar ? b.r * (d * gradinrad) / 2 / zelleh_ : 0;  // in cells
     const std::int32_t stuecke = std::int32_t(std::clamp(std::ceil(laenge / 2), 1.0, 64.0));
