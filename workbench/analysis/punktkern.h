@@ -35,9 +35,6 @@ public:
                 y_.push_back(y);
             }
         }
-        sx_ = x_, sy_ = y_;
-        std::sort(sx_.begin(), sx_.end());
-        std::sort(sy_.begin(), sy_.end());
     }
 
     std::size_t groesse() const { return x_.size(); }
@@ -50,7 +47,8 @@ public:
             return k;
         const std::size_t a = std::size_t(double(x_.size() - 1) * q),
                           b = std::size_t(double(x_.size() - 1) * (1 - q) + 0.5);
-        k.xmin = sx_[a], k.xmax = sx_[b], k.ymin = sy_[a], k.ymax = sy_[b];
+        quantile(x_, a, b, k.xmin, k.xmax);
+        quantile(y_, a, b, k.ymin, k.ymax);
         std::size_t drin = 0;
         for (std::size_t i = 0; i < x_.size(); ++i)
             drin += x_[i] >= k.xmin && x_[i] <= k.xmax && y_[i] >= k.ymin && y_[i] <= k.ymax;
@@ -59,6 +57,16 @@ public:
     }
 
 private:
-    std::vector<double> x_, y_;    // as sampled
-    std::vector<double> sx_, sy_;  // sorted
+    // The a-th and the b-th smallest of v (a <= b).
+    static void quantile(const std::vector<double>& v, std::size_t a, std::size_t b, double& va,
+                         double& vb)
+    {
+        std::vector<double> w = v;
+        std::nth_element(w.begin(), w.begin() + std::ptrdiff_t(a), w.end());
+        va = w[a];
+        std::nth_element(w.begin() + std::ptrdiff_t(a), w.begin() + std::ptrdiff_t(b), w.end());
+        vb = w[b];
+    }
+
+    std::vector<double> x_, y_;  // as sampled
 };
