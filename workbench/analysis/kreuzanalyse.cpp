@@ -157,16 +157,20 @@ private:
 
 // The points one element's pairs found, put in the order of the partners'
 // indices (and, for one partner, in the order found) before they are kept.
+// A repeat of a point kept in an earlier row is not kept wherever it comes
+// in this row, so it is dropped at once and only the new points need ordering.
 struct Funde {
     struct Fund {
         std::int32_t j, k;
         Punkt p;
     };
+    explicit Funde(const Kreuzungen& k) : kreuzungen(k) {}
+    const Kreuzungen& kreuzungen;
     std::vector<Fund> f;
 
     void eins(std::int32_t j, Punkt p, const Enden& e1, const Enden& e2)
     {
-        if (!anendpaar(p, e1, e2))
+        if (!anendpaar(p, e1, e2) && !kreuzungen.wiederholung(p))
             f.push_back({j, 0, p});
     }
     void zwei(std::int32_t j, bool ja, Punkt a, bool jb, Punkt b, const Enden& e1,
@@ -176,18 +180,14 @@ struct Funde {
         jb = jb && !anendpaar(b, e1, e2);
         if (ja && jb && nah(a, b))
             jb = false;
-        if (ja)
+        if (ja && !kreuzungen.wiederholung(a))
             f.push_back({j, 0, a});
-        if (jb)
+        if (jb && !kreuzungen.wiederholung(b))
             f.push_back({j, 1, b});
     }
-    // False when a point did not fit. Repeats of points kept before are
-    // dropped first, so only the new points need ordering.
+    // False when a point did not fit.
     bool abgeben(Kreuzungen& k, Kreuzungen::Paar paar)
     {
-        f.erase(std::remove_if(f.begin(), f.end(),
-                               [&](const Fund& x) { return k.wiederholung(x.p); }),
-                f.end());
         std::sort(f.begin(), f.end(),
                   [](const Fund& a, const Fund& b) { return a.j != b.j ? a.j < b.j : a.k < b.k; });
         for (const Fund& x : f)
@@ -235,7 +235,7 @@ Teilung paare(Teilraster& t, Kreuzungen& k)
     std::vector<Enden> be(static_cast<std::size_t>(nb));
     for (std::int32_t j = 0; j < nb; ++j)
         be[std::size_t(j)] = bogenenden(bogen(j));
-    Funde f;
+    Funde f(k);
 
     for (std::int32_t i = 0; i <= nl - 2; ++i) {
         if (fortschritt(i))
