@@ -12,7 +12,7 @@ endif()
 # entries (flat arcs whose centres lie far off, stray lines).
 kv_bench(bench_analyse_ausreisser
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/analyse_ausreisser.cpp
-  LIBS kvanalyse kvreduktion kvgrosszeichnung)
+  LIBS kvanalyse kvoperationen kvgrosszeichnung)
 if(TARGET drelkin)
   add_dependencies(bench_analyse_ausreisser drelkin)
 endif()

@@ -12,7 +12,7 @@ endif()
 find_library(DXFLIB_STATISCH_SCHNITT NAMES libdxflib.a REQUIRED)
 kv_bench(bench_analyse_schnitt_stapel
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/analyse_schnitt_stapel.cpp
-  LIBS kvreduktion ${DXFLIB_STATISCH_SCHNITT})
+  LIBS kvoperationen ${DXFLIB_STATISCH_SCHNITT})
 if(TARGET tosvar AND TARGET drelkin)
   add_dependencies(bench_analyse_schnitt_stapel tosvar drelkin)
 endif()

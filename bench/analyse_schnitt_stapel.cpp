@@ -21,8 +21,7 @@
 #include "workbench/model/tabellen.h"
 #include "workbench/model/undo.h"
 #include "workbench/model/vorgaben.h"
-#include "workbench/reduction/analysepaesse.h"
-#include "workbench/reduction/stapel.h"
+#include "workbench/operationen/paesse.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,7 +113,7 @@ void polylinien(benchmark::State& state, Fall& f, bool check1, bool check2)
         fake.meldungen.clear();
         state.ResumeTiming();
         const auto anfang = std::chrono::steady_clock::now();
-        erg = bogenstart(0.2, analysepaesse(), {});
+        erg = bogenstart(laufoptionen(0.2), analysepaesse(), {});
         const double z = sekunden(anfang);
         zeit = zeit > 0 ? std::min(zeit, z) : z;
     }

@@ -5,5 +5,5 @@
 find_library(DXFLIB_STATISCH_BENCH NAMES libdxflib.a REQUIRED)
 kv_bench(bench_glaetten
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/glaetten.cpp
-  LIBS kvreduktion kvgrosszeichnung ${DXFLIB_STATISCH_BENCH})
+  LIBS kvoperationen kvgrosszeichnung ${DXFLIB_STATISCH_BENCH})
 

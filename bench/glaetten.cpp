@@ -14,10 +14,8 @@
 #include "workbench/model/tabellen.h"
 #include "workbench/model/undo.h"
 #include "workbench/model/vorgaben.h"
-#include "workbench/reduction/analysepaesse.h"
-#include "workbench/reduction/glaettstart.h"
+#include "workbench/operationen/paesse.h"
 #include "workbench/reduction/glaettung.h"
-#include "workbench/reduction/stapel.h"
 
 #include <benchmark/benchmark.h>
 #include <dxflib/dl_creationadapter.h>
@@ -127,7 +125,7 @@ double start(benchmark::State& state, Zeichnung zeichnung)
         undoverwerfen();
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
-        ende = glaettstart(0.2, true, glaettpaesse(), {});
+        ende = glaettstart(laufoptionen(0.2, true), glaettpaesse(), {});
         zeit = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         rusage r{};
         getrusage(RUSAGE_SELF, &r);
@@ -153,13 +151,13 @@ void GlaettenEngraving1(benchmark::State& s)
     start(s, [] {
         beispielzeichnung();
         undoverwerfen();
-        bogenstart(0.2, analysepaesse(), {});
+        bogenstart(laufoptionen(0.2), analysepaesse(), {});
     });
 }
 
 struct Pass {
-    void (*produkt)();
-    void (*woertlich)();
+    void (*produkt)(const Lauf&);
+    void (*woertlich)(const Lauf&);
     double kmin, kmax;
 };
 const Pass paesse[] = {
@@ -189,8 +187,9 @@ void Pass10000(benchmark::State& state)
     vorgaben();
     FalscheAnzeige fake;
     const Pass& p = paesse[state.range(0)];
-    tglattkopie = 0.2;
-    knickmin = p.kmin, knickmax = p.kmax;
+    Laufoptionen o = laufoptionen(0.2);
+    o.knickmin = p.kmin, o.knickmax = p.kmax;
+    const Lauf lauf(o);
     double produkt = 0, woertlich = 0;
     bool gleich = false;
     for (auto _ : state) {
@@ -198,13 +197,13 @@ void Pass10000(benchmark::State& state)
         grosszeichnung(std::int32_t(state.range(1)));
         state.ResumeTiming();
         auto t0 = std::chrono::steady_clock::now();
-        p.produkt();
+        p.produkt(lauf);
         produkt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.PauseTiming();
         const std::vector<double> a = tabellen();
         grosszeichnung(std::int32_t(state.range(1)));
         t0 = std::chrono::steady_clock::now();
-        p.woertlich();
+        p.woertlich(lauf);
         woertlich = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         // NaN columns compare unequal; bit patterns would do, but the
         // drawing has none.

@@ -12,8 +12,7 @@
 #include "workbench/model/tabellen.h"
 #include "workbench/model/undo.h"
 #include "workbench/model/vorgaben.h"
-#include "workbench/reduction/analysepaesse.h"
-#include "workbench/reduction/stapel.h"
+#include "workbench/operationen/paesse.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,11 +50,11 @@ void laufe(benchmark::State& state, Start start)
 
 void PolylinienZuBoegen(benchmark::State& s)
 {
-    laufe(s, [] { return bogenstart(0.2, analysepaesse(), {}); });
+    laufe(s, [] { return bogenstart(laufoptionen(0.2), analysepaesse(), {}); });
 }
 void LinienReduzieren(benchmark::State& s)
 {
-    laufe(s, [] { return reduzierstart(0.2, analysepaesse(), {}); });
+    laufe(s, [] { return reduzierstart(laufoptionen(0.2), analysepaesse(), {}); });
 }
 
 // One run of 50,000 short lines that the grid leaves in a single cell: a line
@@ -105,11 +104,11 @@ void einlaufen(benchmark::State& state, Start start)
 // Argument: the art of einlauf.
 void LaufZuBoegen(benchmark::State& s)
 {
-    einlaufen(s, [] { return bogenstart(0.2, analysepaesse(), {}); });
+    einlaufen(s, [] { return bogenstart(laufoptionen(0.2), analysepaesse(), {}); });
 }
 void LaufReduzieren(benchmark::State& s)
 {
-    einlaufen(s, [] { return reduzierstart(0.2, analysepaesse(), {}); });
+    einlaufen(s, [] { return reduzierstart(laufoptionen(0.2), analysepaesse(), {}); });
 }
 
 BENCHMARK(LaufZuBoegen)->Arg(1)->Arg(0)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);

@@ -4,7 +4,7 @@
 # build/tools/konvertieren.
 add_executable(konvertieren konvertieren/main.cpp konvertieren/werkzeug.cpp
   konvertieren/marken.cpp)
-target_link_libraries(konvertieren PRIVATE kvreduktion)
+target_link_libraries(konvertieren PRIVATE kvoperationen)
 target_compile_definitions(konvertieren PRIVATE
   KV_PROGRAMMORDNER="${PROGRAMMORDNER}"
   KV_LADEPROGRAMM="$<TARGET_FILE:load>")

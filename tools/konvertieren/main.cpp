@@ -10,9 +10,7 @@
 #include "workbench/model/bindung.h"
 #include "workbench/model/vorgaben.h"
 #include "workbench/model/tabellen.h"
-#include "workbench/reduction/analysepaesse.h"
-#include "workbench/reduction/glaettstart.h"
-#include "workbench/reduction/stapel.h"
+#include "workbench/operationen/paesse.h"
 
 #include <cstdio>
 #include <exception>
@@ -58,11 +56,11 @@ int main(int argc, char** argv)
         bool fertig;
         if (a.operation == "glaetten") {
             allekonturen = 1;  // "Alles glätten"
-            fertig = glaettstart(a.t, a.linien, glaettpaesse(), {}) == Glaettende::fertig;
+            fertig = glaettstart(laufoptionen(a.t, a.linien), glaettpaesse(), {}) == Glaettende::fertig;
         } else {
             const Stapelergebnis erg = a.operation == "bogen"
-                                           ? bogenstart(a.t, analysepaesse(), {})
-                                           : reduzierstart(a.t, analysepaesse(), {});
+                                           ? bogenstart(laufoptionen(a.t), analysepaesse(), {})
+                                           : reduzierstart(laufoptionen(a.t), analysepaesse(), {});
             fertig = erg.ende == Stapelende::fertig;
         }
         if (!fertig) {

@@ -1,27 +1,22 @@
 #include "tools/konvertieren/marken.h"
 
+#include "common/laufzeitfehler.h"
 #include "common/zahltext.h"
-#include "workbench/analysis/ecken.h"
-#include "workbench/analysis/offeneenden.h"
-#include "workbench/model/anzeige.h"
 #include "workbench/model/tabellen.h"
+#include "workbench/operationen/marken.h"
 
 #include <string>
 
 bool markerbericht(bool ecken, std::FILE* aus)
 {
-    stopflag = 0;
-    aktivform = hauptfenster;
     markcount = 0;
     kinkhover = 0;
-    if (ecken) {
-        sortiere();
-        markcount = 0;  // the sort's open ends
-        eckscans();
-    } else {
-        offeneenden(1);
-    }
-    aktivform = 0;
+    // A failed scan ends the report; the caller says so.
+    const auto fehler = [](bool) { throw Laufzeitfehler("Markerprüfung"); };
+    if (ecken)
+        eckpruefung({}, fehler);
+    else
+        offenpruefung(fehler);
     std::string zeile;
     for (std::int32_t m = 0; m < markcount; ++m) {
         zeile = zahlschreiben(markx[m] + offsetx) + " " + zahlschreiben(marky[m] + offsety);

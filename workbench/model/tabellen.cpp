@@ -30,6 +30,3 @@ double offsetx = 0, offsety = 0;
 std::int16_t stopflag = 0;
 std::int16_t aktivform = 0;
 std::int16_t allekonturen = 0;
-double knickmin = 0, knickmax = 0;
-double tglattkopie = 0;
-double minbogenkopie = 0;

@@ -52,6 +52,3 @@ extern double offsetx, offsety;
 extern std::int16_t stopflag;
 extern std::int16_t aktivform;
 extern std::int16_t allekonturen;
-extern double knickmin, knickmax;
-extern double tglattkopie;
-extern double minbogenkopie;

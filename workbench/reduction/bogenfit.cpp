@@ -2,7 +2,7 @@
 // longest remaining stretch is tried first and shortened one vertex at a time,
 // from the longest one that can still be an arc at all.
 #include "common/zahltext.h"
-#include "workbench/model/anzeige.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/drelkin.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/vorgaben.h"
@@ -135,10 +135,10 @@ void einzelsegment(Punktspalte& xs, Punktspalte& ys, std::int32_t a, std::int32_
 
 std::int32_t bogenvoll = 0;
 
-void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspalte& ys,
-              std::int32_t& tag)
+void bogenfit(const Lauf& lauf, std::int32_t& first, std::int32_t& last, Punktspalte& xs,
+              Punktspalte& ys, std::int32_t& tag)
 {
-    double t = tbogen;
+    double t = lauf.optionen.t;
     const std::int32_t n = last;
     std::int32_t a = first;
     Bogenreichweite reichweite;
@@ -153,9 +153,9 @@ void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspa
     std::int32_t arbeit = 0;
     auto weiter = [&](std::int32_t laenge) {
         arbeit = 0;
-        anzeige().label(bogenform, 5, zahlschreiben(laenge));
-        anzeige().ereignisse();
-        return stopflag != 1;
+        lauf.label(5, zahlschreiben(laenge));
+        lauf.ereignisse();
+        return !lauf.gestoppt();
     };
     while (a < n) {
         if (n - a == 1) {

@@ -1,7 +1,8 @@
 #pragma once
 // "Polylinien zu Bögen": runs of consecutive lines of one contour become
-// circular arcs within the tolerance tbogen of the lines they replace.
+// circular arcs within the run's tolerance T of the lines they replace.
 // Arguments by reference, angles in radians.
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 
 #include <cstdint>
@@ -13,12 +14,13 @@ using Punktspalte = Spalte<double, markerkap>;
 // selection flags stale (the caller runs ordnungneu); on a stop everything
 // stays in the tables for the caller's rollback. A line that cannot be stored
 // for want of room is a Tabellevoll error.
-void linienzubogen();
+void linienzubogen(const Lauf& lauf);
 
 // The greedy fit over the vertices first ... last of xs, ys: appends arcs
-// and, where no arc fits, lines, all with contour number tag.
-void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspalte& ys,
-              std::int32_t& tag);
+// and, where no arc fits, lines, all with contour number tag; progress in
+// the run's Label5.
+void bogenfit(const Lauf& lauf, std::int32_t& first, std::int32_t& last, Punktspalte& xs,
+              Punktspalte& ys, std::int32_t& tag);
 // Stretches that bogenfit re-emitted as their lines because the arc table was
 // full; only ever raised, the operation that reports them sets it to 0.
 extern std::int32_t bogenvoll;

@@ -108,13 +108,13 @@ void fillet(double cx, double cy, double r, double a1, double a2, std::int32_t t
 
 // glaettelb's tests after kliner, in order; false rejects.
 bool lbannehmen(Kreisbogen& b, double x1, double y1, double x2, double y2, std::int32_t i,
-                std::int32_t j, double d)
+                std::int32_t j, double d, double minbogen)
 {
     std::int16_t f = 0;
     bogenpruef(b.r, b.a1, b.a2, f);
     if (f == 1)
         return false;
-    if (laenge(x1, y1, x2, y2) < minbogenkopie)
+    if (laenge(x1, y1, x2, y2) < minbogen)
         return false;
     double sx, sy, ex, ey;
     bogenpunkt(b.cx, b.cy, b.r, b.a1, sx, sy);
@@ -221,7 +221,7 @@ bool imfenster(double k, const Rundwerte& w)
 
 bool rundelbversuch(std::int32_t i, std::int32_t j, const Rundwerte& w)
 {
-    if (allekonturen == 2 && bogsel[j] == 0)
+    if (w.nurauswahl && bogsel[j] == 0)
         return false;
     if (bogtag[j] != lintag[i])
         return false;
@@ -287,8 +287,8 @@ bool rundelbversuch(std::int32_t i, std::int32_t j, const Rundwerte& w)
 // bogenecke with the reason of a failure: `fest` when it failed before the
 // radius mattered (no shared end, junction type or kink), so every further
 // radius fails alike.
-void bogeneckeversuch(std::int32_t i, std::int32_t j, double rf, double tol, std::int16_t& found,
-                      std::int16_t& err, bool& fest)
+void bogeneckeversuch(std::int32_t i, std::int32_t j, double rf, const Rundwerte& w,
+                      std::int16_t& found, std::int16_t& err, bool& fest)
 {
     fest = false;
     err = 0;
@@ -313,8 +313,7 @@ void bogeneckeversuch(std::int32_t i, std::int32_t j, double rf, double tol, std
     std::int16_t typ = 0;
     double kink = 0;
     pelmor::gettyp2(a.cx, a.cy, a.r, a.a1, a.a2, b.cx, b.cy, b.r, b.a1, b.a2, typ, kink);
-    if (typ == 0 || kink < eckeknickmin || kink < knickmin * gradinrad ||
-        kink > knickmax * gradinrad) {
+    if (typ == 0 || kink < eckeknickmin || kink < w.kmin || kink > w.kmax) {
         err = 1;
         fest = true;
         return;
@@ -337,7 +336,7 @@ void bogeneckeversuch(std::int32_t i, std::int32_t j, double rf, double tol, std
             return;
         }
     }
-    if (!(std::fabs(laenge(fcx, fcy, kx, ky) - rf) < tol)) {
+    if (!(std::fabs(laenge(fcx, fcy, kx, ky) - rf) < w.tol)) {
         err = 1;
         return;
     }
@@ -428,9 +427,9 @@ bool bogenplatz()
     return false;
 }
 
-bool lbpaar(std::int32_t i, std::int32_t j, double d)
+bool lbpaar(std::int32_t i, std::int32_t j, const Rundwerte& w)
 {
-    if (allekonturen == 2 && !(linsel[i] != 0 && bogsel[j] != 0))
+    if (w.nurauswahl && !(linsel[i] != 0 && bogsel[j] != 0))
         return false;
     if (bogtag[j] != lintag[i] || laenge(linx1[i], liny1[i], linx2[i], liny2[i]) < kurzelinie)
         return false;
@@ -446,7 +445,7 @@ bool lbpaar(std::int32_t i, std::int32_t j, double d)
             return false;
         std::int16_t bad = 0;
         sorvak::kliner(b.cx, b.cy, b.r, b.a1, b.a2, x1, y1, x2, y2, bad);
-        if (bad != 0 || !lbannehmen(b, x1, y1, x2, y2, i, j, d))
+        if (bad != 0 || !lbannehmen(b, x1, y1, x2, y2, i, j, w.tol, w.minbogen))
             return false;
         Ersatz e;
         e.ersetzt(linienid(i));
@@ -467,7 +466,7 @@ bool lbpaar(std::int32_t i, std::int32_t j, double d)
 
 bool bbpaar(std::int32_t i, std::int32_t j, Bbwerte& w)
 {
-    if (bogtag[j] != bogtag[i] || (allekonturen == 2 && bogsel[j] != 1))
+    if (bogtag[j] != bogtag[i] || (w.nurauswahl && bogsel[j] != 1))
         return false;
     Kreisbogen oa = bogenrad(i, bbgradinrad), ob = bogenrad(j, bbgradinrad);
     Kreisbogen a = oa, b = ob;
@@ -529,9 +528,9 @@ bool rundelbpaar(std::int32_t i, std::int32_t j, const Rundwerte& w)
     }
 }
 
-bool rundebbpaar(int suche, std::int32_t i, std::int32_t j, double tol)
+bool rundebbpaar(int suche, std::int32_t i, std::int32_t j, const Rundwerte& w)
 {
-    if (bogtag[j] != bogtag[i] || (allekonturen == 2 && bogsel[j] != 1))
+    if (bogtag[j] != bogtag[i] || (w.nurauswahl && bogsel[j] != 1))
         return false;
     double rf, s, untergrenze;
     if (suche == 1) {
@@ -558,7 +557,7 @@ bool rundebbpaar(int suche, std::int32_t i, std::int32_t j, double tol)
     for (int versuch = 0; versuch < eckversuche && rf >= untergrenze; ++versuch) {
         std::int16_t found = 0, err = 0;
         bool fest = false;
-        bogeneckeversuch(i, j, rf, tol, found, err, fest);
+        bogeneckeversuch(i, j, rf, w, found, err, fest);
         if (found == 0 || err == 0)
             return err == 0 && found == 1;
         if (fest)
@@ -576,7 +575,7 @@ bool rundellanfang(int sweep, bool partner)
 
 bool rundellpaar(int sweep, std::int32_t i, std::int32_t j, const Rundwerte& w)
 {
-    if (lintag[j] != lintag[i] || (allekonturen == 2 && linsel[j] != 1))
+    if (lintag[j] != lintag[i] || (w.nurauswahl && linsel[j] != 1))
         return false;
     const bool ai = rundellanfang(sweep, false), aj = rundellanfang(sweep, true);
     // Line i as it stands now: an earlier fillet at this corner has trimmed it.
@@ -657,10 +656,12 @@ void bogenende(double& cx, double& cy, double& r, double& a1, double& a2, double
 }
 
 void bogenecke(std::int32_t& i, std::int32_t& j, double& rf, double& tol, std::int16_t& found,
-               std::int16_t& err)
+               std::int16_t& err, const Rundwerte& fenster)
 {
     bool fest = false;
-    bogeneckeversuch(i, j, rf, tol, found, err, fest);
+    Rundwerte w = fenster;
+    w.tol = tol;
+    bogeneckeversuch(i, j, rf, w, found, err, fest);
 }
 
 void bogenwinkel(double& a1, double& a2, double& sweep)

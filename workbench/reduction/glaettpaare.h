@@ -9,15 +9,18 @@
 // Lines shorter than this take no part in glaettelb and rundelb.
 inline constexpr double kurzelinie = 0.02;
 
-// Values a pass takes once at its start.
+// Values a pass takes once at its start, from its run's options.
 struct Rundwerte {
     double kmin = 0, kmax = 0;  // turning-angle window, radians
-    double tol = 0;             // tglattkopie
+    double tol = 0;             // the run's T
+    double minbogen = 0;        // shortest chord of a new arc (glaettelb)
+    bool nurauswahl = false;    // only selected elements take part
 };
 struct Bbwerte {
     double d = 0;               // band half-width
     double maxr = 0, minr = 0;  // radius limits
     std::int16_t err = 0;       // carried from pair to pair as the routines leave it
+    bool nurauswahl = false;    // only selected elements take part
 };
 
 // An arc in radians, counter-clockwise from a1 to a2.
@@ -32,15 +35,16 @@ struct Kreisbogen {
 bool bbannehmen(Kreisbogen& a, Kreisbogen& b, Kreisbogen& oa, Kreisbogen& ob, std::int16_t typ,
                 double vorher, Bbwerte& w);
 
-// glaettelb, line i and arc j; true when both were rewritten.
-bool lbpaar(std::int32_t i, std::int32_t j, double d);
+// glaettelb, line i and arc j (band half-width w.tol); true when both were
+// rewritten.
+bool lbpaar(std::int32_t i, std::int32_t j, const Rundwerte& w);
 // glaettebb, arcs i < j (j's scope and number tested here); true when written.
 bool bbpaar(std::int32_t i, std::int32_t j, Bbwerte& w);
 // rundelb, line i and arc j; true when a fillet was made.
 bool rundelbpaar(std::int32_t i, std::int32_t j, const Rundwerte& w);
 // rundebb, the fillet search `suche` (1 or 2) for arcs i < j; true when a
 // fillet was made.
-bool rundebbpaar(int suche, std::int32_t i, std::int32_t j, double tol);
+bool rundebbpaar(int suche, std::int32_t i, std::int32_t j, const Rundwerte& w);
 // rundell, sweep 0 ... 3 (start/start, start/end, end/start, end/end) for
 // lines i < j; true when a fillet was made.
 bool rundellpaar(int sweep, std::int32_t i, std::int32_t j, const Rundwerte& w);

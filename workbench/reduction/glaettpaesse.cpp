@@ -6,6 +6,7 @@
 #include "workbench/analysis/konturanalyse.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/helfer.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/vorgaben.h"
 #include "workbench/reduction/bandpuffer.h"
@@ -20,30 +21,30 @@
 
 namespace {
 
-void kopf(const char* titel, const char* text)
+void kopf(const Lauf& lauf, const char* titel, const char* text)
 {
-    if (aktivform == glaettform) {
-        anzeige().label(glaettform, 3, titel);
-        anzeige().label(glaettform, 4, text);
-        anzeige().ereignisse();
+    if (lauf.zeigt()) {
+        lauf.label(3, titel);
+        lauf.label(4, text);
+        lauf.ereignisse();
     }
 }
 
 // Label5 and a yield every `takt` outer elements; true when stopped.
-bool fortschritt(std::int32_t i, std::int32_t takt, bool immergeben)
+bool fortschritt(const Lauf& lauf, std::int32_t i, std::int32_t takt, bool immergeben)
 {
     if (i % takt == 0) {
-        if (aktivform == glaettform)
-            anzeige().label(glaettform, 5, zahlschreiben(double(i)));
-        if (aktivform == glaettform || immergeben)
-            anzeige().ereignisse();
+        lauf.label(5, zahlschreiben(double(i)));
+        if (lauf.zeigt() || immergeben)
+            lauf.ereignisse();
     }
-    return stopflag == 1;
+    return lauf.gestoppt();
 }
 
-Rundwerte rundwerte()
+Rundwerte rundwerte(const Lauf& lauf)
 {
-    return {knickmin * gradinrad, knickmax * gradinrad, tglattkopie};
+    const Laufoptionen& o = lauf.optionen;
+    return {o.knickmin * gradinrad, o.knickmax * gradinrad, o.t, o.minbogen, o.nurauswahl};
 }
 
 // Both ends of line i, or of arc i, as queries into `index`.
@@ -94,68 +95,66 @@ void partnerlauf(Abfrage& q, Endenindex::Art eigen, Endenindex& fremd, bool glei
 
 }  // namespace
 
-void glaettelb()
+void glaettelb(const Lauf& lauf)
 {
     if (anzlinien == 0 || anzboegen == 0)
         return;
     bandneu();
-    minbogenkopie = minbogen;
     konturanalyse();
-    if (stopflag == 1)
+    if (lauf.gestoppt())
         return;
-    const double d = tglattkopie;
-    kopf("Glätte.......", "Linie <> Bogen:");
+    const Rundwerte w = rundwerte(lauf);
+    kopf(lauf, "Glätte.......", "Linie <> Bogen:");
     Endenindex boegen(Endenindex::Art::boegen);
     Abfrage q{boegen, {}, {}, {}};
     for (std::int32_t i = 0; i < anzlinien; ++i) {
-        if (fortschritt(i, 100, false))
+        if (fortschritt(lauf, i, 100, false))
             return;
-        if (allekonturen == 2 && linsel[i] == 0)
+        if (w.nurauswahl && linsel[i] == 0)
             continue;
         partnerlauf(q, Endenindex::Art::linien, boegen, false, i, 0, anzboegen,
-                    [&](std::int32_t j) { return lbpaar(i, j, d); });
+                    [&](std::int32_t j) { return lbpaar(i, j, w); });
     }
 }
 
-void glaettebb()
+void glaettebb(const Lauf& lauf)
 {
     bandneu();
     if (anzboegen == 0)
         return;
     konturanalyse();
-    if (stopflag == 1)
+    if (lauf.gestoppt())
         return;
-    Bbwerte w{tglattkopie, maxradius, minradius, 0};
+    Bbwerte w{lauf.optionen.t, maxradius, minradius, 0, lauf.optionen.nurauswahl};
     const std::int32_t nb = anzboegen;
-    minbogenkopie = minbogen;
-    kopf("Glätte.......", "Bogen <> Bogen:");
+    kopf(lauf, "Glätte.......", "Bogen <> Bogen:");
     Endenindex boegen(Endenindex::Art::boegen);
     Abfrage q{boegen, {}, {}, {}};
     for (std::int32_t i = 0; i < nb; ++i) {
-        if (!(allekonturen == 1 || (allekonturen == 2 && bogsel[i] == 1)))
+        if (w.nurauswahl && bogsel[i] != 1)
             continue;
-        if (fortschritt(i, 100, false))
+        if (fortschritt(lauf, i, 100, false))
             return;
         partnerlauf(q, Endenindex::Art::boegen, boegen, true, i, i + 1, nb,
                     [&](std::int32_t j) { return bbpaar(i, j, w); });
     }
 }
 
-void rundelb()
+void rundelb(const Lauf& lauf)
 {
     if (anzlinien == 0 || anzboegen == 0)
         return;
     konturanalyse();
-    if (stopflag == 1)
+    if (lauf.gestoppt())
         return;
-    const Rundwerte w = rundwerte();
-    kopf("Glätte.......", "Linie<>Bogen:");
+    const Rundwerte w = rundwerte(lauf);
+    kopf(lauf, "Glätte.......", "Linie<>Bogen:");
     Endenindex boegen(Endenindex::Art::boegen);
     Abfrage q{boegen, {}, {}, {}};
     for (std::int32_t i = 0; i < anzlinien; ++i) {
-        if (allekonturen == 2 && linsel[i] == 0)
+        if (w.nurauswahl && linsel[i] == 0)
             continue;
-        if (fortschritt(i, 100, false))
+        if (fortschritt(lauf, i, 100, false))
             return;
         double len;
         abstand(linx1[i], liny1[i], linx2[i], liny2[i], len);
@@ -171,26 +170,26 @@ void rundelb()
     }
 }
 
-void rundebb()
+void rundebb(const Lauf& lauf)
 {
     if (anzboegen == 0)
         return;
     konturanalyse();
-    if (stopflag == 1)
+    if (lauf.gestoppt())
         return;
-    const double tol = tglattkopie;
+    const Rundwerte w = rundwerte(lauf);
     const std::int32_t nb = anzboegen;
-    kopf("Glätte.......", "Bogen <> Bogen:");
+    kopf(lauf, "Glätte.......", "Bogen <> Bogen:");
     Endenindex boegen(Endenindex::Art::boegen);
     Abfrage q{boegen, {}, {}, {}};
     for (int suche = 1; suche <= 2; ++suche)
         for (std::int32_t i = 0; i < nb; ++i) {
-            if (!(allekonturen == 1 || (allekonturen == 2 && bogsel[i] == 1)))
+            if (w.nurauswahl && bogsel[i] != 1)
                 continue;
-            if (fortschritt(i, 50, false))
+            if (fortschritt(lauf, i, 50, false))
                 return;
             partnerlauf(q, Endenindex::Art::boegen, boegen, true, i, i + 1, nb, [&](std::int32_t j) {
-                if (!rundebbpaar(suche, i, j, tol))
+                if (!rundebbpaar(suche, i, j, w))
                     return false;
                 boegen.aendern(anzboegen - 1);
                 return true;
@@ -199,24 +198,24 @@ void rundebb()
     markcount = 0;
 }
 
-void rundell()
+void rundell(const Lauf& lauf)
 {
     if (anzlinien == 0)
         return;
     konturanalyse();
-    if (stopflag == 1)
+    if (lauf.gestoppt())
         return;
-    const Rundwerte w = rundwerte();
-    kopf("Glätte......", "Line<>Line:");
+    const Rundwerte w = rundwerte(lauf);
+    kopf(lauf, "Glätte......", "Line<>Line:");
     Endenindex linien(Endenindex::Art::linien);
     std::vector<std::int32_t> v;
     for (int sweep = 0; sweep < 4; ++sweep) {
         const std::int32_t n = anzlinien;
         const bool ai = rundellanfang(sweep, false);
         for (std::int32_t i = 0; i < n; ++i) {
-            if (allekonturen == 2 && linsel[i] == 0)
+            if (w.nurauswahl && linsel[i] == 0)
                 continue;
-            if (fortschritt(i, 100, true))
+            if (fortschritt(lauf, i, 100, true))
                 return;
             std::int32_t von = i + 1;
             for (bool neu = true; neu;) {

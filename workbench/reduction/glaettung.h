@@ -1,38 +1,42 @@
 #pragma once
 // "Elemente glätten": the tangency passes, the corner fillets and the arc
 // halving. Each pass chains the contours first, pairs only elements of one
-// contour (and, with allekonturen 2, only selected ones) and writes a result
-// only when it passes its acceptance tests. Progress in form 36's labels
-// while aktivform is 36; every pass returns at its next stop test once
-// stopflag is 1.
+// contour (and, when the run's scope is the selection, only selected ones)
+// and writes a result only when it passes its acceptance tests. Each takes
+// T, the corner window and the scope from its run, shows its progress
+// through it and returns at its next stop test once the run is stopped.
 #include <cstdint>
+
+class Lauf;
+struct Rundwerte;
 
 // Line/arc junctions with a small kink made tangent (sorvak's kliner). A
 // failing library call skips that pair.
-void glaettelb();
+void glaettelb(const Lauf& lauf);
 // Arc/arc junctions made tangent (ulmeth2 ... ulmeth4). A failing library
 // call is a run-time error of the caller.
-void glaettebb();
+void glaettebb(const Lauf& lauf);
 
-// Fillets at line/arc corners whose turning angle lies in knickmin ...
-// knickmax (degrees, inclusive). A failing library call skips that corner.
-void rundelb();
+// Fillets at line/arc corners whose turning angle lies in the run's knickmin
+// ... knickmax (degrees, inclusive). A failing library call skips that corner.
+void rundelb(const Lauf& lauf);
 // Fillets at arc/arc corners, two sweeps of radius searches. A failing
 // library call is a run-time error of the caller; markcount := 0 at the end.
-void rundebb();
+void rundebb(const Lauf& lauf);
 // Fillets at line/line corners, four sweeps (start/start, start/end,
 // end/start, end/end). A failing library call is a run-time error.
-void rundell();
+void rundell(const Lauf& lauf);
 
 // Which end of the arc (radians) meets an end of the line within 0.001 in x
 // and y: 1 start, 2 end, 0 none; (px, py) := that arc end (untouched for 0).
 void bogenende(double& cx, double& cy, double& r, double& a1, double& a2, double& x1,
                double& y1, double& x2, double& y2, double& px, double& py,
                std::int16_t& which);
-// One fillet try of radius rf between arcs i and j: found 1 when they share
-// an end point; err 0 when the fillet was made and written.
+// One fillet try of radius rf between arcs i and j within the corner window
+// of `fenster`: found 1 when they share an end point; err 0 when the fillet
+// was made and written.
 void bogenecke(std::int32_t& i, std::int32_t& j, double& rf, double& tol, std::int16_t& found,
-               std::int16_t& err);
+               std::int16_t& err, const Rundwerte& fenster);
 // Counter-clockwise sweep from a1 to a2 (radians).
 void bogenwinkel(double& a1, double& a2, double& sweep);
 

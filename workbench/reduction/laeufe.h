@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+class Lauf;
+
 struct Laufliste {
     // Lines of every run handed over, in the order they were handed over
     // (also written to markelem from index 0).
@@ -21,9 +23,9 @@ struct Laufliste {
 using Laufarbeit = std::function<bool(std::int32_t m, std::int32_t tag)>;
 
 // Walks positions 0 ... N - 1 of the order list (N at entry), yielding every
-// 1000 positions. False when stopflag ended the walk.
-bool laeufe(Laufliste& liste, const Laufarbeit& arbeit);
+// 1000 positions. False when a stop of the run ended the walk.
+bool laeufe(const Lauf& lauf, Laufliste& liste, const Laufarbeit& arbeit);
 
 // Removes the consumed lines, keeping the others in index order (coordinates
 // only), yielding every 1000 lines; false, with nothing moved, on a stop.
-bool verdichte(const Laufliste& liste);
+bool verdichte(const Lauf& lauf, const Laufliste& liste);

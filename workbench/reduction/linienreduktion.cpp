@@ -4,18 +4,18 @@
 #include "workbench/reduction/laeufe.h"
 #include "workbench/reduction/linienreduktion.h"
 
-void linienreduktion()
+void linienreduktion(const Lauf& lauf)
 {
     konturanalyse();
-    if (stopflag == 1)
+    if (lauf.gestoppt())
         return;
     Laufliste liste;
-    const bool fertig = laeufe(liste, [](std::int32_t m, std::int32_t) {
+    const bool fertig = laeufe(lauf, liste, [&](std::int32_t m, std::int32_t) {
         std::int32_t first = 0, last = m;
-        linienzusammen(first, last, markx, marky);
+        linienzusammen(lauf, first, last, markx, marky);
         return true;
     });
-    if (!fertig || !verdichte(liste))
+    if (!fertig || !verdichte(lauf, liste))
         return;
     ordnungneu();
 }

@@ -144,9 +144,10 @@ bool sehnehaelt(Punktspalte& xs, Punktspalte& ys, std::int32_t i, std::int32_t e
 
 }  // namespace
 
-void linienzusammen(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspalte& ys)
+void linienzusammen(const Lauf& lauf, std::int32_t& first, std::int32_t& last, Punktspalte& xs,
+                    Punktspalte& ys)
 {
-    double t = treduz;
+    double t = lauf.optionen.t;
     // The cone needs finite input and a tolerance above its margin.
     double skala = 1;
     for (std::int32_t j = first; j <= last; ++j)

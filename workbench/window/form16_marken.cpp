@@ -8,13 +8,13 @@
 #include "workbench/window/form16.h"
 
 #include "common/zahltext.h"
-#include "workbench/analysis/ecken.h"
 #include "workbench/analysis/kleinelemente.h"
-#include "workbench/analysis/offeneenden.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/texte.h"
+#include "workbench/operationen/ablauf.h"
+#include "workbench/operationen/marken.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/form400.h"
 
@@ -28,17 +28,11 @@ namespace {
 constexpr std::uint32_t gruen = 49152;  // Label20 while the corner scans run
 constexpr const char* bittewarten = "Bitte warten !";  // Label3 while a scan runs
 
-// Runs `pass`; when it throws, the command's markers and read-outs go, the
-// lock is released, the order list is rebuilt when the pass wrote it
-// (`reihe`), and the message is shown. False then.
-template <class F>
-bool sicher(Form16& f, F&& pass, bool reihe = false)
+// A check that failed: the command's markers and read-outs go, the lock is
+// released, the order list is rebuilt when the pass wrote it (`reihe`), and
+// the message is shown.
+void fehlschlag(Form16& f, bool reihe)
 {
-    try {
-        pass();
-        return true;
-    } catch (const std::exception&) {
-    }
     if (reihe)
         ordnungneu();
     markcount = 0;
@@ -53,7 +47,13 @@ bool sicher(Form16& f, F&& pass, bool reihe = false)
     f.infoleeren();
     anzeige().meldung(pruefungsfehlertext, "Error", Symbol::kritisch);
     f.paint(0);
-    return false;
+}
+
+// Runs `pass` in the operations' skeleton; false when it failed.
+template <class F>
+bool sicher(Form16& f, F&& pass)
+{
+    return ablauf(pass, [](const std::exception&) {}, [&] { fehlschlag(f, false); });
 }
 
 }  // namespace
@@ -68,25 +68,22 @@ void Form16::Picture13_Click()
     bildmitte();
     menusperren();
 
-    if (!sicher(*this, [] { sortiere(); }, true))
-        return;
-
-    menuentsperren();
-    markermode = 2;
-    ereignisse();
-    markcount = 0;  // the sort's open ends
-    kinkhover = 0;
-    label20farbe(gruen);
-    menusperren();
-
-    if (!sicher(*this, [] { eckscans(); }))
+    const bool gut = eckpruefung(
+        [this] {
+            menuentsperren();
+            markermode = 2;
+            ereignisse();
+            label20farbe(gruen);
+            menusperren();
+        },
+        [this](bool reihe) { fehlschlag(*this, reihe); });
+    if (!gut)
         return;
 
     menuentsperren();
     label20farbe(0);
     Picture10->hide();
     status(zoomhinweis);
-    aktivform = 0;
     if (stopflag == 1) {
         Label3->setText("");
         Label2->setText("");
@@ -116,13 +113,12 @@ void Form16::Picture15_Click()
     bildmitte();
     menusperren();
 
-    if (!sicher(*this, [] { offeneenden(1); }))
+    if (!offenpruefung([this](bool reihe) { fehlschlag(*this, reihe); }))
         return;
 
     menuentsperren();
     Picture10->hide();
     status(zoomhinweis);
-    aktivform = 0;
     if (stopflag == 1) {
         Label3->setText("");
         Label2->setText("");

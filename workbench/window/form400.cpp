@@ -1,11 +1,12 @@
 #include "workbench/window/form400.h"
 
+#include "common/laufzeitfehler.h"
 #include "common/zahltext.h"
 #include "workbench/analysis/kleinelemente.h"
-#include "workbench/analysis/offeneenden.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/texte.h"
+#include "workbench/operationen/marken.h"
 #include "workbench/window/fensterschicht.h"
 #include "workbench/window/hauptfenster.h"
 #include "workbench/window/fensterzustand.h"
@@ -84,7 +85,8 @@ void Form400::analysebericht()
     stopflag = 0;
     haupt_.bildmitte();
     haupt_.menusperren();
-    offeneenden(1);
+    // A failed scan ends the loading of the report; the command cleans up.
+    offenpruefung([](bool) { throw Laufzeitfehler("Analyse"); });
     haupt_.stoppbildaus();
     haupt_.menuentsperren();
     haupt_.status(zoomhinweis);

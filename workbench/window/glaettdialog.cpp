@@ -169,7 +169,7 @@ void Glaettdialog::start()
             haupt_.Picture9_Click();
     };
     laeuft_ = true;
-    ende_ = glaettstart(t, Check1->isChecked(), paesse_, h);
+    ende_ = glaettstart(laufoptionen(t, Check1->isChecked()), paesse_, h);
     laeuft_ = false;
     if (ende_ != Glaettende::ausserhalb)
         accept();  // the dialog unloads after the finish and after the rollback

@@ -4,7 +4,7 @@
 // labels Label3 to Label5. Start runs the whole operation (glaettstart); the
 // dialog only reads its controls, shows its running state and unloads itself
 // when the run ends, finished or rolled back.
-#include "workbench/reduction/glaettstart.h"
+#include "workbench/operationen/paesse.h"
 
 #include <QDialog>
 

@@ -185,7 +185,8 @@ void Stapeldialog::start()
     haken.titel = [this](const std::string& text) { setWindowTitle(fenster::qtext(text)); };
     laeuft_ = true;
     const Stapelergebnis e =
-        art_.bogen ? bogenstart(t, paesse_, haken) : reduzierstart(t, paesse_, haken);
+        art_.bogen ? bogenstart(laufoptionen(t), paesse_, haken)
+                   : reduzierstart(laufoptionen(t), paesse_, haken);
     laeuft_ = false;
     if (e.ende == Stapelende::fertig)
         ergebnisansicht();

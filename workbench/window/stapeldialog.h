@@ -6,8 +6,7 @@
 // Start runs the whole operation (bogenstart or reduzierstart); the dialog
 // only reads its controls, shows its running state and the result, and after
 // a rollback unloads itself.
-#include "workbench/reduction/analysepaesse.h"
-#include "workbench/reduction/stapel.h"
+#include "workbench/operationen/paesse.h"
 
 #include <QDialog>
 

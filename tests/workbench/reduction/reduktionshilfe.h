@@ -5,6 +5,7 @@
 #include "tests/workbench/falscheanzeige.h"
 #include "workbench/model/bindung.h"
 #include "workbench/model/helfer.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/vorgaben.h"
 
@@ -36,8 +37,19 @@ protected:
         minbogen = 0.02;
         tbogen = 0.2;
         treduz = 0.2;
+        optionen = {};
+        optionen.t = 0.2;
+        optionen.minbogen = minbogen;
+        form = 0;
     }
     void TearDown() override { stopflag = 0; }
+
+    // The run a pass under test is handed: `optionen`, with progress in
+    // window `form`'s labels (0: none).
+    Lauf testlauf() const { return Lauf(optionen, form ? &formlabels(form) : nullptr); }
+
+    Laufoptionen optionen;  // T, the corner window, the scope
+    std::int16_t form = 0;
 
     FalscheAnzeige fake;
 };

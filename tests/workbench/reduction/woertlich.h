@@ -6,6 +6,7 @@
 #include "workbench/analysis/konturanalyse.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/helfer.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/reduction/bogenfit.h"
 #include "workbench/reduction/linienreduktion.h"
@@ -120,10 +121,10 @@ inline void einzelsegment(Punktspalte& xs, Punktspalte& ys, std::int32_t a, std:
 
 }  // namespace fit
 
-inline void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, Punktspalte& ys,
-                     std::int32_t& tag)
+inline void bogenfit(const Lauf& lauf, std::int32_t& first, std::int32_t& last, Punktspalte& xs,
+                     Punktspalte& ys, std::int32_t& tag)
 {
-    double t = tbogen;
+    double t = lauf.optionen.t;
     const std::int32_t n = last;
     std::int32_t a = first;
     while (a < n) {
@@ -137,9 +138,9 @@ inline void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, P
         std::int32_t b = n;
         for (;;) {
             if ((a - b) % 300 == 0) {
-                anzeige().label(bogenform, 5, zahlschreiben(b - a));
-                anzeige().ereignisse();
-                if (stopflag == 1)
+                lauf.label(5, zahlschreiben(b - a));
+                lauf.ereignisse();
+                if (lauf.gestoppt())
                     return;
             }
             fit::Kreis k;
@@ -162,10 +163,10 @@ inline void bogenfit(std::int32_t& first, std::int32_t& last, Punktspalte& xs, P
 }
 
 // The chord search, every chord re-testing all the vertices it covers.
-inline void linienzusammen(std::int32_t& first, std::int32_t& last, Punktspalte& xs,
-                           Punktspalte& ys)
+inline void linienzusammen(const Lauf& lauf, std::int32_t& first, std::int32_t& last,
+                           Punktspalte& xs, Punktspalte& ys)
 {
-    double t = treduz;
+    double t = lauf.optionen.t;
     auto sehne = [&](std::int32_t von, std::int32_t bis) {
         if (!neuelinie(xs[von], ys[von], xs[bis], ys[bis], 0))
             throw Tabellevoll(zuvielelinien);
@@ -200,15 +201,15 @@ inline void linienzusammen(std::int32_t& first, std::int32_t& last, Punktspalte&
     }
 }
 
-// 1 = returned early because of stopflag.
-inline bool laeufeundverdichten(bool bogen)
+// 1 = returned early because the run was stopped.
+inline bool laeufeundverdichten(const Lauf& lauf, bool bogen)
 {
     std::vector<std::int32_t> laufliste(std::size_t(anzlinien + anzboegen + 3));
     std::vector<double> tmpx1(std::size_t(anzlinien + 2)), tmpy1(tmpx1.size()),
         tmpx2(tmpx1.size()), tmpy2(tmpx1.size());
     std::int32_t verbraucht = 0;
     konturanalyse();
-    if (stopflag == 1)
+    if (lauf.gestoppt())
         return true;
 
     std::int32_t laenge = 0;  // lines in the open run, 0: none open
@@ -216,10 +217,10 @@ inline bool laeufeundverdichten(bool bogen)
     auto verarbeite = [&]() -> bool {  // true: stop
         if (laenge < 2)
             return false;
-        if (bogen && aktivform == 35) {
-            anzeige().label(35, 3, "Konvertiere...");
-            anzeige().label(35, 4, "Linien in Bögen....");
-            anzeige().ereignisse();
+        if (bogen && lauf.zeigt()) {
+            lauf.label(3, "Konvertiere...");
+            lauf.label(4, "Linien in Bögen....");
+            lauf.ereignisse();
         }
         for (std::int32_t k = 0; k < laenge; ++k) {
             markx[k] = linx1[laufliste[k]];
@@ -231,11 +232,11 @@ inline bool laeufeundverdichten(bool bogen)
         marky[laenge] = liny2[laufliste[laenge - 1]];
         std::int32_t first = 0, last = laenge;
         if (bogen) {
-            woertlich::bogenfit(first, last, markx, marky, lauftag);
-            if (stopflag == 1)
+            woertlich::bogenfit(lauf, first, last, markx, marky, lauftag);
+            if (lauf.gestoppt())
                 return true;
         } else {
-            woertlich::linienzusammen(first, last, markx, marky);
+            woertlich::linienzusammen(lauf, first, last, markx, marky);
         }
         return false;
     };
@@ -243,8 +244,8 @@ inline bool laeufeundverdichten(bool bogen)
     const std::int32_t n = anzlinien + anzboegen;
     for (std::int32_t p = 0; p < n; ++p) {
         if (p % 1000 == 0) {
-            anzeige().ereignisse();
-            if (stopflag == 1)
+            lauf.ereignisse();
+            if (lauf.gestoppt())
                 return true;
         }
         const std::int32_t code = reihenfolge[p];
@@ -273,8 +274,8 @@ inline bool laeufeundverdichten(bool bogen)
     std::int32_t tmpanzahl = 0;
     for (std::int32_t i = 0; i < anzlinien; ++i) {
         if (i % 1000 == 0) {
-            anzeige().ereignisse();
-            if (stopflag == 1)
+            lauf.ereignisse();
+            if (lauf.gestoppt())
                 return true;
         }
         bool gefunden = false;
@@ -299,14 +300,14 @@ inline bool laeufeundverdichten(bool bogen)
     return false;
 }
 
-inline void linienzubogen()
+inline void linienzubogen(const Lauf& lauf)
 {
-    laeufeundverdichten(true);
+    laeufeundverdichten(lauf, true);
 }
 
-inline void linienreduktion()
+inline void linienreduktion(const Lauf& lauf)
 {
-    if (!laeufeundverdichten(false))
+    if (!laeufeundverdichten(lauf, false))
         ordnungneu();
 }
 

@@ -17,14 +17,14 @@ namespace {
 class Bogenfit : public Reduktion {
 protected:
     // bogenfit over the points as vertex list, on empty tables.
-    static void fit(const std::vector<Punkt>& p, std::int32_t tag = 7)
+    void fit(const std::vector<Punkt>& p, std::int32_t tag = 7)
     {
         for (std::size_t k = 0; k < p.size(); ++k) {
             markx[k] = p[k].first;
             marky[k] = p[k].second;
         }
         std::int32_t first = 0, last = std::int32_t(p.size()) - 1;
-        bogenfit(first, last, markx, marky, tag);
+        bogenfit(testlauf(), first, last, markx, marky, tag);
     }
     static std::int32_t linien() { return anzlinien; }
     static std::int32_t boegen() { return anzboegen; }
@@ -33,14 +33,14 @@ protected:
 TEST_F(Bogenfit, VierundsechzigeckJeNachToleranz)
 {
     polylinie(vieleck(64, 10), true);
-    linienzubogen();
+    linienzubogen(testlauf());
     EXPECT_EQ(boegen(), 5);  // at most 15 sides per arc: 16 would sweep 1.5708 > 1.57
     EXPECT_EQ(linien(), 0);
 
     SetUp();
     polylinie(vieleck(64, 10));
-    tbogen = 0.0120;  // below the sagitta of one side: no arc at all
-    linienzubogen();
+    optionen.t = 0.0120;  // below the sagitta of one side: no arc at all
+    linienzubogen(testlauf());
     EXPECT_EQ(boegen(), 0);
     EXPECT_EQ(linien(), 64);
 }
@@ -48,7 +48,7 @@ TEST_F(Bogenfit, VierundsechzigeckJeNachToleranz)
 TEST_F(Bogenfit, ZweiKollineareLinienKommenNeuZurueck)
 {
     polylinie({{0, 0}, {1, 0}, {2, 0}});
-    linienzubogen();
+    linienzubogen(testlauf());
     ASSERT_EQ(linien(), 2);
     EXPECT_EQ(boegen(), 0);
     EXPECT_EQ(linx1[0], 0);
@@ -65,7 +65,7 @@ TEST_F(Bogenfit, MaxradiusNullLaesstNurLinien)
 {
     maxradius = 0;
     polylinie(vieleck(20, 10));
-    linienzubogen();
+    linienzubogen(testlauf());
     EXPECT_EQ(boegen(), 0);
     EXPECT_EQ(linien(), 20);
 }
@@ -76,7 +76,7 @@ TEST_F(Bogenfit, EinzelneLinieZwischenBoegenBleibt)
     neuelinie(0, 0, 1, 0, 0);
     neuerbogen(1, 1, 1, 270, 0, 0);    // starts at (1, 0)
     const auto vorher = tabellenbild();
-    linienzubogen();
+    linienzubogen(testlauf());
     EXPECT_EQ(linien(), 1);
     EXPECT_EQ(boegen(), 2);
     EXPECT_EQ(linx1[0], 0);
@@ -94,7 +94,7 @@ TEST_F(Bogenfit, GetrennteKonturenWerdenNieZusammenGefittet)
     }
     polylinie(a);
     polylinie(b);
-    linienzubogen();
+    linienzubogen(testlauf());
     EXPECT_EQ(boegen(), 2);
     EXPECT_EQ(linien(), 0);
 }
@@ -159,7 +159,7 @@ TEST_F(Bogenfit, SweepVon157IstEingeschlossen)
     // circle through so short a stretch jitters by far more than an ulp.)
     const double phi = genauerwinkel(10, 1.57);
     ASSERT_NE(phi, 0);
-    tbogen = 1;  // the sides' sagitta is no concern here
+    optionen.t = 1;  // the sides' sagitta is no concern here
     fit(drei(10, 0.785, phi));
     EXPECT_EQ(boegen(), 1);
     EXPECT_EQ(linien(), 0);
@@ -169,7 +169,7 @@ TEST_F(Bogenfit, SweepVon157IstEingeschlossen)
     while (fitsweep(drei(10, 0.785, jenseits)) == 1.57)
         jenseits = std::nextafter(jenseits, 9.0);
     SetUp();
-    tbogen = 1;
+    optionen.t = 1;
     fit(drei(10, 0.785, jenseits));
     EXPECT_GE(linien(), 1);
 }
@@ -194,7 +194,7 @@ TEST_F(Bogenfit, VolleLinientabelleIstTabellevoll)
 
 TEST_F(Bogenfit, FortschrittUndStopp)
 {
-    aktivform = bogenform;
+    aktivform = form = bogenform;
     std::vector<Punkt> p;
     for (int k = 0; k <= 300; ++k)  // 300 lines of a wavy path: the fit starts at 300
         p.push_back({0.1 * k, 0.05 * std::sin(k)});
@@ -203,7 +203,7 @@ TEST_F(Bogenfit, FortschrittUndStopp)
         if (fake.text(bogenform, 5) == " 300")
             stopflag = 1;
     };
-    linienzubogen();
+    linienzubogen(testlauf());
     EXPECT_EQ(fake.text(bogenform, 3), "Konvertiere...");
     EXPECT_EQ(fake.text(bogenform, 4), "Linien in Bögen....");
     EXPECT_EQ(fake.text(bogenform, 5), " 300");
@@ -268,7 +268,7 @@ TEST_F(Bogenfit, JederBogenBleibtImBandDerErsetztenLinien)
     std::uniform_real_distribution<double> u(0, 1);
     for (int fall = 0; fall < 60; ++fall) {
         SetUp();
-        tbogen = fall % 3 == 0 ? 0.01 : fall % 3 == 1 ? 0.05 : 0.2;
+        optionen.t = fall % 3 == 0 ? 0.01 : fall % 3 == 1 ? 0.05 : 0.2;
         std::vector<Punkt> p;
         const int n = 3 + int(g() % 120);
         const double r = 2 + 30 * u(g), rausch = 0.1 * u(g) * u(g);
@@ -279,7 +279,7 @@ TEST_F(Bogenfit, JederBogenBleibtImBandDerErsetztenLinien)
                          ry * std::sin(w) + rausch * (u(g) - 0.5)});
         }
         fit(p);
-        pruefeueberdeckung(p, tbogen);
+        pruefeueberdeckung(p, optionen.t);
         if (HasFatalFailure())
             return;
     }
@@ -290,17 +290,17 @@ TEST_F(Bogenfit, WieDasWoertlicheVerfahren)
     for (std::uint32_t saat = 1; saat <= 25; ++saat) {
         for (double t : {0.2, 0.02}) {
             SetUp();
-            tbogen = t;
+            optionen.t = t;
             zufallszeichnung(saat);
-            linienzubogen();
+            linienzubogen(testlauf());
             const auto schnell = tabellenbild();
             const long yields = fake.yields;
 
             SetUp();
-            tbogen = t;
+            optionen.t = t;
             fake.yields = 0;
             zufallszeichnung(saat);
-            woertlich::linienzubogen();
+            woertlich::linienzubogen(testlauf());
             EXPECT_EQ(schnell, tabellenbild()) << "saat " << saat << " T " << t;
             EXPECT_EQ(yields, fake.yields);
             fake.yields = 0;
@@ -315,18 +315,18 @@ TEST_F(Bogenfit, LangeLaeufeWieDasWoertlicheVerfahren)
         for (double t : {0.2, 0.01, 0.25, std::nextafter(0.25, 0.0), std::nextafter(0.25, 1.0),
                          0.15, 2.0}) {
             SetUp();
-            tbogen = t;
+            optionen.t = t;
             fit(p);
             const auto schnell = tabellenbild();
 
             SetUp();
-            tbogen = t;
+            optionen.t = t;
             for (std::size_t k = 0; k < p.size(); ++k) {
                 markx[k] = p[k].first;
                 marky[k] = p[k].second;
             }
             std::int32_t first = 0, last = std::int32_t(p.size()) - 1, tag = 7;
-            woertlich::bogenfit(first, last, markx, marky, tag);
+            woertlich::bogenfit(testlauf(), first, last, markx, marky, tag);
             EXPECT_EQ(schnell, tabellenbild()) << name << " T " << t;
         }
     }
@@ -354,7 +354,7 @@ TEST_F(Bogenfit, GrenzenDerVorgabenWieDasWoertlicheVerfahren)
                 marky[k] = q[k].second;
             }
             std::int32_t first = 0, last = std::int32_t(q.size()) - 1, tag = 7;
-            woertlich::bogenfit(first, last, markx, marky, tag);
+            woertlich::bogenfit(testlauf(), first, last, markx, marky, tag);
             EXPECT_EQ(schnell, tabellenbild()) << name << " " << f.minr << " " << f.maxr;
         }
     }
@@ -370,7 +370,7 @@ TEST_F(Bogenfit, FortschrittIstEinTeilDesWoertlichen)
         std::set<std::string> texte;
         auto staende = [&](auto pass) {
             SetUp();
-            aktivform = bogenform;
+            aktivform = form = bogenform;
             polylinie(p);
             texte.clear();
             std::vector<Tabellenbild> v;
@@ -383,9 +383,9 @@ TEST_F(Bogenfit, FortschrittIstEinTeilDesWoertlichen)
             v.push_back(tabellenbild());
             return v;
         };
-        const auto schnell = staende([] { linienzubogen(); });
+        const auto schnell = staende([this] { linienzubogen(testlauf()); });
         const auto schnelltexte = texte;
-        const auto literal = staende([] { woertlich::linienzubogen(); });
+        const auto literal = staende([this] { woertlich::linienzubogen(testlauf()); });
         std::size_t j = 0;
         for (const auto& st : schnell) {
             while (j < literal.size() && literal[j] != st)
@@ -406,16 +406,16 @@ TEST_F(Bogenfit, FortschrittIstEinTeilDesWoertlichen)
 
 TEST_F(Bogenfit, StoppAnJederStelleWieDasWoertlicheVerfahren)
 {
-    aktivform = bogenform;
+    aktivform = form = bogenform;
     zufallszeichnung(99, 40);
     fake.yields = 0;
-    linienzubogen();
+    linienzubogen(testlauf());
     const long alle = fake.yields;
     ASSERT_GT(alle, 3);
     for (long n = 1; n <= alle; n += 1 + alle / 25) {
         auto lauf = [&](auto pass) {
             SetUp();
-            aktivform = bogenform;
+            aktivform = form = bogenform;
             zufallszeichnung(99, 40);
             fake.yields = 0;
             fake.beiyield = [&] {
@@ -426,8 +426,8 @@ TEST_F(Bogenfit, StoppAnJederStelleWieDasWoertlicheVerfahren)
             fake.beiyield = nullptr;
             return tabellenbild();
         };
-        const auto schnell = lauf([] { linienzubogen(); });
-        const auto literal = lauf([] { woertlich::linienzubogen(); });
+        const auto schnell = lauf([this] { linienzubogen(testlauf()); });
+        const auto literal = lauf([this] { woertlich::linienzubogen(testlauf()); });
         EXPECT_EQ(schnell, literal) << "stop at yield " << n;
     }
 }

@@ -12,9 +12,8 @@ protected:
     void SetUp() override
     {
         Reduktion::SetUp();
-        tglattkopie = 2;
-        allekonturen = 1;
-        knickmin = 0.11, knickmax = 179.9;
+        optionen.t = 2;
+        optionen.knickmin = 0.11, optionen.knickmax = 179.9;
     }
 };
 
@@ -65,7 +64,7 @@ TEST_F(Faelle, GlaettelbKnickfenster)
         const double k = kinkvon();
         ASSERT_GE(k, 0);
         const Tabellenkopie vorher = Tabellenkopie::nehmen();
-        glaettelb();
+        glaettelb(testlauf());
         EXPECT_EQ(geaendert(vorher), f.bearbeitet) << f.knick << " kink " << k;
     }
 }
@@ -94,7 +93,7 @@ TEST_F(Faelle, GlaettelbKnickAnDenGrenzen)
             SetUp();
             linieundbogen(w);
             const Tabellenkopie vorher = Tabellenkopie::nehmen();
-            glaettelb();
+            glaettelb(testlauf());
             const bool innen = k > 1.74e-05 && k <= 0.4;
             EXPECT_EQ(geaendert(vorher), innen) << "kink " << k;
         }
@@ -106,19 +105,19 @@ TEST_F(Faelle, AuswahlBrauchtBeideElemente)
     for (int linie = 0; linie < 2; ++linie)
         for (int bogen = 0; bogen < 2; ++bogen) {
             SetUp();
-            allekonturen = 2;
+            optionen.nurauswahl = true;
             linieundbogen(0.1);
             linsel[0] = std::int16_t(linie);
             bogsel[0] = std::int16_t(bogen);
             const Tabellenkopie vorher = Tabellenkopie::nehmen();
-            glaettelb();
+            glaettelb(testlauf());
             EXPECT_EQ(geaendert(vorher), linie == 1 && bogen == 1) << linie << bogen;
         }
     // Two arcs meeting with a kink: both must be selected.
     for (int a = 0; a < 2; ++a)
         for (int b = 0; b < 2; ++b) {
             SetUp();
-            allekonturen = 2;
+            optionen.nurauswahl = true;
             neuerbogen(0, 0, 10, 0, 30, 0);
             const double x = 10 * std::cos(30 * gradinrad), y = 10 * std::sin(30 * gradinrad);
             const double k = 31.5 * gradinrad;  // B starts at A's end, turned by 1.5 degrees
@@ -126,7 +125,7 @@ TEST_F(Faelle, AuswahlBrauchtBeideElemente)
             bogsel[0] = std::int16_t(a);
             bogsel[1] = std::int16_t(b);
             const Tabellenkopie vorher = Tabellenkopie::nehmen();
-            glaettebb();
+            glaettebb(testlauf());
             EXPECT_EQ(geaendert(vorher), a == 1 && b == 1) << a << b;
         }
 }
@@ -243,8 +242,8 @@ TEST_F(Faelle, EckfensterInklusiv)
     for (const Fall& f : faelle) {
         SetUp();
         ecke();
-        knickmin = f.kmin, knickmax = f.kmax;
-        rundell();
+        optionen.knickmin = f.kmin, optionen.knickmax = f.kmax;
+        rundell(testlauf());
         EXPECT_EQ(anzboegen, f.rund ? 1 : 0) << f.kmin << " " << f.kmax;
     }
 }
@@ -269,8 +268,8 @@ TEST_F(Faelle, ErsterRadiusAnLinieBogenEcke)
         SetUp();
         ecke();
         minradius = f.minradius;
-        tglattkopie = f.tol;
-        rundelb();
+        optionen.t = f.tol;
+        rundelb(testlauf());
         ASSERT_EQ(anzboegen, f.rund ? 2 : 1) << f.minradius << " " << f.tol;
         if (f.rund) {
             EXPECT_EQ(bogr[1] == 3.0, f.eigenerradius);
@@ -285,10 +284,10 @@ TEST_F(Faelle, RundellEinVersuchBeiGrossemMinradius)
     for (double mr : {10.0, 12.0}) {
         SetUp();
         minradius = mr;
-        tglattkopie = 5;
+        optionen.t = 5;
         neuelinie(0, 0, 50, 0, 0);
         neuelinie(50, 0, 50, 50, 0);
-        rundell();
+        rundell(testlauf());
         ASSERT_EQ(anzboegen, mr == 10.0 ? 1 : 0) << mr;
         if (anzboegen == 1) {
             EXPECT_EQ(bogr[0], 10.0);
@@ -303,10 +302,10 @@ TEST_F(Faelle, RundellGegenDieAlteEcke)
     // small radius.
     for (double tol : {5.0, 2.0, 0.5, 0.06}) {
         SetUp();
-        tglattkopie = tol;
+        optionen.t = tol;
         neuelinie(0, 0, 50, 0, 0);
         neuelinie(50, 0, 50, 50, 0);
-        rundell();
+        rundell(testlauf());
         ASSERT_EQ(anzboegen, 1) << tol;
         EXPECT_LT(std::fabs(std::hypot(bogcx[0] - 50, bogcy[0] - 0) - bogr[0]), tol);
     }
@@ -318,10 +317,10 @@ TEST_F(Faelle, RundellDrehtDieLinieZurEcke)
     // the trimmed corner.
     neuelinie(0, 0, 20, 0, 0);
     neuelinie(20, 20, 20, 0, 0);
-    tglattkopie = 2;
+    optionen.t = 2;
     // keep the directions as entered: the chaining would turn line 1 itself
     lintag[0] = lintag[1] = 0;
-    const Rundwerte w{knickmin * gradinrad, knickmax * gradinrad, 2};
+    const Rundwerte w{optionen.knickmin * gradinrad, optionen.knickmax * gradinrad, 2};
     ASSERT_TRUE(rundellpaar(3, 0, 1, w));  // end of 0 with end of 1
     EXPECT_NEAR(linx1[1], 20, 1e-12);
     EXPECT_LT(liny1[1], 20);
@@ -339,7 +338,7 @@ TEST_F(Faelle, KeinFilletOhnePlatz)
         neuerbogen(1e6 + 10.0 * j, 1e6, 1, 0, 90, 0);
     ASSERT_EQ(anzboegen, maxboegen);
     const Tabellenkopie vorher = Tabellenkopie::nehmen();
-    rundell();
+    rundell(testlauf());
     EXPECT_EQ(anzboegen, maxboegen);
     EXPECT_EQ(Tabellenkopie::nehmen().l, vorher.l);
 }

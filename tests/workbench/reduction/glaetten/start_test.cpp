@@ -6,7 +6,7 @@
 #include "tests/workbench/reduction/glaetten/glaetthilfe.h"
 #include "workbench/model/texte.h"
 #include "workbench/model/undo.h"
-#include "workbench/reduction/glaettstart.h"
+#include "workbench/operationen/paesse.h"
 
 #include <array>
 #include <cmath>
@@ -53,9 +53,10 @@ struct Protokoll {
     Glaettpaesse paesse()
     {
         auto notiz = [this](const char* name) {
-            return [this, name] {
-                folge += std::string(name) + "(" + std::to_string(knickmin) + "," +
-                         std::to_string(knickmax) + "," + std::to_string(tglattkopie) + ") ";
+            return [this, name](const Lauf& l) {
+                folge += std::string(name) + "(" + std::to_string(l.optionen.knickmin) + "," +
+                         std::to_string(l.optionen.knickmax) + "," + std::to_string(l.optionen.t) +
+                         ") ";
             };
         };
         Glaettpaesse p;
@@ -81,7 +82,7 @@ TEST_F(Start, Wertbereich)
     for (double t : {0.0009, 2.0001, 0.0}) {
         fake.meldungen.clear();
         Protokoll p;
-        EXPECT_EQ(glaettstart(t, false, p.paesse(), {}), Glaettende::ausserhalb);
+        EXPECT_EQ(glaettstart(laufoptionen(t, false), p.paesse(), {}), Glaettende::ausserhalb);
         EXPECT_EQ(tglaett, t);  // stored before the check
         ASSERT_EQ(fake.meldungen.size(), 1u);
         EXPECT_EQ(fake.meldungen[0].text, "T außerhalb Wertbereich (0.001 bis 2)");
@@ -92,7 +93,7 @@ TEST_F(Start, Wertbereich)
     }
     for (double t : {0.001, 2.0}) {
         Protokoll p;
-        EXPECT_EQ(glaettstart(t, false, p.paesse(), {}), Glaettende::fertig) << t;
+        EXPECT_EQ(glaettstart(laufoptionen(t, false), p.paesse(), {}), Glaettende::fertig) << t;
     }
 }
 
@@ -114,17 +115,15 @@ TEST_F(Start, PaesseUndFenster)
     for (const Fall& f : faelle) {
         SetUp();
         neuerbogen(0, 0, 1, 0, 90, 0);
-        knickmin = knickmax = 0;
-        tglattkopie = 0;
         fake.checks[1] = f.check1;
         Protokoll p;
         Glaettpaesse gp = p.paesse();
         const auto rundebb = gp.rundebb;
-        gp.rundebb = [&] {  // the contour analysis would find the branch points
-            rundebb();
+        gp.rundebb = [&](const Lauf& l) {  // the contour analysis would find the branch points
+            rundebb(l);
             knotcount = f.knoten;
         };
-        EXPECT_EQ(glaettstart(0.2, f.linien, gp, {}), Glaettende::fertig);
+        EXPECT_EQ(glaettstart(laufoptionen(0.2, f.linien), gp, {}), Glaettende::fertig);
         EXPECT_EQ(p.folge, f.folge);
         EXPECT_TRUE(fake.meldungen.empty());
     }
@@ -149,7 +148,7 @@ TEST_F(Start, VolleTabelleBeimTeilen)
             anzeige().meldung(text, "Error", Symbol::kritisch);
             voll = 1;
         };
-        EXPECT_EQ(glaettstart(0.2, true, gp, {}), Glaettende::zurueck);
+        EXPECT_EQ(glaettstart(laufoptionen(0.2, true), gp, {}), Glaettende::zurueck);
         EXPECT_EQ(p.folge, "schnitt ");
         EXPECT_EQ(geometrie(), erwartet);
         ASSERT_EQ(fake.meldungen.size(), 1u);
@@ -169,7 +168,7 @@ TEST_F(Start, BogentabelleVoll)
         neuerbogen(10.0 * (j % 1000), 10.0 * (j / 1000), 1, 0, j < 2 ? 300 : 90, 0);
     polylinie(vieleck(4, 5, -50, -50));  // four corners for the line fillets
     const std::int32_t nl = anzlinien;
-    EXPECT_EQ(glaettstart(0.2, true, glaettpaesse(), {}), Glaettende::fertig);
+    EXPECT_EQ(glaettstart(laufoptionen(0.2, true), glaettpaesse(), {}), Glaettende::fertig);
     EXPECT_EQ(anzboegen, maxboegen);
     EXPECT_EQ(anzlinien, nl);
     ASSERT_EQ(fake.meldungen.size(), 1u);
@@ -182,7 +181,7 @@ TEST_F(Start, BogentabelleVoll)
     fake.meldungen.clear();
     polylinie(vieleck(4, 5, -50, -50));
     neuerbogen(0, 0, 1, 0, 300, 0);
-    EXPECT_EQ(glaettstart(0.2, true, glaettpaesse(), {}), Glaettende::fertig);
+    EXPECT_EQ(glaettstart(laufoptionen(0.2, true), glaettpaesse(), {}), Glaettende::fertig);
     EXPECT_EQ(anzboegen, 6);
     EXPECT_TRUE(fake.meldungen.empty());
 }
@@ -192,7 +191,7 @@ TEST_F(Start, NurLinien)
     // Check box clear: the message, and the run still finishes.
     neuelinie(0, 0, 50, 0, 0);
     neuelinie(50, 0, 50, 50, 0);
-    EXPECT_EQ(glaettstart(0.2, false, glaettpaesse(), {}), Glaettende::fertig);
+    EXPECT_EQ(glaettstart(laufoptionen(0.2, false), glaettpaesse(), {}), Glaettende::fertig);
     ASSERT_EQ(fake.meldungen.size(), 1u);
     EXPECT_EQ(fake.meldungen[0].text,
               "Nur Linien vorhanden. >Optional: Rundung Linien - Linien< aus. Abbruch.");
@@ -204,7 +203,7 @@ TEST_F(Start, NurLinien)
     fake.meldungen.clear();
     neuelinie(0, 0, 50, 0, 0);
     neuelinie(50, 0, 50, 50, 0);
-    EXPECT_EQ(glaettstart(0.2, true, glaettpaesse(), {}), Glaettende::fertig);
+    EXPECT_EQ(glaettstart(laufoptionen(0.2, true), glaettpaesse(), {}), Glaettende::fertig);
     EXPECT_TRUE(fake.meldungen.empty());
     EXPECT_EQ(anzboegen, 1);
 }
@@ -220,7 +219,7 @@ TEST_F(Start, Abschluss)
     h.fertig = [&] { schritte += "f"; };
     h.ende = [&](Glaettende e) { schritte += e == Glaettende::fertig ? "E" : "Z"; };
     aktivform = 0;
-    EXPECT_EQ(glaettstart(0.2, true, glaettpaesse(), h), Glaettende::fertig);
+    EXPECT_EQ(glaettstart(laufoptionen(0.2, true), glaettpaesse(), h), Glaettende::fertig);
     EXPECT_EQ(schritte, "bs0l1fE");
     EXPECT_EQ(aktivform, 0);
     EXPECT_EQ(stopflag, 0);
@@ -249,7 +248,7 @@ TEST_F(Start, RueckgabeBeiStoppUndFehler)
 
         // a full run to count its yields
         fake.yields = 0;
-        ASSERT_EQ(glaettstart(0.2, true, glaettpaesse(), {}), Glaettende::fertig);
+        ASSERT_EQ(glaettstart(laufoptionen(0.2, true), glaettpaesse(), {}), Glaettende::fertig);
         const long yields = fake.yields;
         ASSERT_GT(yields, 3);
 
@@ -265,7 +264,7 @@ TEST_F(Start, RueckgabeBeiStoppUndFehler)
         Glaettende ende = Glaettende::fertig;
         Glaetthaken h;
         h.ende = [&](Glaettende e) { ende = e; };
-        EXPECT_EQ(glaettstart(0.2, true, glaettpaesse(), h), Glaettende::zurueck) << stop;
+        EXPECT_EQ(glaettstart(laufoptionen(0.2, true), glaettpaesse(), h), Glaettende::zurueck) << stop;
         fake.beiyield = nullptr;
         EXPECT_EQ(ende, Glaettende::zurueck);
         EXPECT_EQ(geometrie(), erwartet) << "seed " << s << " stopped at yield " << stop;
@@ -278,9 +277,9 @@ TEST_F(Start, RueckgabeBeiStoppUndFehler)
         fake.meldungen.clear();
         Glaettpaesse p = glaettpaesse();
         const int fehlerbei = int(g() % 4);
-        auto mitfehler = [&](std::function<void()> pass, int nr) {
-            return [pass, nr, fehlerbei] {
-                pass();
+        auto mitfehler = [&](std::function<void(const Lauf&)> pass, int nr) {
+            return [pass, nr, fehlerbei](const Lauf& l) {
+                pass(l);
                 if (nr == fehlerbei)
                     throw Laufzeitfehler("Überlauf");
             };
@@ -289,7 +288,7 @@ TEST_F(Start, RueckgabeBeiStoppUndFehler)
         p.rundelb = mitfehler(p.rundelb, 1);
         p.rundebb = mitfehler(p.rundebb, 2);
         p.rundell = mitfehler(p.rundell, 3);
-        EXPECT_EQ(glaettstart(0.2, true, p, {}), Glaettende::zurueck);
+        EXPECT_EQ(glaettstart(laufoptionen(0.2, true), p, {}), Glaettende::zurueck);
         ASSERT_EQ(fake.meldungen.size(), 1u);
         EXPECT_EQ(fake.meldungen[0].text, "Glättung nicht möglich.");
         EXPECT_EQ(fake.meldungen[0].titel, "Exit");
@@ -314,13 +313,13 @@ TEST_F(Start, WieMitDenVollenSuchen)
             fake.checks[1] = s % 3 == 0;
             const Tabellenkopie k = Tabellenkopie::nehmen();
             allekonturen = scope;
-            glaettstart(0.2, s % 2 == 0, glaettpaesse(), {});
+            glaettstart(laufoptionen(0.2, s % 2 == 0), glaettpaesse(), {});
             const Glaettbild a = glaettbild();
             SetUp();
             k.zurueck();
             fake.checks[1] = s % 3 == 0;
             allekonturen = scope;
-            glaettstart(0.2, s % 2 == 0, voll, {});
+            glaettstart(laufoptionen(0.2, s % 2 == 0), voll, {});
             EXPECT_EQ(a, glaettbild()) << "seed " << s << " scope " << scope;
         }
 }
@@ -479,7 +478,7 @@ TEST_F(Start, JederPassInTUndTangential)
 {
     struct Pass {
         const char* name;
-        void (*pass)();
+        void (*pass)(const Lauf&);
         double kmin, kmax;
     } paesse[] = {{"glaettelb", glaettelb, 0, 0},           {"rundelb", rundelb, 0.11, 179.9},
                   {"glaettebb", glaettebb, 0.05, 179.95}, {"rundebb", rundebb, 0.05, 179.95},
@@ -492,10 +491,10 @@ TEST_F(Start, JederPassInTUndTangential)
             double g = 180;
             bogenteilen(g);
             const double t = s % 2 ? 0.2 : 0.05;
-            tglattkopie = t;
-            knickmin = p.kmin, knickmax = p.kmax;
+            optionen.t = t;
+            optionen.knickmin = p.kmin, optionen.knickmax = p.kmax;
             const std::vector<Element> alt = elemente();
-            p.pass();
+            p.pass(testlauf());
             const std::vector<Element> neu = elemente();
             geprueft += pruefe(alt, neu, t, std::string(p.name) + " seed " + std::to_string(s));
         }

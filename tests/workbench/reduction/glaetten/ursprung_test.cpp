@@ -5,9 +5,7 @@
 #include "tests/workbench/reduction/glaetten/messung.h"
 #include "tests/workbench/reduction/glaetten/beispiele.h"
 #include "workbench/model/undo.h"
-#include "workbench/reduction/analysepaesse.h"
-#include "workbench/reduction/glaettstart.h"
-#include "workbench/reduction/stapel.h"
+#include "workbench/operationen/paesse.h"
 
 #include <charconv>
 #include <string>
@@ -32,7 +30,7 @@ protected:
         double g = 180;
         bogenteilen(g);
         const std::vector<messung::Teil> vor = messung::zeichnung();
-        EXPECT_EQ(glaettstart(t, linien, glaettpaesse(), {}), Glaettende::fertig);
+        EXPECT_EQ(glaettstart(laufoptionen(t, linien), glaettpaesse(), {}), Glaettende::fertig);
         const std::vector<messung::Teil> nach = messung::zeichnung();
         return {messung::beidseitig(vor, nach, t, t / 10) / t, messung::kleineknicke(vor),
                 messung::kleineknicke(nach)};
@@ -113,7 +111,7 @@ TEST_F(Ursprung, BeispieleNachPolylinienZuBoegen)
         SetUp();
         laden(beispielentitaeten(name));
         fake.checks[2] = 1;  // "Lösche identische Elemente"
-        ASSERT_EQ(bogenstart(0.2, analysepaesse(), {}).ende, Stapelende::fertig) << name;
+        ASSERT_EQ(bogenstart(laufoptionen(0.2), analysepaesse(), {}).ende, Stapelende::fertig) << name;
         fake.checks[2] = 0;
         undoverwerfen();
         const auto [d, kv, kn] = glaetten(0.2, false);

@@ -14,8 +14,8 @@ namespace {
 
 struct Pass {
     const char* name;
-    void (*produkt)();
-    void (*woertlich)();
+    void (*produkt)(const Lauf&);
+    void (*woertlich)(const Lauf&);
     double kmin, kmax;
 };
 
@@ -32,17 +32,19 @@ protected:
     void SetUp() override
     {
         Reduktion::SetUp();
-        tglattkopie = 0.2;
-        allekonturen = 1;
-        aktivform = 36;
+        optionen.t = 0.2;
+        form = glaettform;
+        aktivform = glaettform;  // the contour analysis inside shows its progress too
     }
 
     // Runs `pass` on the drawing `k` and returns the tables; `stopbei` > 0
     // sets stopflag at that yield.
-    Glaettbild lauf(const Tabellenkopie& k, void (*pass)(), long stopbei, long& yields, bool plain)
+    Glaettbild lauf(const Tabellenkopie& k, void (*pass)(const Lauf&), long stopbei, long& yields,
+                    bool plain)
     {
         k.zurueck();
-        const auto ur = plain ? woertlich::urzeichnung(tglattkopie) : urzeichnung(tglattkopie);
+        const double t = optionen.t;
+        const auto ur = plain ? woertlich::urzeichnung(t) : urzeichnung(t);
         Urbezug bezug(ur.get());
         stopflag = 0;
         markcount = 7;
@@ -51,7 +53,7 @@ protected:
             if (stopbei > 0 && fake.yields == stopbei)
                 stopflag = 1;
         };
-        pass();
+        pass(testlauf());
         yields = fake.yields;
         fake.beiyield = nullptr;
         stopflag = 0;
@@ -65,8 +67,8 @@ protected:
         for (std::uint32_t s = von; s <= bis; ++s) {
             anzlinien = anzboegen = 0;
             glaettzeichnung(s);
-            allekonturen = scope;
-            knickmin = p.kmin, knickmax = p.kmax;
+            optionen.nurauswahl = scope == 2;
+            optionen.knickmin = p.kmin, optionen.knickmax = p.kmax;
             const Tabellenkopie k = Tabellenkopie::nehmen();
             long n = 0, m = 0;
             const Glaettbild a = lauf(k, p.produkt, 0, n, false);

@@ -4,7 +4,7 @@
 // shortlisting passes. They share the work on one pair with them.
 #include "common/zahltext.h"
 #include "workbench/analysis/konturanalyse.h"
-#include "workbench/model/anzeige.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/vorgaben.h"
 #include "workbench/reduction/bandpuffer.h"
@@ -15,82 +15,85 @@
 
 namespace woertlich {
 
-inline void kopf(const char* titel, const char* text)
+inline void kopf(const Lauf& lauf, const char* titel, const char* text)
 {
-    if (aktivform == 36) {
-        anzeige().label(36, 3, titel);
-        anzeige().label(36, 4, text);
-        anzeige().ereignisse();
+    if (lauf.zeigt()) {
+        lauf.label(3, titel);
+        lauf.label(4, text);
+        lauf.ereignisse();
     }
 }
 
 // true: stopped.
-inline bool zeile(std::int32_t i, std::int32_t takt, bool immer)
+inline bool zeile(const Lauf& lauf, std::int32_t i, std::int32_t takt, bool immer)
 {
     if (i % takt == 0) {
-        if (aktivform == 36)
-            anzeige().label(36, 5, zahlschreiben(double(i)));
-        if (aktivform == 36 || immer)
-            anzeige().ereignisse();
+        lauf.label(5, zahlschreiben(double(i)));
+        if (lauf.zeigt() || immer)
+            lauf.ereignisse();
     }
-    return stopflag == 1;
+    return lauf.gestoppt();
 }
 
-inline void glaettelb()
+inline Rundwerte werte(const Lauf& lauf)
+{
+    const Laufoptionen& o = lauf.optionen;
+    return {o.knickmin * 0.0174532925199433, o.knickmax * 0.0174532925199433, o.t, o.minbogen,
+            o.nurauswahl};
+}
+
+inline void glaettelb(const Lauf& lauf)
 {
     if (anzlinien == 0 || anzboegen == 0)
         return;
     bandneu();
-    minbogenkopie = minbogen;
     konturanalyse();
-    if (stopflag == 1)
+    if (lauf.gestoppt())
         return;
-    const double d = tglattkopie;
-    kopf("Glätte.......", "Linie <> Bogen:");
+    const Rundwerte w = werte(lauf);
+    kopf(lauf, "Glätte.......", "Linie <> Bogen:");
     for (std::int32_t i = 0; i < anzlinien; ++i) {
-        if (zeile(i, 100, false))
+        if (zeile(lauf, i, 100, false))
             return;
         for (std::int32_t j = 0; j < anzboegen; ++j)
-            lbpaar(i, j, d);
+            lbpaar(i, j, w);
     }
 }
 
-inline void glaettebb()
+inline void glaettebb(const Lauf& lauf)
 {
     bandneu();
     if (anzboegen == 0)
         return;
     konturanalyse();
-    if (stopflag == 1)
+    if (lauf.gestoppt())
         return;
-    Bbwerte w{tglattkopie, maxradius, minradius, 0};
+    Bbwerte w{lauf.optionen.t, maxradius, minradius, 0, lauf.optionen.nurauswahl};
     const std::int32_t nb = anzboegen;
-    minbogenkopie = minbogen;
-    kopf("Glätte.......", "Bogen <> Bogen:");
+    kopf(lauf, "Glätte.......", "Bogen <> Bogen:");
     for (std::int32_t i = 0; i < nb; ++i) {
-        if (!(allekonturen == 1 || (allekonturen == 2 && bogsel[i] == 1)))
+        if (w.nurauswahl && bogsel[i] != 1)
             continue;
-        if (zeile(i, 100, false))
+        if (zeile(lauf, i, 100, false))
             return;
         for (std::int32_t j = i + 1; j < nb; ++j)
             bbpaar(i, j, w);
     }
 }
 
-inline void rundelb()
+inline void rundelb(const Lauf& lauf)
 {
     if (anzlinien == 0 || anzboegen == 0)
         return;
     konturanalyse();
-    if (stopflag == 1)
+    if (lauf.gestoppt())
         return;
-    const Rundwerte w{knickmin * 0.0174532925199433, knickmax * 0.0174532925199433,
-                      tglattkopie};
-    kopf("Glätte.......", "Linie<>Bogen:");
+    const Rundwerte w = werte(lauf);
+    kopf(lauf, "Glätte.......", "Linie<>Bogen:");
     for (std::int32_t i = 0; i < anzlinien; ++i) {
-        if (allekonturen == 2 && linsel[i] == 0)
+        if (w.nurauswahl && linsel[i] == 0)
             continue;
-        if (zeile(i, 100, false))
+        if (zeile(lauf, i, 100, false))
             return;
         if (std::hypot(linx2[i] - linx1[i], liny2[i] - liny1[i]) < 0.02)
             continue;
@@ -100,44 +103,43 @@ inline void rundelb()
     }
 }
 
-inline void rundebb()
+inline void rundebb(const Lauf& lauf)
 {
     if (anzboegen == 0)
         return;
     konturanalyse();
-    if (stopflag == 1)
+    if (lauf.gestoppt())
         return;
-    const double tol = tglattkopie;
+    const Rundwerte w = werte(lauf);
     const std::int32_t nb = anzboegen;
-    kopf("Glätte.......", "Bogen <> Bogen:");
+    kopf(lauf, "Glätte.......", "Bogen <> Bogen:");
     for (int suche = 1; suche <= 2; ++suche)
         for (std::int32_t i = 0; i < nb; ++i) {
-            if (!(allekonturen == 1 || (allekonturen == 2 && bogsel[i] == 1)))
+            if (w.nurauswahl && bogsel[i] != 1)
                 continue;
-            if (zeile(i, 50, false))
+            if (zeile(lauf, i, 50, false))
                 return;
             for (std::int32_t j = i + 1; j < nb; ++j)
-                rundebbpaar(suche, i, j, tol);
+                rundebbpaar(suche, i, j, w);
         }
     markcount = 0;
 }
 
-inline void rundell()
+inline void rundell(const Lauf& lauf)
 {
     if (anzlinien == 0)
         return;
     konturanalyse();
-    if (stopflag == 1)
+    if (lauf.gestoppt())
         return;
-    const Rundwerte w{knickmin * 0.0174532925199433, knickmax * 0.0174532925199433,
-                      tglattkopie};
-    kopf("Glätte......", "Line<>Line:");
+    const Rundwerte w = werte(lauf);
+    kopf(lauf, "Glätte......", "Line<>Line:");
     for (int sweep = 0; sweep < 4; ++sweep) {
         const std::int32_t n = anzlinien;
         for (std::int32_t i = 0; i < n; ++i) {
-            if (allekonturen == 2 && linsel[i] == 0)
+            if (w.nurauswahl && linsel[i] == 0)
                 continue;
-            if (zeile(i, 100, true))
+            if (zeile(lauf, i, 100, true))
                 return;
             for (std::int32_t j = i + 1; j < n; ++j)
                 rundellpaar(sweep, i, j, w);

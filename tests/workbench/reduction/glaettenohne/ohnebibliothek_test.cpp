@@ -4,7 +4,7 @@
 #include "tests/workbench/reduction/reduktionshilfe.h"
 #include "workbench/model/konstanten.h"
 #include "workbench/model/undo.h"
-#include "workbench/reduction/glaettstart.h"
+#include "workbench/operationen/paesse.h"
 #include "workbench/reduction/glaettung.h"
 
 #include <filesystem>
@@ -28,9 +28,8 @@ protected:
         bindung::setzeordner(ordner_);
         undoda = 0;
         undosan = false;
-        allekonturen = 1;
-        tglattkopie = 0.2;
-        knickmin = 0.11, knickmax = 179.9;
+        optionen.t = 0.2;
+        optionen.knickmin = 0.11, optionen.knickmax = 179.9;
     }
     void TearDown() override
     {
@@ -64,8 +63,8 @@ TEST_F(OhneBibliothek, LinieBogenUeberspringt)
 {
     zeichnung();
     const Tabellenbild vorher = tabellenbild();
-    glaettelb();
-    rundelb();
+    glaettelb(testlauf());
+    rundelb(testlauf());
     Tabellenbild nachher = tabellenbild();
     // only the chaining's numbers and order may differ
     EXPECT_EQ(nachher.linien, vorher.linien);
@@ -77,7 +76,7 @@ TEST_F(OhneBibliothek, BogenBogenBrichtAbUndGibtZurueck)
 {
     zeichnung();
     const Tabellenbild vorher = tabellenbild();
-    EXPECT_EQ(glaettstart(0.2, false, glaettpaesse(), {}), Glaettende::zurueck);
+    EXPECT_EQ(glaettstart(laufoptionen(0.2, false), glaettpaesse(), {}), Glaettende::zurueck);
     ASSERT_EQ(fake.meldungen.size(), 1u);
     EXPECT_EQ(fake.meldungen[0].text, "Glättung nicht möglich.");
     EXPECT_EQ(fake.meldungen[0].titel, "Exit");

@@ -1,4 +1,4 @@
-// Line merging: chords over runs of lines within treduz.
+// Line merging: chords over runs of lines within T.
 #include "tests/workbench/reduction/reduktionshilfe.h"
 #include "tests/workbench/reduction/woertlich.h"
 #include "workbench/model/drelkin.h"
@@ -17,14 +17,14 @@ protected:
             v.push_back({linx1[i], liny1[i], linx2[i], liny2[i]});
         return v;
     }
-    static std::vector<std::vector<double>> zusammen(const std::vector<Punkt>& p)
+    std::vector<std::vector<double>> zusammen(const std::vector<Punkt>& p)
     {
         for (std::size_t k = 0; k < p.size(); ++k) {
             markx[k] = p[k].first;
             marky[k] = p[k].second;
         }
         std::int32_t first = 0, last = std::int32_t(p.size()) - 1;
-        linienzusammen(first, last, markx, marky);
+        linienzusammen(testlauf(), first, last, markx, marky);
         return linien();
     }
 };
@@ -35,7 +35,7 @@ TEST_F(Linienreduktion, KollinearerLaufWirdEineLinie)
 {
     polylinie({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {7, 0}}, true);
     neuerbogen(20, 20, 1, 0, 90, 5);
-    linienreduktion();
+    linienreduktion(testlauf());
     EXPECT_EQ(linien(), (Linien{{0, 0, 7, 0}}));
     ASSERT_EQ(anzboegen, 1);
     // Order list rebuilt: arcs first, all numbers 0.
@@ -48,7 +48,7 @@ TEST_F(Linienreduktion, KollinearerLaufWirdEineLinie)
 TEST_F(Linienreduktion, GeschlossenerLaufBehaeltSeinenErstenPunkt)
 {
     polylinie({{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}, {0, 10}, {0, 5}, {0, 0}});
-    linienreduktion();
+    linienreduktion(testlauf());
     const auto l = linien();
     ASSERT_EQ(l.size(), 4u);
     // A chain of chords from the run's first vertex back to it.
@@ -70,10 +70,10 @@ TEST_F(Linienreduktion, PunktGenauImAbstandTWirdAngenommen)
     const double q = std::fabs(d * std::sin(v - w));
     const std::vector<Punkt> p{{0, 0}, {1, 0.25}, {2, 0}};
 
-    treduz = q;
+    optionen.t = q;
     EXPECT_EQ(zusammen(p), (Linien{{0, 0, 2, 0}}));
     SetUp();
-    treduz = std::nextafter(q, 0.0);
+    optionen.t = std::nextafter(q, 0.0);
     EXPECT_EQ(zusammen(p), (Linien{{0, 0, 1, 0.25}, {1, 0.25, 2, 0}}));
 }
 
@@ -104,18 +104,18 @@ TEST_F(Linienreduktion, WieDasWoertlicheVerfahren)
     for (std::uint32_t saat = 1; saat <= 25; ++saat) {
         for (double t : {0.2, 0.01, 0.0}) {
             SetUp();
-            treduz = t;
+            optionen.t = t;
             zufallszeichnung(saat);
             fake.yields = 0;
-            linienreduktion();
+            linienreduktion(testlauf());
             const auto schnell = tabellenbild();
             const long yields = fake.yields;
 
             SetUp();
-            treduz = t;
+            optionen.t = t;
             zufallszeichnung(saat);
             fake.yields = 0;
-            woertlich::linienreduktion();
+            woertlich::linienreduktion(testlauf());
             EXPECT_EQ(schnell, tabellenbild()) << "saat " << saat << " T " << t;
             EXPECT_EQ(yields, fake.yields);
         }
@@ -130,17 +130,17 @@ TEST_F(Linienreduktion, LangeLaeufeWieDasWoertlicheVerfahren)
         for (double t : {0.2, 0.01, 0.5, std::nextafter(0.5, 0.0), std::nextafter(0.5, 1.0), 0.3,
                          std::nextafter(0.3, 0.0), 2.0}) {
             SetUp();
-            treduz = t;
+            optionen.t = t;
             zusammen(p);
             const auto schnell = tabellenbild();  // bit for bit, a vertex may be no number
             SetUp();
-            treduz = t;
+            optionen.t = t;
             for (std::size_t k = 0; k < p.size(); ++k) {
                 markx[k] = p[k].first;
                 marky[k] = p[k].second;
             }
             std::int32_t first = 0, last = std::int32_t(p.size()) - 1;
-            woertlich::linienzusammen(first, last, markx, marky);
+            woertlich::linienzusammen(testlauf(), first, last, markx, marky);
             EXPECT_EQ(schnell, tabellenbild()) << name << " T " << t;
         }
     }
@@ -150,7 +150,7 @@ TEST_F(Linienreduktion, StoppAnJederStelleWieDasWoertlicheVerfahren)
 {
     zufallszeichnung(7, 40);
     fake.yields = 0;
-    linienreduktion();
+    linienreduktion(testlauf());
     const long alle = fake.yields;
     ASSERT_GT(alle, 2);
     for (long n = 1; n <= alle; ++n) {
@@ -166,7 +166,7 @@ TEST_F(Linienreduktion, StoppAnJederStelleWieDasWoertlicheVerfahren)
             fake.beiyield = nullptr;
             return tabellenbild();
         };
-        EXPECT_EQ(lauf([] { linienreduktion(); }), lauf([] { woertlich::linienreduktion(); }))
+        EXPECT_EQ(lauf([this] { linienreduktion(testlauf()); }), lauf([this] { woertlich::linienreduktion(testlauf()); }))
             << "stop at yield " << n;
     }
 }

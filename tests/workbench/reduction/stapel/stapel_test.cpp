@@ -4,7 +4,7 @@
 #include "tests/workbench/reduction/woertlich.h"
 #include "workbench/model/undo.h"
 #include "workbench/reduction/kacheln.h"
-#include "workbench/reduction/stapel.h"
+#include "workbench/operationen/paesse.h"
 #include "workbench/reduction/tabellevoll.h"
 
 #include <string>
@@ -96,9 +96,9 @@ TEST_F(Stapel, Toleranzbereich)
     for (double t : {0.0009, 2.0001, 0.0}) {
         fake.meldungen.clear();
         tbogen = 0.5;
-        EXPECT_EQ(bogenstart(t, paesse, haken).ende, Stapelende::ausserhalb);
+        EXPECT_EQ(bogenstart(laufoptionen(t), paesse, haken).ende, Stapelende::ausserhalb);
         EXPECT_EQ(tbogen, 0.5);  // form35 stores only an accepted T
-        EXPECT_EQ(reduzierstart(t, paesse, haken).ende, Stapelende::ausserhalb);
+        EXPECT_EQ(reduzierstart(laufoptionen(t), paesse, haken).ende, Stapelende::ausserhalb);
         EXPECT_EQ(treduz, t);    // form37 stores it before the check
         ASSERT_EQ(fake.meldungen.size(), 2u);
         EXPECT_EQ(fake.meldungen[0].text, "T außerhalb Wertbereich (0.001 bis 2)");
@@ -109,10 +109,10 @@ TEST_F(Stapel, Toleranzbereich)
     for (double t : {0.001, 2.0}) {
         SetUp();
         boegenzeichnung(2);
-        EXPECT_EQ(bogenstart(t, paesse, haken).ende, Stapelende::fertig) << t;
+        EXPECT_EQ(bogenstart(laufoptionen(t), paesse, haken).ende, Stapelende::fertig) << t;
         EXPECT_EQ(tbogen, t);
         EXPECT_EQ(tglaett, 1.1 * t);
-        EXPECT_EQ(reduzierstart(t, paesse, haken).ende, Stapelende::fertig) << t;
+        EXPECT_EQ(reduzierstart(laufoptionen(t), paesse, haken).ende, Stapelende::fertig) << t;
     }
 }
 
@@ -134,8 +134,8 @@ TEST_F(Stapel, EinDurchgangOderRaster)
         for (int k = 0; k < f.linien % 10; ++k)
             neuelinie(200 + k, 200, 200.5 + k, 200, 0);
         ASSERT_EQ(anzlinien, f.linien);
-        const auto erg = f.reduzieren ? reduzierstart(0.2, paesse, haken)
-                                      : bogenstart(0.2, paesse, haken);
+        const auto erg = f.reduzieren ? reduzierstart(laufoptionen(0.2), paesse, haken)
+                                      : bogenstart(laufoptionen(0.2), paesse, haken);
         EXPECT_EQ(erg.ende, Stapelende::fertig);
         EXPECT_EQ(erg.zellen, f.zellen) << f.linien << " lines";
         EXPECT_EQ(titel.size(), f.zellen == 1 ? 0u : std::size_t(f.zellen));
@@ -153,7 +153,7 @@ TEST_F(Stapel, ErgebnisUndAufraeumen)
     boegenzeichnung(300);
     neuerbogen(500, 500, 3, 10, 80, 0);
     markermode = 2;
-    bogenstart(0.2, paesse, haken);
+    bogenstart(laufoptionen(0.2), paesse, haken);
     EXPECT_EQ(anzlinien, 0);
     EXPECT_EQ(anzboegen, 301);  // every 10-line run became one arc; the old arc stays
     EXPECT_EQ(markermode, 0);
@@ -176,7 +176,7 @@ TEST_F(Stapel, VolleBogentabelleWirdGemeldet)
     for (std::int32_t j = 0; j < maxboegen - 2; ++j)
         neuerbogen(1000 + 3.0 * (j % 400), 1000 + 3.0 * (j / 400), 1, 10, 80, 0);
     boegenzeichnung(5);
-    EXPECT_EQ(bogenstart(0.2, paesse, haken).ende, Stapelende::fertig);
+    EXPECT_EQ(bogenstart(laufoptionen(0.2), paesse, haken).ende, Stapelende::fertig);
     EXPECT_EQ(anzboegen, maxboegen);
     EXPECT_EQ(anzlinien, 30);  // the result stays
     ASSERT_EQ(fake.meldungen.size(), 1u);
@@ -192,7 +192,7 @@ TEST_F(Stapel, VolleBogentabelleWirdGemeldet)
             neuerbogen(1000 + 3.0 * j, 1000, 1, 10, 80, 0);
         boegenzeichnung(5);
         const auto erg =
-            reduzieren ? reduzierstart(0.2, paesse, haken) : bogenstart(0.2, paesse, haken);
+            reduzieren ? reduzierstart(laufoptionen(0.2), paesse, haken) : bogenstart(laufoptionen(0.2), paesse, haken);
         EXPECT_EQ(erg.ende, Stapelende::fertig);
         EXPECT_TRUE(fake.meldungen.empty());
     }
@@ -203,7 +203,7 @@ TEST_F(Stapel, BoegenNehmenImRasterAnKeinerZelleTeil)
     fake.checks[1] = fake.checks[2] = 1;
     boegenzeichnung(300);
     neuerbogen(500, 500, 3, 10, 80, 0);
-    bogenstart(0.2, paesse, haken);
+    bogenstart(laufoptionen(0.2), paesse, haken);
     // Four cells split, cross and de-duplicate lines only; the closing pass
     // sees every arc.
     EXPECT_EQ(aufrufe, "skdskdskdskdd");
@@ -223,7 +223,7 @@ TEST_F(Stapel, ReduzierenEntferntDoppelteBoegenVorDenLinien)
         aufrufe += "d";
         linienbeiboegen = anzlinien;
     };
-    EXPECT_EQ(reduzierstart(0.2, paesse, haken).ende, Stapelende::fertig);
+    EXPECT_EQ(reduzierstart(laufoptionen(0.2), paesse, haken).ende, Stapelende::fertig);
     EXPECT_EQ(aufrufe, "ddddd");
     EXPECT_EQ(linienbeiboegen, 0);
     EXPECT_GE(anzlinien, 5);
@@ -245,7 +245,7 @@ TEST_F(Stapel, StoppStelltDieZeichnungWiederHer)
                     stopflag = 1;
             };
             const auto erg =
-                reduzieren ? reduzierstart(0.2, paesse, haken) : bogenstart(0.2, paesse, haken);
+                reduzieren ? reduzierstart(laufoptionen(0.2), paesse, haken) : bogenstart(laufoptionen(0.2), paesse, haken);
             fake.beiyield = nullptr;
             EXPECT_EQ(erg.ende, Stapelende::zurueck) << n;
             EXPECT_EQ(geometrie(), vorher) << n;
@@ -284,7 +284,7 @@ TEST_F(Stapel, FehlerRolltZurueck)
             boegenzeichnung(30);
             const auto vorher = geometrie();
             const auto erg =
-                reduzieren ? reduzierstart(0.2, paesse, haken) : bogenstart(0.2, paesse, haken);
+                reduzieren ? reduzierstart(laufoptionen(0.2), paesse, haken) : bogenstart(laufoptionen(0.2), paesse, haken);
             EXPECT_EQ(erg.ende, Stapelende::zurueck) << f.name;
             EXPECT_EQ(geometrie(), vorher) << f.name;
             if (!f.text) {
@@ -306,7 +306,7 @@ TEST_F(Stapel, FehlerVorDemSchnappschussHoltKeinenAlten)
     neuelinie(50, 50, 60, 60, 0);
     const auto jetzt = geometrie();
     haken.beginn = [] { throw Laufzeitfehler("Fenster"); };
-    EXPECT_EQ(bogenstart(0.2, paesse, haken).ende, Stapelende::zurueck);
+    EXPECT_EQ(bogenstart(laufoptionen(0.2), paesse, haken).ende, Stapelende::zurueck);
     EXPECT_EQ(geometrie(), jetzt);
     EXPECT_EQ(undoda, 1);  // still there for Undo
     ASSERT_EQ(fake.meldungen.size(), 1u);
@@ -323,7 +323,7 @@ TEST_F(Stapel, StoppImLetztenDoppelpassRolltZurueck)
         if (++laeufe == 2)  // the closing pass over the whole drawing
             stopflag = 1;
     };
-    EXPECT_EQ(bogenstart(0.2, paesse, haken).ende, Stapelende::zurueck);
+    EXPECT_EQ(bogenstart(laufoptionen(0.2), paesse, haken).ende, Stapelende::zurueck);
     EXPECT_EQ(geometrie(), vorher);
 }
 
@@ -383,7 +383,7 @@ TEST_F(Stapel, RasterlaufWieDasWoertlicheVerfahren)
             SetUp();
             zufallszeichnung(saat, 60);
             boegenzeichnung(300);  // 3000 lines and more: a grid
-            reduzieren ? reduzierstart(0.2, paesse, haken) : bogenstart(0.2, paesse, haken);
+            reduzieren ? reduzierstart(laufoptionen(0.2), paesse, haken) : bogenstart(laufoptionen(0.2), paesse, haken);
             const auto schnell = tabellenbild();
 
             SetUp();
@@ -405,7 +405,8 @@ TEST_F(Stapel, RasterlaufWieDasWoertlicheVerfahren)
                 anzlinien = anzboegen = 0;
                 for (std::int32_t i : zelle)
                     neuelinie(undox1[i], undoy1[i], undox2[i], undoy2[i], 0);
-                reduzieren ? woertlich::linienreduktion() : woertlich::linienzubogen();
+                reduzieren ? woertlich::linienreduktion(testlauf())
+                           : woertlich::linienzubogen(testlauf());
                 for (std::int32_t i = 0; i < anzlinien; ++i)
                     l.insert(l.end(), {linx1[i], liny1[i], linx2[i], liny2[i]});
                 for (std::int32_t j = 0; j < anzboegen; ++j)

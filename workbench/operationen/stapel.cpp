@@ -1,6 +1,6 @@
 // Start of "Polylinien zu Bögen" and "Linien reduzieren": the two twins share
 // one sequence; `Art` carries their differences.
-#include "workbench/reduction/stapel.h"
+#include "workbench/operationen/stapel.h"
 
 #include "common/zahltext.h"
 #include "workbench/model/anzeige.h"
@@ -9,6 +9,7 @@
 #include "workbench/model/texte.h"
 #include "workbench/model/undo.h"
 #include "workbench/model/vorgaben.h"
+#include "workbench/operationen/ablauf.h"
 #include "workbench/reduction/bogenfit.h"
 #include "workbench/reduction/kacheln.h"
 #include "workbench/reduction/konstanten.h"
@@ -26,20 +27,6 @@ enum class Art { bogen, reduzieren };
 
 constexpr std::int32_t linienjezelle = 2000, linienjezelleschnell = 500;
 constexpr const char* toleranztext = "Reduzierung nicht möglich -> Toleranz zu klein.";
-
-// A pass's stop test found stopflag set, or a pass ended the run itself.
-struct Abbruch {};
-
-void stopptest()
-{
-    if (stopflag == 1)
-        throw Abbruch{};
-}
-
-bool gesetzt(int check)
-{
-    return anzeige().check(check) == 1;
-}
 
 // kachelpuffer: what the cells return.
 struct Akku {
@@ -97,42 +84,41 @@ void boegenzurueck(const Akku& akku)
         neuerbogen(undocx[j], undocy[j], undor[j], undoa1[j], undoa2[j], 0);
 }
 
-void zellpaesse(Art art, double t, const Zellpaesse& p)
+// The passes of one cell, in their order.
+void zellpaesse(Art art, const Lauf& lauf, const Zellpaesse& p)
 {
     knotcount = 0;
-    if (gesetzt(1)) {
+    if (lauf.optionen.teilen) {
         std::int16_t voll = 0;
         p.schnittanalyse(voll);
         if (voll == 1)
             throw Abbruch{};  // the table-full message is shown; nothing to finish
-        stopptest();
-        p.kreuzanalyse();
-        stopptest();
+        stopptest(lauf);
+        nach(lauf, p.kreuzanalyse);
     }
     if (art == Art::reduzieren)
-        anzeige().ereignisse();
+        lauf.ereignisse();
     else
-        tbogen = t;
-    if (gesetzt(2)) {
+        tbogen = lauf.optionen.t;
+    if (lauf.optionen.doppelt) {
         p.suchedoppelt();
         if (art == Art::reduzieren)
-            stopptest();
+            stopptest(lauf);
     }
     if (art == Art::bogen)
-        linienzubogen();
+        linienzubogen(lauf);
     else
-        linienreduktion();
-    stopptest();
+        linienreduktion(lauf);
+    stopptest(lauf);
     if (knotcount > 0) {
-        p.verbindelinien();
-        stopptest();
-        p.verbindeboegen();
-        stopptest();
+        nach(lauf, p.verbindelinien);
+        nach(lauf, p.verbindeboegen);
     }
 }
 
 // The cells of the grid over the line extents, then the reassembly.
-std::int32_t raster(Art art, double t, const Zellpaesse& p, const Stapelhaken& h, std::int32_t n)
+std::int32_t raster(Art art, const Lauf& lauf, const Zellpaesse& p, const Stapelhaken& h,
+                    std::int32_t n)
 {
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     fitfenster(xmin, ymin, xmax, ymax, 73);
@@ -149,15 +135,15 @@ std::int32_t raster(Art art, double t, const Zellpaesse& p, const Stapelhaken& h
     for (std::int32_t k = 1; k <= g * g; ++k) {
         if (h.titel)
             h.titel("Konvertiere: " + zahlschreiben(k) + "/" + zahlschreiben(g * g));
-        anzeige().ereignisse();
+        lauf.ereignisse();
         anzlinien = anzboegen = 0;
         for (std::int32_t i : zellen[std::size_t(k - 1)]) {
             undovergeben[i] = 1;
             neuelinie(undox1[i], undoy1[i], undox2[i], undoy2[i], 0);
         }
         anzeige().neuzeichnen();
-        anzeige().ereignisse();
-        zellpaesse(art, t, p);
+        lauf.ereignisse();
+        zellpaesse(art, lauf, p);
         akku.linienaufnehmen();
         if (art == Art::bogen)
             akku.boegenaufnehmen();
@@ -169,32 +155,20 @@ std::int32_t raster(Art art, double t, const Zellpaesse& p, const Stapelhaken& h
         boegenzurueck(akku);
     } else {
         boegenzurueck(akku);
-        if (gesetzt(2))
+        if (lauf.optionen.doppelt)
             p.suchedoppelt();  // the line table is still empty: arcs only
         linienzurueck(akku);
         knotcount = 0;
         aktivform = 0;
-        stopptest();
+        stopptest(lauf);
     }
     return g * g;
 }
 
-// Back to the snapshot this run took. Before it was taken nothing has
-// changed, and an older snapshot must not replace the drawing.
-void rueckgaengig(bool gesichert)
-{
-    anzeige().label(hauptfenster, 20, zoomhinweis);
-    if (gesichert)
-        undoholen();
-    stopflag = 0;
-    anzeige().zaehler();
-    knotcount = 0;
-    aktivform = 0;
-}
-
-Stapelergebnis start(Art art, double t, const Zellpaesse& p, const Stapelhaken& h)
+Stapelergebnis start(Art art, const Laufoptionen& o, const Zellpaesse& p, const Stapelhaken& h)
 {
     Stapelergebnis erg;
+    const double t = o.t;
     stopflag = 0;
     if (art == Art::reduzieren)
         treduz = t;
@@ -202,52 +176,54 @@ Stapelergebnis start(Art art, double t, const Zellpaesse& p, const Stapelhaken& 
         anzeige().meldung(bereichstext, "Abbruch", Symbol::kritisch);
         return erg;
     }
-    aktivform = art == Art::bogen ? bogenform : reduzierform;
+    const std::int16_t form = art == Art::bogen ? bogenform : reduzierform;
+    const Lauf lauf(o, &formlabels(form));
+    aktivform = form;  // for the analysis passes' progress
     bogenvoll = 0;
-    bool gesichert = false;
-    try {
-        if (h.beginn)
-            h.beginn();
-        undosichern();
-        gesichert = true;
-        if (art == Art::bogen) {
-            tbogen = t;
-            tglaett = 1.1 * t;
-        } else {
+    Sicherung sicherung;
+    const bool fertig = ablauf(
+        [&] {
+            if (h.beginn)
+                h.beginn();
+            sicherung.sichern();
+            if (art == Art::bogen) {
+                tbogen = t;
+                tglaett = 1.1 * t;
+            } else {
+                knotcount = 0;
+            }
+            const std::int32_t n = zellenzahl(anzlinien, o.schneller);
+            if (art == Art::bogen && n == 1) {
+                zellpaesse(art, lauf, p);
+                erg.zellen = 1;
+            } else {
+                erg.zellen = raster(art, lauf, p, h, n);
+            }
+            if (art == Art::bogen && o.doppelt) {
+                p.suchedoppelt();
+                stopptest(lauf);  // a stop inside it leaves marked repeats behind
+            }
+            ordnungneu();
             knotcount = 0;
-        }
-        const std::int32_t n = zellenzahl(anzlinien, gesetzt(3));
-        if (art == Art::bogen && n == 1) {
-            zellpaesse(art, t, p);
-            erg.zellen = 1;
-        } else {
-            erg.zellen = raster(art, t, p, h, n);
-        }
-        if (art == Art::bogen && gesetzt(2)) {
-            p.suchedoppelt();
-            stopptest();  // a stop inside it leaves marked repeats behind
-        }
-        ordnungneu();
-        knotcount = 0;
-        aktivform = 0;
-        markermode = 0;
-        anzeige().zaehler();
-        anzeige().label(hauptfenster, 3, "");
-        anzeige().label(hauptfenster, 20, zoomhinweis);
-        stopflag = 0;
-        erg.ende = Stapelende::fertig;
-        if (bogenvoll > 0)
-            anzeige().meldung(bogentabellevolltext + std::to_string(bogenvoll) + linienbleibentext,
-                              "Info", Symbol::information);
-        return erg;
-    } catch (const Abbruch&) {
-    } catch (const Tabellevoll& e) {
-        anzeige().meldung(e.what(), "Error", Symbol::kritisch);
-    } catch (const std::exception&) {
-        anzeige().meldung(toleranztext, "Exit", Symbol::information);
-    }
-    rueckgaengig(gesichert);
-    erg.ende = Stapelende::zurueck;
+            aktivform = 0;
+            markermode = 0;
+            anzeige().zaehler();
+            anzeige().label(hauptfenster, 3, "");
+            anzeige().label(hauptfenster, 20, zoomhinweis);
+            stopflag = 0;
+            if (bogenvoll > 0)
+                anzeige().meldung(bogentabellevolltext + std::to_string(bogenvoll) +
+                                      linienbleibentext,
+                                  "Info", Symbol::information);
+        },
+        [](const std::exception& e) {
+            if (dynamic_cast<const Tabellevoll*>(&e))
+                anzeige().meldung(e.what(), "Error", Symbol::kritisch);
+            else
+                anzeige().meldung(toleranztext, "Exit", Symbol::information);
+        },
+        [&] { sicherung.zurueck(); });
+    erg.ende = fertig ? Stapelende::fertig : Stapelende::zurueck;
     return erg;
 }
 
@@ -266,12 +242,14 @@ std::int32_t rasterseite(std::int32_t n)
     return static_cast<std::int32_t>(std::nearbyint(std::sqrt(double(n)) + 1));
 }
 
-Stapelergebnis bogenstart(double t, const Zellpaesse& paesse, const Stapelhaken& haken)
+Stapelergebnis bogenstart(const Laufoptionen& o, const Zellpaesse& paesse,
+                          const Stapelhaken& haken)
 {
-    return start(Art::bogen, t, paesse, haken);
+    return start(Art::bogen, o, paesse, haken);
 }
 
-Stapelergebnis reduzierstart(double t, const Zellpaesse& paesse, const Stapelhaken& haken)
+Stapelergebnis reduzierstart(const Laufoptionen& o, const Zellpaesse& paesse,
+                             const Stapelhaken& haken)
 {
-    return start(Art::reduzieren, t, paesse, haken);
+    return start(Art::reduzieren, o, paesse, haken);
 }

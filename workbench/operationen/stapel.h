@@ -2,9 +2,12 @@
 // The Start command of "Polylinien zu Bögen" and "Linien reduzieren" as one
 // model-level operation: range check, undo snapshot, tiling of large
 // drawings into grid cells, the cell passes, reassembly and finish, or the
-// rollback to the snapshot on Stop or a run-time error. Messages, progress,
-// yields and the main window's check boxes go through the port anzeige();
-// the dialog runs its own controls through the hooks.
+// rollback to the snapshot on Stop or a run-time error. T and the main
+// window's check boxes come in as the run's options; progress goes to the
+// dialog's labels through the run, messages through the port anzeige(); the
+// dialog runs its own controls through the hooks.
+#include "workbench/model/lauf.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -43,7 +46,10 @@ struct Stapelergebnis {
 std::int32_t zellenzahl(std::int32_t linien, bool schneller);
 std::int32_t rasterseite(std::int32_t n);
 
-// "Polylinien zu Bögen" with tolerance t: tbogen := t, tglaett := 1.1 t.
-Stapelergebnis bogenstart(double t, const Zellpaesse& paesse, const Stapelhaken& haken);
-// "Linien reduzieren" with tolerance t: treduz := t, also when out of range.
-Stapelergebnis reduzierstart(double t, const Zellpaesse& paesse, const Stapelhaken& haken);
+// "Polylinien zu Bögen" with tolerance o.t (tbogen := t, tglaett := 1.1 t);
+// o.teilen, o.doppelt, o.schneller: the main window's Check1 to Check3.
+Stapelergebnis bogenstart(const Laufoptionen& o, const Zellpaesse& paesse,
+                          const Stapelhaken& haken);
+// "Linien reduzieren" with tolerance o.t: treduz := t, also when out of range.
+Stapelergebnis reduzierstart(const Laufoptionen& o, const Zellpaesse& paesse,
+                             const Stapelhaken& haken);

@@ -3,19 +3,23 @@
 // range check, halving of wide arcs, undo snapshot, optional splitting, the
 // tangency and corner passes with their turning-angle windows, joining and
 // finish, or the rollback to the snapshot on Stop or a run-time error.
-// Messages, progress and yields go through the port anzeige(); the dialog
-// runs its own controls and the main window's through the hooks.
+// T, the scope and the check boxes come in as the run's options; each pass
+// gets its run with the corner window it works in; progress goes to the
+// dialog's labels through the run, messages through the port anzeige(); the
+// dialog runs its own controls and the main window's through the hooks.
+#include "workbench/model/lauf.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 class Urzeichnung;
 
-// The passes the operation runs, in the order it runs them.
+// The passes the operation runs (tests put failing ones in their place).
 struct Glaettpaesse {
     std::function<void(std::int16_t& voll)> schnittanalyse;
     std::function<void()> kreuzanalyse;
-    std::function<void()> glaettelb, rundelb, glaettebb, rundebb, rundell;
+    std::function<void(const Lauf&)> glaettelb, rundelb, glaettebb, rundebb, rundell;
     std::function<void()> verbindeboegen, verbindelinien;
     // The check that keeps every rework within T of the drawing as the
     // passes found it (taken after the splitting).
@@ -46,9 +50,9 @@ struct Glaetthaken {
     std::function<void(Glaettende)> ende;
 };
 
-// "Elemente glätten" with tolerance t (tglaett := t, also when out of range)
-// over the scope in allekonturen; `linien`: the dialog's check box "Linien -
-// Linien" (line/line fillets). The main window's Check1 chooses the
-// splitting.
-Glaettende glaettstart(double t, bool linien, const Glaettpaesse& paesse,
+// "Elemente glätten" with tolerance o.t (tglaett := t, also when out of
+// range) over the scope o.nurauswahl; o.linien: the dialog's check box
+// "Linien - Linien" (line/line fillets); o.teilen (the main window's Check1)
+// chooses the splitting.
+Glaettende glaettstart(const Laufoptionen& o, const Glaettpaesse& paesse,
                        const Glaetthaken& haken);
