@@ -92,8 +92,8 @@ void Punktgitter::bauen(std::int32_t n, P&& punkt)
     if (!(zelle <= DBL_MAX))
         zelle = DBL_MAX;
     // The grid spans the central 98 % (or 90 %, or 80 %: the widest that
-    // needs at most about four cells a point).
-    const double hoechstens = 4 * std::max(double(n), 1.0);
+    // needs at most about two cells a point).
+    const double hoechstens = 2 * std::max(double(n), 1.0);
     Punktkern kern = dicht;
     for (double q : {0.01, 0.05}) {
         const Punktkern k = probe.kern(n <= 64 ? 0 : q);
