@@ -1,5 +1,6 @@
 #include "loader/ladejob.h"
 
+#include "common/austausch.h"
 #include "common/ladestatus.h"
 #include "common/ladetexte.h"
 #include "common/programmordner.h"
@@ -33,15 +34,9 @@ using Datei = std::unique_ptr<std::FILE, Schliesser>;
 
 bool dateien(Lader& l)
 {
-    Datei f(std::fopen(programmpfad("par.dat").c_str(), "rb"));
-    if (!f)
-        return false;
     // A path beyond the bound is cut there and then fails to open.
-    Zeilenleser leser(f.get());
-    std::string_view zeile;
-    if (!leser.naechste(zeile) || zeile.empty())
+    if (!parlesen(programmpfad(pardatei), l.dxfpfad))
         return false;
-    l.dxfpfad = zeile;
     l.kurvenqualitaet = 50;
     return true;
 }
@@ -95,7 +90,7 @@ bool loader(Lader& l)
         return true;
     l.anzeige.meldung(dateifehler, titelfehler);
     std::error_code f;
-    std::filesystem::remove(programmpfad("par.dat"), f);
+    std::filesystem::remove(programmpfad(pardatei), f);
     return false;
 }
 
@@ -145,81 +140,25 @@ int speichern(Lader& l)
 
 namespace {
 
-// The exchange file is written through one large buffer: its numbers are
-// formatted in place, as zahlschreiben forms them, without a string each.
+// The exchange file's writer, with the progress the loader shows while
+// it writes.
 class Schreiber {
 public:
-    Schreiber(Lader& l, std::FILE* f) : lader(l), datei(f) { puffer.resize(1 << 20); }
+    Schreiber(Lader& l, std::FILE* f) : lader(l), datei(f) {}
 
     bool linie(double x1, double y1, double x2, double y2)
     {
         zaehlen();
-        platz();
-        kennung('1');
-        zahl(x1);
-        zahl(y1);
-        zahl(x2);
-        zahl(y2);
-        return gut;
+        return datei.linie(x1, y1, x2, y2);
     }
-
     bool bogen(double cx, double cy, double r, double s, double e)
     {
         zaehlen();
-        platz();
-        kennung('2');
-        zahl(cx);
-        zahl(cy);
-        zahl(r);
-        zahl(s);
-        zahl(e);
-        return gut;
+        return datei.bogen(cx, cy, r, s, e);
     }
-
-    bool ende()
-    {
-        platz();
-        kennung('e');
-        leeren();
-        return gut;
-    }
+    bool ende() { return datei.ende(); }
 
 private:
-    // One record is at most six lines of a few dozen bytes.
-    static constexpr std::size_t satzgroesse = 256;
-
-    void platz()
-    {
-        if (puffer.size() - fuell < satzgroesse)
-            leeren();
-    }
-
-    void leeren()
-    {
-        if (gut && fuell > 0 && std::fwrite(puffer.data(), 1, fuell, datei) != fuell)
-            gut = false;
-        fuell = 0;
-    }
-
-    void kennung(char c)
-    {
-        char* p = puffer.data() + fuell;
-        p[0] = c;
-        p[1] = '\r';
-        p[2] = '\n';
-        fuell += 3;
-    }
-
-    // Finite values only (the caller leaves the others out).
-    void zahl(double w)
-    {
-        char* anfang = puffer.data() + fuell;
-        char* p = zahlschreiben(anfang, w);
-        *p++ = '\r';
-        *p++ = '\n';
-        fuell += static_cast<std::size_t>(p - anfang);
-    }
-
     void zaehlen()
     {
         ++n;
@@ -231,10 +170,7 @@ private:
     }
 
     Lader& lader;
-    std::FILE* datei;
-    std::vector<char> puffer;
-    std::size_t fuell = 0;
-    bool gut = true;
+    Austauschschreiber datei;
     int n = 0;
 };
 
@@ -251,7 +187,7 @@ bool endlich(std::initializer_list<double> werte)
 bool schreiben(Lader& l)
 {
     auto& z = *l.zeichnung;
-    std::FILE* f = std::fopen(programmpfad("work\\tempd.dat").c_str(), "wb");
+    std::FILE* f = std::fopen(programmpfad(austauschdatei).c_str(), "wb");
     if (!f)
         return false;
     Schreiber w(l, f);

@@ -1,5 +1,6 @@
 #include "tools/konvertieren/werkzeug.h"
 
+#include "common/austausch.h"
 #include "common/ladestatus.h"
 #include "common/zahltext.h"
 #include "workbench/model/dxfspeichern.h"
@@ -88,11 +89,7 @@ bool dxfladen(const std::string& dxf, const fs::path& ordner, std::string& fehle
 {
     fs::copy_file(KV_LADEPROGRAMM, ordner / "load");
     const std::string voll = fs::absolute(dxf).string();
-    std::FILE* f = std::fopen((ordner / "par.dat").c_str(), "wb");
-    bool ok = f && zeileschreiben(f, voll) && zeileschreiben(f, voll);
-    if (f)
-        ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
+    if (!parschreiben((ordner / pardatei).string(), voll, voll)) {
         fehler = "cannot write par.dat";
         return false;
     }
@@ -104,25 +101,18 @@ bool dxfladen(const std::string& dxf, const fs::path& ordner, std::string& fehle
     return true;
 }
 
-bool zeile(std::FILE* f, double wert)
-{
-    return zeileschreiben(f, zahlschreiben(wert));
-}
-
 // The tables as the loader writes work/tempd.dat.
 bool austauschschreiben(std::FILE* f)
 {
+    Austauschschreiber w(f);
     for (std::int32_t i = 0; i < anzlinien; ++i)
-        if (!zeileschreiben(f, "1") || !zeile(f, linx1[i] + offsetx) ||
-            !zeile(f, liny1[i] + offsety) || !zeile(f, linx2[i] + offsetx) ||
-            !zeile(f, liny2[i] + offsety))
+        if (!w.linie(linx1[i] + offsetx, liny1[i] + offsety, linx2[i] + offsetx,
+                     liny2[i] + offsety))
             return false;
     for (std::int32_t j = 0; j < anzboegen; ++j)
-        if (!zeileschreiben(f, "2") || !zeile(f, bogcx[j] + offsetx) ||
-            !zeile(f, bogcy[j] + offsety) || !zeile(f, bogr[j]) || !zeile(f, boga1[j]) ||
-            !zeile(f, boga2[j]))
+        if (!w.bogen(bogcx[j] + offsetx, bogcy[j] + offsety, bogr[j], boga1[j], boga2[j]))
             return false;
-    return zeileschreiben(f, "e");
+    return w.ende();
 }
 
 }  // namespace
@@ -231,7 +221,7 @@ bool einlesen(const Auftrag& a, const Ordner& o, std::string& fehler)
     } else {
         fs::copy_file(a.eingabe, o.pfad() / "work" / "tempd.dat");
     }
-    extract("work\\tempd.dat");
+    extract(austauschdatei);
     if (anzlinien + anzboegen == 0) {
         fehler = "no drawing could be read from " + a.eingabe;
         return false;

@@ -1,9 +1,9 @@
 #include "workbench/model/lesen.h"
 
+#include "common/austausch.h"
 #include "common/ladetexte.h"
 #include "common/programmordner.h"
 #include "common/zahltext.h"
-#include "common/zeilenleser.h"
 #include "workbench/model/ausdehnung.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/anzeige.h"
@@ -24,31 +24,6 @@
 namespace {
 
 enum class Ergebnis { gut, kaputt, zugross };
-
-bool buchstabe(char c, char klein) { return c == klein || c == klein - ('a' - 'A'); }
-
-// A value line: its leading number, a line that is no number reading 0. A
-// value that is not finite makes the file malformed: an overflowing number,
-// and the text forms of NaN and infinity ("NaN", "Inf", Windows' "1.#INF").
-bool wertlesen(std::string_view z, double& w)
-{
-    std::size_t i = 0;
-    while (i < z.size() && (z[i] == ' ' || z[i] == '\t'))
-        ++i;
-    if (i < z.size() && (z[i] == '+' || z[i] == '-'))
-        ++i;
-    if (z.size() - i >= 3 && ((buchstabe(z[i], 'n') && buchstabe(z[i + 1], 'a') &&
-                               buchstabe(z[i + 2], 'n')) ||
-                              (buchstabe(z[i], 'i') && buchstabe(z[i + 1], 'n') &&
-                               buchstabe(z[i + 2], 'f'))))
-        return false;
-    while (i < z.size() && ((z[i] >= '0' && z[i] <= '9') || z[i] == '.'))
-        ++i;
-    if (i < z.size() && z[i] == '#')
-        return false;
-    w = zahllesen(z);
-    return std::isfinite(w);
-}
 
 struct Schliesser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -81,21 +56,11 @@ Ergebnis lesen(const std::string& pfad, Lesepuffer& p)
     std::error_code fehler;
     const std::uintmax_t bytes = std::filesystem::file_size(pfad, fehler);
     platzschaffen(p, fehler ? 0 : bytes);
-    Zeilenleser leser(f.get());
-    std::string_view zeile;
+    Austauschleser leser(f.get());
     double w[5];
-    const auto werte = [&](int n) {
-        for (int k = 0; k < n; ++k)
-            if (!leser.naechste(zeile) || !wertlesen(zeile, w[k]))
-                return false;
-        return true;
-    };
     for (;;) {
-        if (!leser.naechste(zeile))
-            return Ergebnis::kaputt;
-        if (zeile == "2") {
-            if (!werte(5))
-                return Ergebnis::kaputt;
+        switch (leser.naechster(w)) {
+        case Austauschleser::Satz::bogen: {
             const auto j = static_cast<std::int32_t>(p.cx.size());
             if (j >= maxboegen)
                 return Ergebnis::zugross;
@@ -107,9 +72,9 @@ Ergebnis lesen(const std::string& pfad, Lesepuffer& p)
             p.a1.push_back(w[3]);
             p.a2.push_back(w[4]);
             p.reihe.push_back(bogencode + j);
-        } else if (zeile == "1") {
-            if (!werte(4))
-                return Ergebnis::kaputt;
+            break;
+        }
+        case Austauschleser::Satz::linie: {
             const auto i = static_cast<std::int32_t>(p.x1.size());
             if (i >= maxlinien)
                 return Ergebnis::zugross;
@@ -118,8 +83,12 @@ Ergebnis lesen(const std::string& pfad, Lesepuffer& p)
             p.x2.push_back(w[2]);
             p.y2.push_back(w[3]);
             p.reihe.push_back(i);
-        } else {
+            break;
+        }
+        case Austauschleser::Satz::ende:
             return Ergebnis::gut;
+        case Austauschleser::Satz::kaputt:
+            return Ergebnis::kaputt;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "workbench/window/dxfladen.h"
 
+#include "common/austausch.h"
 #include "common/ladestatus.h"
 #include "common/programmordner.h"
 #include "common/zahltext.h"
@@ -38,7 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const tempd = "work\\tempd.dat";
+const char* const tempd = austauschdatei;
 // The previous exchange file waits here while the loader runs, so that a
 // failed load leaves the drawing on screen reloadable.
 const char* const tempdalt = "work\\tempd.alt";
@@ -130,12 +131,7 @@ void keindxf() { anzeige().meldung("No >.DXF< !?", "Exit", Symbol::kritisch); }
 
 bool schreibepardat(const std::string& pfad, const std::string& kurzname)
 {
-    std::FILE* f = std::fopen(programmpfad("par.dat").c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = zeileschreiben(f, pfad) && zeileschreiben(f, kurzname);
-    ok = std::fflush(f) == 0 && ok;
-    return std::fclose(f) == 0 && ok;
+    return parschreiben(programmpfad(pardatei), pfad, kurzname);
 }
 
 // Starts the loader with the argument "1" in the program folder and waits
