@@ -1,5 +1,5 @@
 #pragma once
-// The Start command of "Elemente glätten" as one model-level operation:
+// The Start command of "Elemente glätten" as one operation:
 // range check, halving of wide arcs, undo snapshot, optional splitting, the
 // tangency and corner passes with their turning-angle windows, joining and
 // finish, or the rollback to the snapshot on Stop or a run-time error.

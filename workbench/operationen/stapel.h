@@ -1,6 +1,6 @@
 #pragma once
 // The Start command of "Polylinien zu Bögen" and "Linien reduzieren" as one
-// model-level operation: range check, undo snapshot, tiling of large
+// operation: range check, undo snapshot, tiling of large
 // drawings into grid cells, the cell passes, reassembly and finish, or the
 // rollback to the snapshot on Stop or a run-time error. T and the main
 // window's check boxes come in as the run's options; progress goes to the
