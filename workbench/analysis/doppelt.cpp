@@ -6,7 +6,7 @@
 #include "workbench/analysis/doppelt.h"
 
 #include "common/zahltext.h"
-#include "workbench/analysis/punktraster.h"
+#include "workbench/analysis/punktgitter.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/tabellen.h"
@@ -66,9 +66,13 @@ bool linienmarkieren()
     const std::int32_t n = anzlinien;
     // Both ends of every line: a repeat has its start (same direction) or
     // its end (reversed) within the pair tolerance of the start of line i.
-    const Raster enden = punktraster(n, 2, [](std::int32_t i, auto&& f) {
-        f(linx1[i], liny1[i]);
-        f(linx2[i], liny2[i]);
+    // End e of line i is point 2 i + e; a line marked since keeps its place
+    // in the grid but has length 0 now.
+    Punktgitter enden;
+    enden.bauen(2 * n, [](std::int32_t k, double& x, double& y) {
+        const std::int32_t i = k / 2;
+        x = k % 2 ? linx2[i] : linx1[i];
+        y = k % 2 ? liny2[i] : liny1[i];
     });
     std::vector<std::int32_t> zuletzt(std::size_t(n), -1);  // candidate seen for line i
     const double rand = 2 * linientoleranz;
@@ -80,13 +84,14 @@ bool linienmarkieren()
             continue;
         const double ti = eigentoleranz(li);
         const double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
-        enden.suche(x1 - rand, y1 - rand, x1 + rand, y1 + rand, [&](std::int32_t j) {
+        enden.suche(x1 - rand, y1 - rand, x1 + rand, y1 + rand, [&](std::int32_t e, double, double) {
+            const std::int32_t j = e / 2;
             if (j == i || zuletzt[std::size_t(j)] == i)
-                return;
+                return false;
             zuletzt[std::size_t(j)] = i;
             const double lj = laenge(j);
             if (lj == 0)
-                return;
+                return false;
             const double tj = eigentoleranz(lj);
             double t = linientoleranz;
             if (ti < linientoleranz)
@@ -106,6 +111,7 @@ bool linienmarkieren()
                 linx2[j] = 0;
                 liny2[j] = 0;
             }
+            return false;
         });
     }
     return true;
@@ -114,8 +120,11 @@ bool linienmarkieren()
 bool boegenmarkieren()
 {
     const std::int32_t m = anzboegen;
-    const Raster mitten =
-        punktraster(m, 1, [](std::int32_t j, auto&& f) { f(bogcx[j], bogcy[j]); });
+    Punktgitter mitten;
+    mitten.bauen(m, [](std::int32_t j, double& x, double& y) {
+        x = bogcx[j];
+        y = bogcy[j];
+    });
     const double rand = 2 * bogentoleranz;
     for (std::int32_t i = 0; i < m; ++i) {
         if (bogr[i] == 0)
@@ -123,13 +132,14 @@ bool boegenmarkieren()
         if (!fortschritt(i))
             return false;
         const double r = bogr[i], cx = bogcx[i], cy = bogcy[i], a1 = boga1[i], a2 = boga2[i];
-        mitten.suche(cx - rand, cy - rand, cx + rand, cy + rand, [&](std::int32_t j) {
+        mitten.suche(cx - rand, cy - rand, cx + rand, cy + rand, [&](std::int32_t j, double, double) {
             if (j == i || bogr[j] == 0)
-                return;
+                return false;
             if (std::fabs(r - bogr[j]) <= bogentoleranz && std::fabs(cx - bogcx[j]) <= bogentoleranz &&
                 std::fabs(cy - bogcy[j]) <= bogentoleranz &&
                 std::fabs(a1 - boga1[j]) <= bogentoleranz && std::fabs(a2 - boga2[j]) <= bogentoleranz)
                 bogr[j] = 0;
+            return false;
         });
     }
     return true;

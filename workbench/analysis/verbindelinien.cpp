@@ -1,8 +1,9 @@
 // Joining of lines. After the rebuild, lines of one contour are neighbours in
 // the table; the scan still compares each line with every later one, so the
 // candidates come from a grid of line ends: a later line joins only when one
-// of its ends lies within 0.001 of an end of line k. The candidates are then
-// tested in index order with the full pair test, and the first one joins.
+// of its ends lies within 0.001 of an end of line k. The grid returns only the
+// ends inside the query boxes, so the few candidates are cheap to sort; they
+// are tested in index order with the full pair test, and the first one joins.
 // Deleted lines are only noted during the scan and leave the table at the
 // end, with the order list renumbered as one deletion after the other would.
 #include "workbench/analysis/verbinden.h"
@@ -11,7 +12,7 @@
 #include "common/zahltext.h"
 #include "workbench/analysis/konturanalyse.h"
 #include "workbench/analysis/loeschliste.h"
-#include "workbench/analysis/punktraster.h"
+#include "workbench/analysis/punktgitter.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/drelkin.h"
 #include "workbench/model/helfer.h"
@@ -145,9 +146,13 @@ void linienumordnen()
 void linienverbinden()
 {
     const std::int32_t n0 = anzlinien;
-    const Raster enden = punktraster(n0, 2, [](std::int32_t i, auto&& f) {
-        f(linx1[i], liny1[i]);
-        f(linx2[i], liny2[i]);
+    // End e of line i is point 2 i + e. Only lines after k are candidates,
+    // and those keep their coordinates until k reaches them.
+    Punktgitter enden;
+    enden.bauen(2 * n0, [](std::int32_t k, double& x, double& y) {
+        const std::int32_t i = k / 2;
+        x = k % 2 ? linx2[i] : linx1[i];
+        y = k % 2 ? liny2[i] : liny1[i];
     });
     const double rand = 2 * 0.001;  // touching ends are closer than 0.001
     std::vector<std::uint8_t> tot(std::size_t(n0), 0);
@@ -173,9 +178,11 @@ void linienverbinden()
         const Kasten b{std::min(p.x1, p.x2) - kastenrand, std::min(p.y1, p.y2) - kastenrand,
                        std::max(p.x1, p.x2) + kastenrand, std::max(p.y1, p.y2) + kastenrand};
         kandidaten.clear();
-        const auto nimm = [&](std::int32_t j) {
+        const auto nimm = [&](std::int32_t e, double, double) {
+            const std::int32_t j = e / 2;
             if (j > k && !tot[std::size_t(j)])
                 kandidaten.push_back(j);
+            return false;
         };
         enden.suche(p.x1 - rand, p.y1 - rand, p.x1 + rand, p.y1 + rand, nimm);
         enden.suche(p.x2 - rand, p.y2 - rand, p.x2 + rand, p.y2 + rand, nimm);
