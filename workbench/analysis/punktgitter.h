@@ -8,7 +8,9 @@
 // The cells are sized from the bulk of the points (the central 80 % of a
 // sample) and the grid spans at most the central 98 %. The finite points
 // outside it keep cells of the same size in a list sorted by cell, so far
-// outliers neither make the cells huge nor crowd the border cells. Any
+// outliers neither make the cells huge nor crowd the border cells. A
+// crowded cell (small parts drawn in detail) keeps its points by x, so a
+// query bisects to its band instead of reading the whole cell. Any
 // finite coordinates work: sizes come from half spreads and square roots,
 // cell counts are capped by the point count, and cell indices are computed
 // in double and clamped.
@@ -60,6 +62,10 @@ private:
     std::int64_t aussenzeile(double y) const { return begrenzt(stufe(y, y0_, jezelle_), -grenze, grenze); }
     template <class F>
     bool sucheaussen(double xa, double ya, double xb, double yb, F& f) const;
+
+    // Cells with more points than this are ordered by x (then by id).
+    static constexpr std::int32_t gedraengt = 16;
+    void ordnen();
 
     double x0_ = 0, y0_ = 0, jezelle_ = 1;
     double kxa_ = 0, kya_ = 0, kxb_ = 0, kyb_ = 0;  // the box of the grid's points
@@ -144,9 +150,38 @@ void Punktgitter::bauen(std::int32_t n, P&& punkt)
             id_[std::size_t(e)] = k;
             punkt(k, x_[std::size_t(e)], y_[std::size_t(e)]);
         }
+    ordnen();
     std::sort(aussen_.begin(), aussen_.end(), [](const Aussen& a, const Aussen& b) {
         return a.schluessel < b.schluessel || (a.schluessel == b.schluessel && a.id < b.id);
     });
+}
+
+inline void Punktgitter::ordnen()
+{
+    std::vector<std::int32_t> folge, id;
+    std::vector<double> x, y;
+    for (std::size_t c = 0; c + 1 < anfang_.size(); ++c) {
+        const std::int32_t a = anfang_[c], zahl = anfang_[c + 1] - a;
+        if (zahl <= gedraengt)
+            continue;
+        // Placed in id order, so a lower position is a lower id.
+        folge.resize(std::size_t(zahl));
+        for (std::int32_t k = 0; k < zahl; ++k)
+            folge[std::size_t(k)] = a + k;
+        std::sort(folge.begin(), folge.end(), [&](std::int32_t u, std::int32_t v) {
+            return x_[std::size_t(u)] < x_[std::size_t(v)] ||
+                   (x_[std::size_t(u)] == x_[std::size_t(v)] && u < v);
+        });
+        id.clear(), x.clear(), y.clear();
+        for (std::int32_t e : folge) {
+            id.push_back(id_[std::size_t(e)]);
+            x.push_back(x_[std::size_t(e)]);
+            y.push_back(y_[std::size_t(e)]);
+        }
+        std::copy(id.begin(), id.end(), id_.begin() + a);
+        std::copy(x.begin(), x.end(), x_.begin() + a);
+        std::copy(y.begin(), y.end(), y_.begin() + a);
+    }
 }
 
 template <class F>
@@ -160,12 +195,21 @@ bool Punktgitter::suche(double xa, double ya, double xb, double yb, F&& f) const
     if (xb >= kxa_ && xa <= kxb_ && yb >= kya_ && ya <= kyb_ && !id_.empty()) {
         const std::int64_t c0 = spalte(xa), c1 = spalte(xb), r0 = zeile(ya), r1 = zeile(yb);
         for (std::int64_t r = r0; r <= r1; ++r)
-            for (std::int32_t e = anfang_[std::size_t(r * nx_ + c0)],
-                              ende = anfang_[std::size_t(r * nx_ + c1 + 1)];
-                 e < ende; ++e)
-                if (x_[e] >= xa && x_[e] <= xb && y_[e] >= ya && y_[e] <= yb &&
-                    f(id_[e], x_[e], y_[e]))
-                    return true;
+            for (std::int64_t c = r * nx_ + c0; c <= r * nx_ + c1; ++c) {
+                std::int32_t e = anfang_[std::size_t(c)];
+                const std::int32_t ende = anfang_[std::size_t(c + 1)];
+                const bool nachx = ende - e > gedraengt;
+                if (nachx)
+                    e = std::int32_t(std::lower_bound(x_.begin() + e, x_.begin() + ende, xa) -
+                                     x_.begin());
+                for (; e < ende; ++e) {
+                    if (nachx && x_[e] > xb)
+                        break;
+                    if (x_[e] >= xa && x_[e] <= xb && y_[e] >= ya && y_[e] <= yb &&
+                        f(id_[e], x_[e], y_[e]))
+                        return true;
+                }
+            }
     }
     // A box within the grid's box holds no point from outside it.
     if (aussen_.empty() || (xa >= kxa_ && xb <= kxb_ && ya >= kya_ && yb <= kyb_))

@@ -93,6 +93,43 @@ TEST(Gitter, PunktgitterFindetGenauDiePunkteImKasten)
         }
 }
 
+// Small parts drawn in detail: a dense cluster, many of its points on
+// shared x values and on top of each other, inside a wide sparse spread, so
+// cells hold hundreds of points; queries that start and end on those x values.
+TEST(Gitter, PunktgitterInGedraengtenZellen)
+{
+    std::mt19937_64 z(11);
+    std::uniform_real_distribution<double> u(-1, 1);
+    Punkte p;
+    for (int k = 0; k < 2000; ++k)
+        p.x.push_back(1000 * u(z)), p.y.push_back(1000 * u(z));
+    for (int k = 0; k < 1500; ++k) {
+        const double x = 0.01 * (k % 30), y = 0.25 * u(z);
+        p.x.push_back(x), p.y.push_back(y);
+        if (k % 5 == 0)
+            p.x.push_back(x), p.y.push_back(y);
+    }
+    Punktgitter g;
+    g.bauen(std::int32_t(p.x.size()), [&](std::int32_t k, double& x, double& y) {
+        x = p.x[std::size_t(k)];
+        y = p.y[std::size_t(k)];
+    });
+    for (std::size_t q = 0; q < p.x.size(); q += 3)
+        for (double w : {0.0, 0.0002, 0.01, 0.1, 5.0}) {
+            const double xa = p.x[q] - w, xb = p.x[q] + w, ya = p.y[q] - w, yb = p.y[q] + w;
+            std::vector<std::int32_t> soll, ist;
+            for (std::size_t k = 0; k < p.x.size(); ++k)
+                if (p.x[k] >= xa && p.x[k] <= xb && p.y[k] >= ya && p.y[k] <= yb)
+                    soll.push_back(std::int32_t(k));
+            g.suche(xa, ya, xb, yb, [&](std::int32_t id, double, double) {
+                ist.push_back(id);
+                return false;
+            });
+            std::sort(ist.begin(), ist.end());
+            ASSERT_EQ(ist, soll) << "Punkt " << q << ", Breite " << w;
+        }
+}
+
 TEST(Gitter, RasterFindetJedenPunktNaheDerAnfrage)
 {
     for (const Spannweite& s : spannweiten())
