@@ -75,21 +75,31 @@ bool linienmarkieren()
         y = k % 2 ? liny2[i] : liny1[i];
     });
     std::vector<std::int32_t> zuletzt(std::size_t(n), -1);  // candidate seen for line i
+    // Lengths as they stand: a marked line's drops to 0.
+    std::vector<double> laengen(static_cast<std::size_t>(n));
+    for (std::int32_t i = 0; i < n; ++i)
+        laengen[std::size_t(i)] = laenge(i);
     const double rand = 2 * linientoleranz;
     for (std::int32_t i = 0; i < n; ++i) {
         if (!fortschritt(i))
             return false;
-        const double li = laenge(i);
+        const double li = laengen[std::size_t(i)];
         if (li == 0)
             continue;
         const double ti = eigentoleranz(li);
         const double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
-        enden.suche(x1 - rand, y1 - rand, x1 + rand, y1 + rand, [&](std::int32_t e, double, double) {
+        enden.suche(x1 - rand, y1 - rand, x1 + rand, y1 + rand, [&](std::int32_t e, double px,
+                                                                    double py) {
+            // The pair tolerance is never above linientoleranz, so an end
+            // farther off cannot be the one that repeats the start of i; the
+            // line is tested when its other end is near.
+            if (!(std::fabs(x1 - px) < linientoleranz && std::fabs(y1 - py) < linientoleranz))
+                return false;
             const std::int32_t j = e / 2;
             if (j == i || zuletzt[std::size_t(j)] == i)
                 return false;
             zuletzt[std::size_t(j)] = i;
-            const double lj = laenge(j);
+            const double lj = laengen[std::size_t(j)];
             if (lj == 0)
                 return false;
             const double tj = eigentoleranz(lj);
@@ -110,6 +120,7 @@ bool linienmarkieren()
                 liny1[j] = 0;
                 linx2[j] = 0;
                 liny2[j] = 0;
+                laengen[std::size_t(j)] = 0;
             }
             return false;
         });
