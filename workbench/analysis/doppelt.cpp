@@ -79,7 +79,9 @@ bool linienmarkieren()
     std::vector<double> laengen(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i)
         laengen[std::size_t(i)] = laenge(i);
-    const double rand = 2 * linientoleranz;
+    // An end that passes a pair test lies within linientoleranz of the start
+    // of i, and rounding (monotone) keeps it inside the box computed so.
+    const double rand = linientoleranz;
     for (std::int32_t i = 0; i < n; ++i) {
         if (!fortschritt(i))
             return false;

@@ -42,15 +42,16 @@ void knotensuche(const Endpunkte& ep)
             const double px = bogen ? (ende ? b.ex[i] : b.sx[i]) : (ende ? linx2[i] : linx1[i]);
             const double py = bogen ? (ende ? b.ey[i] : b.sy[i]) : (ende ? liny2[i] : liny1[i]);
             // Ends of other elements in the closed box around P; two are enough.
+            // The grid tests the same closed box on the same bounds, and adds
+            // the non-finite ends, which the box test here sorts out.
             const double xa = px - tol, xb = px + tol, ya = py - tol, yb = py + tol;
             const std::int32_t selbst = bogen ? ep.linien + i : i;
             std::int32_t zahl = 0;
-            ep.gitter.suche(px - 2 * tol, py - 2 * tol, px + 2 * tol, py + 2 * tol,
-                            [&](std::int32_t id, double x, double y) {
-                                if ((id >> 1) != selbst && x >= xa && x <= xb && y >= ya && y <= yb)
-                                    ++zahl;
-                                return zahl > 1;
-                            });
+            ep.gitter.suche(xa, ya, xb, yb, [&](std::int32_t id, double x, double y) {
+                if ((id >> 1) != selbst && x >= xa && x <= xb && y >= ya && y <= yb)
+                    ++zahl;
+                return zahl > 1;
+            });
             if (zahl > 1) {
                 knotx[knotcount] = px;
                 knoty[knotcount] = py;

@@ -7,6 +7,7 @@
 #include "common/zahltext.h"
 #include "workbench/analysis/doppelt.h"
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -25,8 +26,18 @@ struct Bogenfall {
 
 }  // namespace
 
+// The double farthest from v in direction `seite` still closer than 0.01.
+double weitester(double v, double seite)
+{
+    double w = v + seite * 0.01;
+    while (!(std::fabs(v - w) < 0.01))
+        w = std::nextafter(w, v);
+    return w;
+}
+
 TEST_F(Doppelt, LinienAnDerToleranz)
 {
+    const double x = 123456789.123, y = -98765432.1;
     const std::vector<Linienfall> faelle{
         {"umgekehrt gleich: die spätere geht",
          {{0, 0, 1, 1}, {5, 5, 6, 6}, {1, 1, 0, 0}},
@@ -46,6 +57,12 @@ TEST_F(Doppelt, LinienAnDerToleranz)
         {"nicht transitiv",
          {{0, 0, 5, 0}, {0.008, 0, 5, 0}, {0.016, 0, 5, 0}},
          {{0, 0, 5, 0}, {0.016, 0, 5, 0}}},
+        // Far from the origin, where 0.01 is a few steps of the coordinates:
+        // the farthest repeats that still pass, below and above the start.
+        {"fern: die weitesten, die noch gleich sind",
+         {{x, y, x + 5, y}, {weitester(x, -1), weitester(y, 1), x + 5, y},
+          {x + 5, y, weitester(x, 1), weitester(y, -1)}},
+         {{x, y, x + 5, y}}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
