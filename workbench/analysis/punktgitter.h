@@ -63,9 +63,14 @@ private:
     template <class F>
     bool sucheaussen(double xa, double ya, double xb, double yb, F& f) const;
 
-    // Cells with more points than this are ordered by x (then by id).
+    // Cells with more points than this are ordered by x (then by id) and
+    // listed in gedraengt_; a query sweeps the cells between them at once.
     static constexpr std::int32_t gedraengt = 16;
     void ordnen();
+    template <class F>
+    bool zeilesuchen(std::int64_t erste, std::int64_t letzte, double xa, double ya, double xb,
+                     double yb, F& f) const;
+    std::vector<std::int64_t> gedraengt_;
 
     double x0_ = 0, y0_ = 0, jezelle_ = 1;
     double kxa_ = 0, kya_ = 0, kxb_ = 0, kyb_ = 0;  // the box of the grid's points
@@ -160,10 +165,12 @@ inline void Punktgitter::ordnen()
 {
     std::vector<std::int32_t> folge, id;
     std::vector<double> x, y;
+    gedraengt_.clear();
     for (std::size_t c = 0; c + 1 < anfang_.size(); ++c) {
         const std::int32_t a = anfang_[c], zahl = anfang_[c + 1] - a;
         if (zahl <= gedraengt)
             continue;
+        gedraengt_.push_back(std::int64_t(c));
         // Placed in id order, so a lower position is a lower id.
         folge.resize(std::size_t(zahl));
         for (std::int32_t k = 0; k < zahl; ++k)
@@ -195,26 +202,40 @@ bool Punktgitter::suche(double xa, double ya, double xb, double yb, F&& f) const
     if (xb >= kxa_ && xa <= kxb_ && yb >= kya_ && ya <= kyb_ && !id_.empty()) {
         const std::int64_t c0 = spalte(xa), c1 = spalte(xb), r0 = zeile(ya), r1 = zeile(yb);
         for (std::int64_t r = r0; r <= r1; ++r)
-            for (std::int64_t c = r * nx_ + c0; c <= r * nx_ + c1; ++c) {
-                std::int32_t e = anfang_[std::size_t(c)];
-                const std::int32_t ende = anfang_[std::size_t(c + 1)];
-                const bool nachx = ende - e > gedraengt;
-                if (nachx)
-                    e = std::int32_t(std::lower_bound(x_.begin() + e, x_.begin() + ende, xa) -
-                                     x_.begin());
-                for (; e < ende; ++e) {
-                    if (nachx && x_[e] > xb)
-                        break;
-                    if (x_[e] >= xa && x_[e] <= xb && y_[e] >= ya && y_[e] <= yb &&
-                        f(id_[e], x_[e], y_[e]))
-                        return true;
-                }
-            }
+            if (zeilesuchen(r * nx_ + c0, r * nx_ + c1, xa, ya, xb, yb, f))
+                return true;
     }
     // A box within the grid's box holds no point from outside it.
     if (aussen_.empty() || (xa >= kxa_ && xb <= kxb_ && ya >= kya_ && yb <= kyb_))
         return false;
     return sucheaussen(xa, ya, xb, yb, f);
+}
+
+template <class F>
+bool Punktgitter::zeilesuchen(std::int64_t erste, std::int64_t letzte, double xa, double ya,
+                              double xb, double yb, F& f) const
+{
+    auto it = gedraengt_.empty() ? gedraengt_.end()
+                                 : std::lower_bound(gedraengt_.begin(), gedraengt_.end(), erste);
+    for (std::int64_t c = erste;;) {
+        const std::int64_t bis = it != gedraengt_.end() && *it <= letzte ? *it : letzte + 1;
+        for (std::int32_t e = anfang_[std::size_t(c)], ende = anfang_[std::size_t(bis)]; e < ende;
+             ++e)
+            if (x_[e] >= xa && x_[e] <= xb && y_[e] >= ya && y_[e] <= yb && f(id_[e], x_[e], y_[e]))
+                return true;
+        if (bis > letzte)
+            return false;
+        // A crowded cell: from the first point at xa on, up to xb.
+        const std::int32_t ende = anfang_[std::size_t(bis + 1)];
+        for (auto e = std::int32_t(std::lower_bound(x_.begin() + anfang_[std::size_t(bis)],
+                                                    x_.begin() + ende, xa) -
+                                   x_.begin());
+             e < ende && x_[e] <= xb; ++e)
+            if (y_[e] >= ya && y_[e] <= yb && f(id_[e], x_[e], y_[e]))
+                return true;
+        c = bis + 1;
+        ++it;
+    }
 }
 
 template <class F>

@@ -93,9 +93,10 @@ TEST(Gitter, PunktgitterFindetGenauDiePunkteImKasten)
         }
 }
 
-// Small parts drawn in detail: a dense cluster, many of its points on
-// shared x values and on top of each other, inside a wide sparse spread, so
-// cells hold hundreds of points; queries that start and end on those x values.
+// Small parts drawn in detail: dense clusters in a row, many of their points
+// on shared x values and on top of each other, inside a wide sparse spread,
+// so neighbouring cells hold dozens of points; queries that start and end on
+// those x values, and wide ones over crowded and sparse cells.
 TEST(Gitter, PunktgitterInGedraengtenZellen)
 {
     std::mt19937_64 z(11);
@@ -104,18 +105,20 @@ TEST(Gitter, PunktgitterInGedraengtenZellen)
     for (int k = 0; k < 2000; ++k)
         p.x.push_back(1000 * u(z)), p.y.push_back(1000 * u(z));
     for (int k = 0; k < 1500; ++k) {
-        const double x = 0.01 * (k % 30), y = 0.25 * u(z);
+        const double x = 0.01 * (k % 30) + 5 * (k % 31), y = 0.25 * u(z);
         p.x.push_back(x), p.y.push_back(y);
         if (k % 5 == 0)
             p.x.push_back(x), p.y.push_back(y);
     }
+    for (int k = 0; k < 12; ++k)  // a few on either side of the row
+        p.x.push_back(k < 6 ? 152.0 + 8 * k : -2.0 - 8 * (k - 6)), p.y.push_back(0.1);
     Punktgitter g;
     g.bauen(std::int32_t(p.x.size()), [&](std::int32_t k, double& x, double& y) {
         x = p.x[std::size_t(k)];
         y = p.y[std::size_t(k)];
     });
     for (std::size_t q = 0; q < p.x.size(); q += 3)
-        for (double w : {0.0, 0.0002, 0.01, 0.1, 5.0}) {
+        for (double w : {0.0, 0.0002, 0.01, 0.1, 5.0, 60.0}) {
             const double xa = p.x[q] - w, xb = p.x[q] + w, ya = p.y[q] - w, yb = p.y[q] + w;
             std::vector<std::int32_t> soll, ist;
             for (std::size_t k = 0; k < p.x.size(); ++k)
