@@ -186,8 +186,9 @@ TEST_F(Doppelt, LinienWieDerWoertlichePass)
             EXPECT_EQ(stopflag, sollstopp);
             EXPECT_EQ(labeltexte(), solltexte);
             erwartegleich(Stand::jetzt(n0, m0, n0 + m0), soll);
-            if (lauf == 0)
+            if (lauf == 0) {
                 EXPECT_LT(anzlinien, n0);  // the drawing has joins to make
+            }
         }
     }
 }
