@@ -78,7 +78,7 @@ void laufe(benchmark::State& state, Pass pass)
 }
 
 void Suchedoppelt(benchmark::State& s) { laufe(s, [] { suchedoppelt(); }); }
-void Konturanalyse(benchmark::State& s) { laufe(s, [] { konturanalyse(); }); }
+void Konturanalyse(benchmark::State& s) { laufe(s, [] { konturanalyse(hauptlauf()); }); }
 void Offeneenden(benchmark::State& s) { laufe(s, [] { offeneenden(1); }); }
 void Knotensuche(benchmark::State& s) { laufe(s, [] { knotensuche(); }); }
 void Eckenpruefung(benchmark::State& s)
@@ -89,7 +89,7 @@ void Eckenpruefung(benchmark::State& s)
         eckscans();
     });
 }
-void Verbindelinien(benchmark::State& s) { laufe(s, [] { verbindelinien(); }); }
+void Verbindelinien(benchmark::State& s) { laufe(s, [] { verbindelinien(hauptlauf()); }); }
 void Verbindeboegen(benchmark::State& s) { laufe(s, [] { verbindeboegen(); }); }
 // The partner lookup of the smoothing passes: the index of the arcs, asked
 // at both ends of every line and every arc.

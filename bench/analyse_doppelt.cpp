@@ -64,13 +64,13 @@ void Suchedoppelt(benchmark::State& s)
 }
 void Verbindelinien(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), false, ohne, [] { verbindelinien(); });
+    laufe(s, std::int32_t(s.range(0)), false, ohne, [] { verbindelinien(hauptlauf()); });
 }
 // The rebuild and the joining after the chaining, the part that differs
 // from the plain pass.
 void Linienverbinden(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), false, [] { konturanalyse(); },
+    laufe(s, std::int32_t(s.range(0)), false, [] { konturanalyse(hauptlauf()); },
           [] {
               linienumordnen();
               linienverbinden();
@@ -86,7 +86,7 @@ void SuchedoppeltWoertlich(benchmark::State& s)
 }
 void LinienverbindenWoertlich(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), true, [] { konturanalyse(); },
+    laufe(s, std::int32_t(s.range(0)), true, [] { konturanalyse(hauptlauf()); },
           [] {
               woertlichumordnen();
               woertlichlinienverbinden();

@@ -49,7 +49,7 @@ void laufe(benchmark::State& state, std::int32_t elemente, std::int16_t check1, 
 
 void Konturanalyse(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), std::int16_t(s.range(1)), [] { konturanalyse(); });
+    laufe(s, std::int32_t(s.range(0)), std::int16_t(s.range(1)), [] { konturanalyse(hauptlauf()); });
 }
 void Offeneenden(benchmark::State& s)
 {
@@ -62,7 +62,7 @@ void Knotensuche(benchmark::State& s)
 void KonturanalyseWoertlich(benchmark::State& s)
 {
     laufe(s, std::int32_t(s.range(0)), std::int16_t(s.range(1)),
-          [] { woertlich::konturanalyse(konturschritte); });
+          [] { woertlich::konturanalyse(hauptlauf(), konturschritte); });
 }
 void OffeneendenWoertlich(benchmark::State& s)
 {

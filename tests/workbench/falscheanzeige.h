@@ -4,6 +4,7 @@
 // lifetime of the object.
 #include "workbench/model/anzeige.h"
 #include "workbench/model/jafrage.h"
+#include "workbench/model/lauf.h"
 
 #include <cstdint>
 #include <functional>
@@ -102,3 +103,10 @@ public:
     int paints = 0, loeschungen = 0, zaehlerrufe = 0, markeraus = 0;
     bool undoan = false;
 };
+
+// The run the main window's check boxes give, as a test set them in the
+// fake: what a pass started without a dialog is handed.
+inline Lauf hauptlauf()
+{
+    return Lauf(laufoptionen(0));
+}

@@ -12,6 +12,7 @@
 #include "workbench/model/anzeige.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/konstanten.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 
 #include <cmath>
@@ -23,14 +24,15 @@ namespace {
 constexpr double knotend2 = 0.00000001;  // squared distance at which a point is a branch point
 constexpr double nahd2 = 0.00000001;     // squared distance at which the walk goes on
 
-struct Lauf : Kettenlauf {
+struct Gang : Kettenlauf {
     std::optional<Nachbarn> nachbarn;  // nachbarsuche over ep's grid
     Punktgitter knoten;
     bool mitknoten = false;  // Check1: chains end at branch points
+    const Lauf* lauf = nullptr;
 };
 
 // istknoten with d2 = 1e-08 over the grid of the branch points.
-bool amknoten(const Lauf& l, double x, double y)
+bool amknoten(const Gang& l, double x, double y)
 {
     return l.knoten.suche(x - 0.0002, y - 0.0002, x + 0.0002, y + 0.0002,
                           [&](std::int32_t k, double, double) {
@@ -41,7 +43,7 @@ bool amknoten(const Lauf& l, double x, double y)
 }
 
 // Walks one chain from (x, y). False when the pass must end at once.
-bool kette(Lauf& l, double x, double y, double startx, double starty)
+bool kette(Gang& l, double x, double y, double startx, double starty)
 {
     const std::int32_t linien = l.ep.linien;
     const Bogenenden& b = l.ep.b;
@@ -49,8 +51,8 @@ bool kette(Lauf& l, double x, double y, double startx, double starty)
         if (l.p % 10 == 0) {
             anzeige().label(hauptfenster, 20, "Contour analysis....Element: " + zahlschreiben(l.p));
             if (l.p % 20 == 0)
-                anzeige().ereignisse();
-            if (stopflag == 1)
+                l.lauf->ereignisse();
+            if (l.lauf->gestoppt())
                 return false;
         }
         if (++l.s > l.grenze)
@@ -116,7 +118,7 @@ bool kette(Lauf& l, double x, double y, double startx, double starty)
 // The next chain from the listed points, scanning on from point m: a point
 // that found nothing finds nothing later either, since numbers are only ever
 // given. False when no listed point is left.
-bool listenstart(Lauf& l, std::int32_t& m, double& ox, double& oy)
+bool listenstart(Gang& l, std::int32_t& m, double& ox, double& oy)
 {
     for (; m < markcount; ++m) {
         std::int16_t art, gefunden;
@@ -156,17 +158,18 @@ void konturtoleranz(double& result)
         result = 0.0000001;
 }
 
-void konturanalyse()
+void konturanalyse(const Lauf& lauf)
 {
-    konturanalyse(konturschritte);
+    konturanalyse(lauf, konturschritte);
 }
 
-void konturanalyse(std::int64_t schrittgrenze)
+void konturanalyse(const Lauf& lauf, std::int64_t schrittgrenze)
 {
     if (anzlinien == 0 && anzboegen == 0)
         return;
     anzeige().label(hauptfenster, 20, "Contour analysis....");
-    Lauf l;
+    Gang l;
+    l.lauf = &lauf;
     l.ep = Endpunkte::aufbauen();
     l.grenze = schrittgrenze;
     l.nachbarn.emplace(l.ep);
@@ -175,10 +178,10 @@ void konturanalyse(std::int64_t schrittgrenze)
     for (std::int32_t j = 0; j < anzboegen; ++j)
         bogtag[j] = -1;
     knotcount = 0;
-    l.mitknoten = anzeige().check(1) == 1;
+    l.mitknoten = lauf.optionen.teilen;
     if (l.mitknoten) {
         knotensuche(l.ep);
-        if (stopflag == 1) {
+        if (lauf.gestoppt()) {
             restanhaengen(0);
             return;
         }
@@ -190,7 +193,7 @@ void konturanalyse(std::int64_t schrittgrenze)
     markcount = 0;
     kinkhover = 0;
     offeneenden(2, l.ep);
-    if (stopflag == 1) {
+    if (lauf.gestoppt()) {
         restanhaengen(0);
         return;
     }

@@ -204,9 +204,9 @@ void linienverbinden()
     linienloeschen(weg);
 }
 
-void verbindelinien()
+void verbindelinien(const Lauf& lauf)
 {
-    konturanalyse();
+    konturanalyse(lauf);
     linienumordnen();
     linienverbinden();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Joining of lines that continue each other and of arcs on one circle.
 
+class Lauf;
+
 // Chains the contours (konturanalyse), rebuilds the line table in contour
 // order (linienumordnen) and joins lines (linienverbinden).
-void verbindelinien();
+void verbindelinien(const Lauf& lauf);
 
 // The line table in the order of reihenfolge, every line once: lines whose
 // code is missing from the order list follow in index order. Contour

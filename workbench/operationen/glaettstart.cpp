@@ -65,7 +65,7 @@ void laeufe(const Lauf& lauf, const Glaettpaesse& p)
         anzeige().meldung(nurlinientext, "Exit", Symbol::information);
     if (knotcount > 0) {
         nach(lauf, p.verbindeboegen);
-        nach(lauf, p.verbindelinien);
+        nach(lauf, [&] { p.verbindelinien(lauf); });
     }
 }
 

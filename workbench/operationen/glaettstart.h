@@ -20,7 +20,8 @@ struct Glaettpaesse {
     std::function<void(std::int16_t& voll)> schnittanalyse;
     std::function<void()> kreuzanalyse;
     std::function<void(const Lauf&)> glaettelb, rundelb, glaettebb, rundebb, rundell;
-    std::function<void()> verbindeboegen, verbindelinien;
+    std::function<void()> verbindeboegen;
+    std::function<void(const Lauf&)> verbindelinien;
     // The check that keeps every rework within T of the drawing as the
     // passes found it (taken after the splitting).
     std::function<std::unique_ptr<Urzeichnung>(double t)> urzeichnung;

@@ -111,7 +111,7 @@ void zellpaesse(Art art, const Lauf& lauf, const Zellpaesse& p)
         linienreduktion(lauf);
     stopptest(lauf);
     if (knotcount > 0) {
-        nach(lauf, p.verbindelinien);
+        nach(lauf, [&] { p.verbindelinien(lauf); });
         nach(lauf, p.verbindeboegen);
     }
 }

@@ -17,7 +17,7 @@ struct Zellpaesse {
     std::function<void(std::int16_t& voll)> schnittanalyse;  // voll 1: a table was full
     std::function<void()> kreuzanalyse;
     std::function<void()> suchedoppelt;
-    std::function<void()> verbindelinien;
+    std::function<void(const Lauf&)> verbindelinien;
     std::function<void()> verbindeboegen;
 };
 

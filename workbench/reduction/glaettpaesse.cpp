@@ -100,7 +100,7 @@ void glaettelb(const Lauf& lauf)
     if (anzlinien == 0 || anzboegen == 0)
         return;
     bandneu();
-    konturanalyse();
+    konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
     const Rundwerte w = rundwerte(lauf);
@@ -122,7 +122,7 @@ void glaettebb(const Lauf& lauf)
     bandneu();
     if (anzboegen == 0)
         return;
-    konturanalyse();
+    konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
     Bbwerte w{lauf.optionen.t, maxradius, minradius, 0, lauf.optionen.nurauswahl};
@@ -144,7 +144,7 @@ void rundelb(const Lauf& lauf)
 {
     if (anzlinien == 0 || anzboegen == 0)
         return;
-    konturanalyse();
+    konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
     const Rundwerte w = rundwerte(lauf);
@@ -174,7 +174,7 @@ void rundebb(const Lauf& lauf)
 {
     if (anzboegen == 0)
         return;
-    konturanalyse();
+    konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
     const Rundwerte w = rundwerte(lauf);
@@ -202,7 +202,7 @@ void rundell(const Lauf& lauf)
 {
     if (anzlinien == 0)
         return;
-    konturanalyse();
+    konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
     const Rundwerte w = rundwerte(lauf);

@@ -6,7 +6,7 @@
 
 void linienzubogen(const Lauf& lauf)
 {
-    konturanalyse();
+    konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
     Laufliste liste;

@@ -208,7 +208,7 @@ inline bool laeufeundverdichten(const Lauf& lauf, bool bogen)
     std::vector<double> tmpx1(std::size_t(anzlinien + 2)), tmpy1(tmpx1.size()),
         tmpx2(tmpx1.size()), tmpy2(tmpx1.size());
     std::int32_t verbraucht = 0;
-    konturanalyse();
+    konturanalyse(lauf);
     if (lauf.gestoppt())
         return true;
 

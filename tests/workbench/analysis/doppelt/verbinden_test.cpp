@@ -279,7 +279,7 @@ TEST_F(Doppelt, VerbindelinienMitKonturanalyse)
         zufall::linienlaeufe(saat, 150);
         const std::int32_t n0 = anzlinien, m0 = anzboegen;
         fake.labels.clear();
-        konturanalyse();
+        konturanalyse(hauptlauf());
         woertlichumordnen();
         woertlichlinienverbinden();
         const Stand soll = Stand::jetzt(n0, m0, n0 + m0);
@@ -287,7 +287,7 @@ TEST_F(Doppelt, VerbindelinienMitKonturanalyse)
         leeren();
         zufall::linienlaeufe(saat, 150);
         fake.labels.clear();
-        verbindelinien();
+        verbindelinien(hauptlauf());
         erwartegleich(Stand::jetzt(n0, m0, n0 + m0), soll);
         EXPECT_EQ(labeltexte(), solltexte);
     }
@@ -316,7 +316,7 @@ TEST_F(Doppelt, HaltVorDemVerbinden)
     neuelinie(0, 0, 1, 0, 0);
     neuelinie(2, 0, 3, 0, 0);
     fake.beiyield = [] { stopflag = 1; };
-    verbindelinien();
+    verbindelinien(hauptlauf());
     EXPECT_EQ(stopflag, 1);
     EXPECT_EQ(anzlinien, 3);
     EXPECT_EQ(fake.text(16, 20), "Vergleiche Linien.... 0");

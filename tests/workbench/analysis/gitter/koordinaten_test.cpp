@@ -49,9 +49,9 @@ void ecken()
 const std::vector<Pass>& paesse()
 {
     static const std::vector<Pass> p{
-        {"konturanalyse", [] { woertlich::konturanalyse(konturschritte); }, [] { konturanalyse(); }},
-        {"konturanalyse Check1", [] { woertlich::konturanalyse(konturschritte); },
-         [] { konturanalyse(); }, 1},
+        {"konturanalyse", [] { woertlich::konturanalyse(hauptlauf(), konturschritte); }, [] { konturanalyse(hauptlauf()); }},
+        {"konturanalyse Check1", [] { woertlich::konturanalyse(hauptlauf(), konturschritte); },
+         [] { konturanalyse(hauptlauf()); }, 1},
         {"offeneenden 0", [] { woertlich::offeneenden(0); }, [] { offeneenden(0); }},
         {"offeneenden 1", [] { woertlich::offeneenden(1); }, [] { offeneenden(1); }},
         {"knotensuche", [] { woertlich::knotensuche(); }, [] { knotensuche(); }},
@@ -59,11 +59,11 @@ const std::vector<Pass>& paesse()
         {"suchedoppelt", woertlichsuchedoppelt, suchedoppelt},
         {"verbindelinien",
          [] {
-             konturanalyse();
+             konturanalyse(hauptlauf());
              woertlichumordnen();
              woertlichlinienverbinden();
          },
-         verbindelinien},
+         [] { verbindelinien(hauptlauf()); }},
         {"verbindeboegen", woertlichverbindeboegen, verbindeboegen},
     };
     return p;
@@ -133,7 +133,7 @@ TEST_F(Koordinaten, RiesigesQuadratIstGeschlossen)
         EXPECT_EQ(markcount, 0);
         knotensuche();
         EXPECT_EQ(knotcount, 0);
-        konturanalyse();
+        konturanalyse(hauptlauf());
         for (std::int32_t i = 0; i < anzlinien; ++i)
             ASSERT_EQ(lintag[i], 0) << i;
         markcount = 0;

@@ -18,7 +18,7 @@ std::vector<std::int32_t> reihe()
 
 TEST_F(Kette, LeereZeichnungBleibtUnberuehrt)
 {
-    konturanalyse();
+    konturanalyse(hauptlauf());
     EXPECT_TRUE(fake.labels.empty());
     EXPECT_EQ(fake.yields, 0);
 }
@@ -27,7 +27,7 @@ TEST_F(Kette, VollkreisIstEineGeschlosseneKontur)
 {
     bogen(5, 5, 2, 0, 360);
     markcount = 7;
-    konturanalyse();
+    konturanalyse(hauptlauf());
     EXPECT_EQ(bogtag[0], 0);
     EXPECT_EQ(reihenfolge[0], bogencode);
     EXPECT_EQ(markcount, 0);
@@ -55,7 +55,7 @@ TEST_F(Kette, VerzweigungBeendetDieKetten)
         analyseleeren();
         fake.checks[1] = 1;
         stern(f.teile);
-        konturanalyse();
+        konturanalyse(hauptlauf());
         ASSERT_EQ(knotcount, 3);
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(knotx[k], 0);
@@ -74,7 +74,7 @@ TEST_F(Kette, OffenerZugMitWechselndenRichtungen)
             linie(k + 1, 0.5 * (k % 3), k, 0.5 * ((k + 2) % 3));
         else
             linie(k, 0.5 * ((k + 2) % 3), k + 1, 0.5 * (k % 3));
-    konturanalyse();
+    konturanalyse(hauptlauf());
     const auto r = reihe();
     ASSERT_EQ(r.size(), 9u);
     for (int k = 0; k < 9; ++k)
@@ -91,7 +91,7 @@ TEST_F(Kette, BogenAmEndeErreichtBleibtGespeichert)
     linie(5, 0, 2, 0);
     bogen(0, 0, 2, 90, 360);
     linie(0, 2, -3, 2);
-    konturanalyse();
+    konturanalyse(hauptlauf());
     EXPECT_EQ(reihe(), (std::vector<std::int32_t>{0, bogencode, 1}));
     EXPECT_EQ(boga1[0], 90);
     EXPECT_EQ(boga2[0], 360);
@@ -106,7 +106,7 @@ TEST_F(Kette, GleicheEntfernungLinieVorBogenNiedrigerIndexZuerst)
     linie(1, 0, 1, 5);
     linie(1, 0, 4, 0);
     bogen(1, 1, 1, 270, 0);
-    konturanalyse();
+    konturanalyse(hauptlauf());
     EXPECT_EQ(reihenfolge[0], 0);
     EXPECT_EQ(reihenfolge[1], 1);
     EXPECT_EQ(lintag[1], 0);
@@ -122,7 +122,7 @@ TEST_F(Kette, LinieWirdBeimBestenEndpunktGewendetAuchWennSieVerliert)
     linie(2, 1, 1.00005, 0);
     linie(1.00001, 0, 3, 3);
     linie(2, 1, 1.00005, 0);
-    konturanalyse();
+    konturanalyse(hauptlauf());
     EXPECT_EQ(reihe(), (std::vector<std::int32_t>{0, 2, 1, 3}));
     EXPECT_EQ(linx1[1], 1.00005);
     EXPECT_EQ(linx2[1], 2);
@@ -141,7 +141,7 @@ TEST_F(Kette, VolleTabellenWerdenZuEndeGegangen)
     for (std::int32_t j = 0; j < maxboegen; ++j)
         bogen(3.0 * (j % 1000) + 1.5, -3.0 * (j / 1000) - 3, 1, 0, 360);
     ASSERT_EQ(anzlinien + anzboegen, 1149998);
-    konturanalyse();
+    konturanalyse(hauptlauf());
     EXPECT_EQ(fake.text(hauptfenster, 20), "");
     std::vector<char> gesehen(std::size_t(maxlinien + maxboegen), 0);
     for (std::int32_t p = 0; p < maxlinien + maxboegen; ++p) {

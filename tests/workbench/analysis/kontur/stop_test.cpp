@@ -69,7 +69,7 @@ TEST(Stop, BeiJedemYieldIstDieReihenfolgeVollstaendig)
                 if (fake.yields == stopbei)
                     stopflag = 1;
             };
-            konturanalyse();
+            konturanalyse(hauptlauf());
             SCOPED_TRACE(std::to_string(saat) + " " + std::to_string(check1));
             erwartevollstaendig(vorher);
             if (stopflag == 1) {
@@ -91,7 +91,7 @@ TEST(Stop, SchrittgrenzeHinterlaesstVollstaendigeReihenfolge)
         FalscheAnzeige fake;
         Zufallszeichnung(3, 120, 0);
         const auto vorher = linienx();
-        konturanalyse(grenze);
+        konturanalyse(hauptlauf(), grenze);
         erwartevollstaendig(vorher);
         EXPECT_GT(markcount, 0);  // the listed points stay
         analyseleeren();

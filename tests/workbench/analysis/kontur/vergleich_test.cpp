@@ -88,8 +88,8 @@ TEST(Vergleich, Konturanalyse)
         for (std::int16_t check1 : {0, 1}) {
             Aufbau a{saat, int(5 + saat % 150), urspruenge[saat % 3], formen[saat % 4], check1};
             a.ausreisser = saat % 5 == 0;
-            vergleiche(a, [] { woertlich::konturanalyse(konturschritte); },
-                       [] { konturanalyse(); });
+            vergleiche(a, [] { woertlich::konturanalyse(hauptlauf(), konturschritte); },
+                       [] { konturanalyse(hauptlauf()); });
             if (::testing::Test::HasFailure())
                 return;
         }
@@ -100,8 +100,8 @@ TEST(Vergleich, KonturanalyseGrosseZeichnungen)
     for (std::uint64_t saat = 1001; saat <= 1004; ++saat)
         for (std::int16_t check1 : {0, 1}) {
             Aufbau a{saat, 1000, urspruenge[saat % 3], 16, check1};
-            vergleiche(a, [] { woertlich::konturanalyse(konturschritte); },
-                       [] { konturanalyse(); });
+            vergleiche(a, [] { woertlich::konturanalyse(hauptlauf(), konturschritte); },
+                       [] { konturanalyse(hauptlauf()); });
         }
 }
 
@@ -110,8 +110,8 @@ TEST(Vergleich, KonturanalyseMitSchrittgrenze)
     for (std::uint64_t saat = 1; saat <= 100; ++saat) {
         const std::int64_t grenze = std::int64_t(saat % 40);
         Aufbau a{saat, int(20 + saat % 60), urspruenge[saat % 3], 0, std::int16_t(saat % 2)};
-        vergleiche(a, [&] { woertlich::konturanalyse(grenze); },
-                   [&] { konturanalyse(grenze); });
+        vergleiche(a, [&] { woertlich::konturanalyse(hauptlauf(), grenze); },
+                   [&] { konturanalyse(hauptlauf(), grenze); });
         if (::testing::Test::HasFailure())
             return;
     }
@@ -124,8 +124,8 @@ TEST(Vergleich, KonturanalyseMitStop)
     for (std::uint64_t saat = 1; saat <= 100; ++saat) {
         Aufbau a{saat, int(40 + saat % 100), urspruenge[saat % 3], 16, 0};
         a.stopbeiyield = long(saat % 13);
-        vergleiche(a, [] { woertlich::konturanalyse(konturschritte); },
-                   [] { konturanalyse(); });
+        vergleiche(a, [] { woertlich::konturanalyse(hauptlauf(), konturschritte); },
+                   [] { konturanalyse(hauptlauf()); });
         if (::testing::Test::HasFailure())
             return;
     }

@@ -191,7 +191,7 @@ namespace {
 
 constexpr double knotend2 = 0.00000001;  // squared distance at which a point is a branch point
 
-struct Lauf {
+struct Gang {
     Bogenenden b;
     bool knoten = false;  // Check1: chains end at branch points
     std::int32_t p = 0, n = 0;
@@ -206,7 +206,7 @@ bool amknoten(double x, double y)
     return flag == 1;
 }
 
-void setze(Lauf& l, std::int32_t code)
+void setze(Gang& l, std::int32_t code)
 {
     if (code >= bogencode)
         bogtag[code - bogencode] = l.n;
@@ -217,7 +217,7 @@ void setze(Lauf& l, std::int32_t code)
 }
 
 // Walks one chain from (x, y). False when the pass must end at once.
-bool kette(Lauf& l, double x, double y, double startx, double starty)
+bool kette(Gang& l, double x, double y, double startx, double starty)
 {
     for (;;) {
         if (l.p % 10 == 0) {
@@ -324,12 +324,12 @@ void konturtoleranz(double& result)
         result = 0.0000001;
 }
 
-void konturanalyse(std::int64_t schrittgrenze)
+void konturanalyse(const Lauf& lauf, std::int64_t schrittgrenze)
 {
     if (anzlinien == 0 && anzboegen == 0)
         return;
     anzeige().label(hauptfenster, 20, "Contour analysis....");
-    Lauf l;
+    Gang l;
     l.b = bogenenden();
     l.grenze = schrittgrenze;
     for (std::int32_t i = 0; i < anzlinien; ++i)
@@ -337,7 +337,7 @@ void konturanalyse(std::int64_t schrittgrenze)
     for (std::int32_t j = 0; j < anzboegen; ++j)
         bogtag[j] = -1;
     knotcount = 0;
-    l.knoten = anzeige().check(1) == 1;
+    l.knoten = lauf.optionen.teilen;
     if (l.knoten) {
         knotensuche();
         if (stopflag == 1) {

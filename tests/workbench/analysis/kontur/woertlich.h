@@ -1,11 +1,12 @@
 #pragma once
 // The chaining passes written exactly as described, one plain scan per test:
 // the reference the program's passes must match bit for bit.
+#include "workbench/model/lauf.h"
 #include <cstdint>
 
 namespace woertlich {
 
-void konturanalyse(std::int64_t schrittgrenze);
+void konturanalyse(const Lauf& lauf, std::int64_t schrittgrenze);
 void konturtoleranz(double& result);
 void offeneenden(std::int16_t mode);
 void knotensuche();

@@ -225,7 +225,7 @@ TEST_F(Faelle, EckfensterInklusiv)
         neuelinie(10, 0, 13, 7, 0);
     };
     ecke();
-    konturanalyse();
+    konturanalyse(testlauf());
     double w1, w2;
     drelkin::winkelx(linx1[0], liny1[0], linx2[0], liny2[0], w1);
     drelkin::winkelx(linx1[1], liny1[1], linx2[1], liny2[1], w2);

@@ -71,7 +71,7 @@ struct Protokoll {
         p.rundebb = notiz("rundebb");
         p.rundell = notiz("rundell");
         p.verbindeboegen = [this] { folge += "vb "; };
-        p.verbindelinien = [this] { folge += "vl "; };
+        p.verbindelinien = [this](const Lauf&) { folge += "vl "; };
         return p;
     }
 };

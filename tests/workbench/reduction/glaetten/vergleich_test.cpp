@@ -76,7 +76,7 @@ protected:
             EXPECT_EQ(a, b) << p.name << " seed " << s << " scope " << scope;
             EXPECT_EQ(n, m) << p.name << " seed " << s;
             k.zurueck();
-            konturanalyse();
+            konturanalyse(testlauf());
             geaendert += !(a.t.linien == tabellenbild().linien && a.t.boegen == tabellenbild().boegen &&
                            a.t.nb == anzboegen);
             if (s % 4 == 0 && n > 1) {  // stopped somewhere inside
@@ -111,7 +111,7 @@ TEST_F(Vergleich, FensterAufGenauenKnickwinkeln)
     for (std::uint32_t s = 1; s <= 12; ++s) {
         anzlinien = anzboegen = 0;
         glaettzeichnung(s);
-        konturanalyse();
+        konturanalyse(testlauf());
         std::vector<double> winkel;
         for (std::int32_t i = 0; i + 1 < anzlinien; ++i) {
             double w1, w2;

@@ -47,7 +47,7 @@ inline void glaettelb(const Lauf& lauf)
     if (anzlinien == 0 || anzboegen == 0)
         return;
     bandneu();
-    konturanalyse();
+    konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
     const Rundwerte w = werte(lauf);
@@ -65,7 +65,7 @@ inline void glaettebb(const Lauf& lauf)
     bandneu();
     if (anzboegen == 0)
         return;
-    konturanalyse();
+    konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
     Bbwerte w{lauf.optionen.t, maxradius, minradius, 0, lauf.optionen.nurauswahl};
@@ -85,7 +85,7 @@ inline void rundelb(const Lauf& lauf)
 {
     if (anzlinien == 0 || anzboegen == 0)
         return;
-    konturanalyse();
+    konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
     const Rundwerte w = werte(lauf);
@@ -107,7 +107,7 @@ inline void rundebb(const Lauf& lauf)
 {
     if (anzboegen == 0)
         return;
-    konturanalyse();
+    konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
     const Rundwerte w = werte(lauf);
@@ -129,7 +129,7 @@ inline void rundell(const Lauf& lauf)
 {
     if (anzlinien == 0)
         return;
-    konturanalyse();
+    konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
     const Rundwerte w = werte(lauf);

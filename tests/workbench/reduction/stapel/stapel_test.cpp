@@ -60,7 +60,7 @@ protected:
             aufrufe += "d";
             boegenindoppelt.push_back(anzboegen);
         };
-        paesse.verbindelinien = [this] { aufrufe += "l"; };
+        paesse.verbindelinien = [this](const Lauf&) { aufrufe += "l"; };
         paesse.verbindeboegen = [this] { aufrufe += "b"; };
         haken.titel = [this](const std::string& t) { titel.push_back(t); };
     }
