@@ -11,6 +11,7 @@
 // "maxrss_mb" the process's peak memory so far (run one benchmark per
 // process, --benchmark_filter, for the peak of one operation).
 #include "bench/teilezeichnung.h"
+#include "bench/speicher.h"
 #include "bench/zufallslinien.h"
 #include "tests/workbench/falscheanzeige.h"
 #include "workbench/analysis/kreuzanalyse.h"
@@ -32,18 +33,6 @@
 namespace {
 
 namespace tz = teilezeichnung;
-
-double spitzemb()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return static_cast<double>(r.ru_maxrss) / 1024;
-}
-
-double sekunden(std::chrono::steady_clock::time_point anfang)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
-}
 
 struct Fall {
     tz::Zeichnung z;

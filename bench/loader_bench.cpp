@@ -6,6 +6,7 @@
 // after BM_loader is the loader's); "tempd_mb" the size of the exchange file.
 // BM_lesen times the reading alone (the CAD layer's open).
 #include "grossdxf.h"
+#include "speicher.h"
 
 #include "common/programmordner.h"
 #include "loader/cadschicht.h"
@@ -27,18 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path ordner = fs::temp_directory_path() / "kv_loader_bench";
-
-double spitzemb()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return static_cast<double>(r.ru_maxrss) / 1024;
-}
-
-double sekunden(std::chrono::steady_clock::time_point anfang)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
-}
 
 double bloss = 0;  // seconds of the fastest bare parse
 
