@@ -237,7 +237,7 @@ def main():
     a = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     a.add_argument('-j', type=int, default=4)
     a.add_argument('--t', type=float, default=0.2)
-    a.add_argument('--konvertieren', default=os.path.join(wurzel, 'build-b', 'tools', 'konvertieren'))
+    a.add_argument('--konvertieren', default=os.path.join(wurzel, 'build', 'tools', 'konvertieren'))
     a.add_argument('--bibliothek', default='/usr/share/librecad/library')
     a.add_argument('--aus', default=None, help='folder for the converted drawings')
     a.add_argument('--anzahl', type=int, default=0, help='only the first N drawings')
