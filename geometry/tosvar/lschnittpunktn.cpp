@@ -7,16 +7,38 @@
 namespace tosvarkern {
 namespace {
 
-// Pulls p into the part that the bounding boxes of both segments share, in
-// each coordinate where they share one.
-Punkt inbeidekaesten(Punkt p, Punkt a1, Punkt a2, Punkt b1, Punkt b2)
+// A segment's extent along one axis, each bound formed once for the box
+// test and for the pull into both boxes.
+struct Spanne {
+    double unten, oben;
+    Spanne(double u1, double u2) : unten(std::min(u1, u2)), oben(std::max(u1, u2)) {}
+};
+
+// getrennt (ebene.h) of two such extents.
+bool auseinander(Spanne u, Spanne v, double tol)
 {
-    auto ziehe = [](double w, double u1, double u2, double v1, double v2) {
-        const double unten = std::max(std::min(u1, u2), std::min(v1, v2));
-        const double oben = std::min(std::max(u1, u2), std::max(v1, v2));
-        return unten <= oben ? std::clamp(w, unten, oben) : w;
-    };
-    return {ziehe(p.x, a1.x, a2.x, b1.x, b2.x), ziehe(p.y, a1.y, a2.y, b1.y, b2.y)};
+    return u.oben + tol < v.unten || u.unten - tol > v.oben;
+}
+
+// Pulls w into the part of the axis that both extents share, if they share one.
+double ziehe(double w, Spanne u, Spanne v)
+{
+    const double unten = std::max(u.unten, v.unten);
+    const double oben = std::min(u.oben, v.oben);
+    return unten <= oben ? std::clamp(w, unten, oben) : w;
+}
+
+// Whether both points whose cross products with the segment d are p and q
+// lie more than twice tol from its line, so that no distance the end test
+// computes for them can come out at or below tol. Their distance is |p| / |d|
+// up to a rounding far below tol; |d| is at most |d.x| + |d.y|. Only where
+// nothing overflows or underflows (tol at most 1e90, |d| at least about
+// 1e-100): for smaller or larger values the end test itself decides.
+bool fern(Punkt d, double p, double q, double tol)
+{
+    const double summe = std::fabs(d.x) + std::fabs(d.y);
+    const double grenze = 2 * tol * summe;
+    return (summe >= 2e-100) & (std::fabs(p) > grenze) & (std::fabs(q) > grenze);
 }
 
 // A common point of the segments a1-a2 and b1-b2, if they have one.
@@ -25,33 +47,41 @@ bool gemeinsamerpunkt(const Punkt& a1, const Punkt& a2, const Punkt& b1, const P
     if (!alleendlich(a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y))
         return false;
     const double tol = toleranz(a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y);
-    if (getrennt(a1.x, a2.x, b1.x, b2.x, tol) || getrennt(a1.y, a2.y, b1.y, b2.y, tol))
+    const Spanne ax(a1.x, a2.x), ay(a1.y, a2.y), bx(b1.x, b2.x), by(b1.y, b2.y);
+    if (auseinander(ax, bx, tol) || auseinander(ay, by, tol))
         return false;
+
+    // The ends' sides of the other segment's line; each is also the cross
+    // product the distance of that end from the other segment divides.
+    const double o1 = kreuz(a2 - a1, b1 - a1), o2 = kreuz(a2 - a1, b2 - a1);
+    const double o3 = kreuz(b2 - b1, a1 - b1), o4 = kreuz(b2 - b1, a2 - b1);
 
     // An end point on the other segment: touches, ends that meet, collinear
     // overlaps and zero-length segments all end here, with an input point.
-    const struct {
-        Punkt p, von, bis;
-    } enden[] = {{a1, b1, b2}, {a2, b1, b2}, {b1, a1, a2}, {b2, a1, a2}};
-    for (const auto& e : enden)
-        if (!getrennt(e.p.x, e.p.x, e.von.x, e.bis.x, tol) &&
-            !getrennt(e.p.y, e.p.y, e.von.y, e.bis.y, tol) &&
-            abstandzurstrecke(e.p, e.von, e.bis) <= tol) {
-            s = inbeidekaesten(e.p, a1, a2, b1, b2);
-            return true;
-        }
+    // Skipped when every end lies clearly off the other segment's line.
+    if (!(tol <= 1e90 && fern(a2 - a1, o1, o2, tol) && fern(b2 - b1, o3, o4, tol))) {
+        const struct {
+            Punkt p, von, bis;
+        } enden[] = {{a1, b1, b2}, {a2, b1, b2}, {b1, a1, a2}, {b2, a1, a2}};
+        for (const auto& e : enden)
+            if (!getrennt(e.p.x, e.p.x, e.von.x, e.bis.x, tol) &&
+                !getrennt(e.p.y, e.p.y, e.von.y, e.bis.y, tol) &&
+                abstandzurstrecke(e.p, e.von, e.bis) <= tol) {
+                s = {ziehe(e.p.x, ax, bx), ziehe(e.p.y, ay, by)};
+                return true;
+            }
+    }
 
     // Otherwise only a proper crossing is left: each segment's ends lie
     // strictly on both sides of the other's line.
-    const double o1 = kreuz(a2 - a1, b1 - a1), o2 = kreuz(a2 - a1, b2 - a1);
-    const double o3 = kreuz(b2 - b1, a1 - b1), o4 = kreuz(b2 - b1, a2 - b1);
     const bool atrennt = (o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0);
     const bool btrennt = (o3 > 0 && o4 < 0) || (o3 < 0 && o4 > 0);
     if (!atrennt || !btrennt)
         return false;
     // o3 and o4 have opposite signs, so the denominator does not cancel.
     const double t = o3 / (o3 - o4);
-    s = inbeidekaesten(a1 + t * (a2 - a1), a1, a2, b1, b2);
+    const Punkt p = a1 + t * (a2 - a1);
+    s = {ziehe(p.x, ax, bx), ziehe(p.y, ay, by)};
     return endlich(s);
 }
 
