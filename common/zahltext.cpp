@@ -177,22 +177,6 @@ double zahllesen(std::string_view text)
     return negativ ? -wert : wert;
 }
 
-bool zeilelesen(std::FILE* datei, std::string& zeile)
-{
-    zeile.clear();
-    int c;
-    bool gelesen = false;
-    while ((c = std::getc(datei)) != EOF) {
-        gelesen = true;
-        if (c == '\n')
-            break;
-        zeile.push_back(static_cast<char>(c));
-    }
-    if (!zeile.empty() && zeile.back() == '\r')
-        zeile.pop_back();
-    return gelesen;
-}
-
 bool zeileschreiben(std::FILE* datei, std::string_view zeile)
 {
     if (std::fwrite(zeile.data(), 1, zeile.size(), datei) != zeile.size())

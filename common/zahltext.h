@@ -19,9 +19,5 @@ char* zahlschreiben(char* ziel, double wert);
 // A number too large for a double reads as an infinity.
 double zahllesen(std::string_view text);
 
-// Reads one line (without its line break; one trailing CR is dropped).
-// Returns false at the end of the file when nothing was read.
-bool zeilelesen(std::FILE* datei, std::string& zeile);
-
 // Writes one line ended by CR LF.
 bool zeileschreiben(std::FILE* datei, std::string_view zeile);

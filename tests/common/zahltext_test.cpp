@@ -1,4 +1,5 @@
 #include "common/zahltext.h"
+#include "tests/common/zeilelesen.h"
 
 #include <clocale>
 #include <cmath>

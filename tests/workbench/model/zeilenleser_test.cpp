@@ -1,6 +1,6 @@
 // The block line reader against the plain one on awkward input.
-#include "common/zahltext.h"
 #include "common/zeilenleser.h"
+#include "tests/common/zeilelesen.h"
 
 #include <gtest/gtest.h>
 
