@@ -49,7 +49,6 @@ void Dxfzeichnung::linie(Punkt a, Punkt b)
     gruppe(text_, 21, b.y);
     nimm(a.x, a.y);
     nimm(b.x, b.y);
-    ++linien_;
 }
 
 void Dxfzeichnung::bogen(Punkt m, double r, double a1, double a2)

@@ -18,7 +18,6 @@ public:
     // Consecutive lines through the points; closed: back to the first.
     void zug(const std::vector<Punkt>& p, bool geschlossen);
 
-    std::size_t linien() const { return linien_; }
     // The entities written so far as DXF groups (code, value; CR LF), for
     // programs that take the drawing over without a file.
     const std::string& entitaeten() const { return text_; }
@@ -28,6 +27,5 @@ private:
     void nimm(double x, double y);
 
     std::string text_;
-    std::size_t linien_ = 0;
     double xmin_ = 1e300, ymin_ = 1e300, xmax_ = -1e300, ymax_ = -1e300;
 };
