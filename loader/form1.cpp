@@ -92,7 +92,7 @@ void Form1::showEvent(QShowEvent* ereignis)
 void Form1::ladestart()
 {
     setEnabled(false);
-    code = works(lader);
+    const int code = works(lader);
     close();
     QCoreApplication::exit(code);
 }

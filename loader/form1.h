@@ -17,8 +17,6 @@ public:
     void ereignisse() override;
     void meldung(const std::string& text, const std::string& titel) override;
 
-    int ergebnis() const { return code; }
-
 protected:
     void showEvent(QShowEvent* ereignis) override;
 
@@ -29,7 +27,6 @@ private:
     QLineEdit* Status;
     Lader lader;
     bool gestartet = false;
-    int code = 1;
 };
 
 // The message box of the loader: critical icon, one button. On a platform

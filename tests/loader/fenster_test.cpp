@@ -98,8 +98,7 @@ TEST(LaderFenster, TheJobRunsOnceHoweverOftenTheWindowShows)
     ASSERT_TRUE(f.ladeeinrichten());
     EXPECT_TRUE(f.findChild<QLineEdit*>("Status")->text().isEmpty());
     f.show();
-    anwendung().exec();  // the job ends the event loop
-    EXPECT_EQ(f.ergebnis(), 0);
+    EXPECT_EQ(anwendung().exec(), 0);  // the job ends the event loop with its result
     EXPECT_TRUE(fs::exists(o.pfad / "work" / "tempd.dat"));
     fs::remove(o.pfad / "work" / "tempd.dat");
     f.show();
