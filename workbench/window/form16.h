@@ -76,7 +76,6 @@ public:
     // --- side panel and long-run lock -------------------------------------
     void Picture10_Click();  // the stop picture
     void formrefresh();
-    bool gesperrt() const { return gesperrt_; }
 
     // --- view, zoom and paint ---------------------------------------------
     void paint(std::int16_t flag);
@@ -150,6 +149,9 @@ protected:
     void resizeEvent(QResizeEvent*) override;
     void closeEvent(QCloseEvent*) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+
+    // The long-run lock holds (from menusperren to menuentsperren).
+    bool gesperrt_ = false;
 
     // --- controls ---------------------------------------------------------
     // Reached only by the window's own code; a test window publishes them.
@@ -247,7 +249,6 @@ private:
     void zliner(double x1, double y1, double x2, double y2);
     void masspfeil(double x1, double y1, double x2, double y2);
 
-    bool gesperrt_ = false;
     bool gestartet_ = false;      // start-up done (first activation)
     bool zentriert_ = false;      // centred at the first paint
     bool malenbestellt_ = false;  // a paint event is pending

@@ -48,6 +48,8 @@ public:
         Form16::Label3, Form16::Label4, Form16::Label20;
     using Form16::Text2, Form16::Text3;
 
+    bool gesperrt() const { return gesperrt_; }
+
     void meldung(const std::string& text, const std::string& titel, Symbol) override
     {
         p_.meldungen.push_back(titel + ": " + text);
