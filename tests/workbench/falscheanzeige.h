@@ -35,8 +35,6 @@ public:
         labels.push_back({form, nummer, text});
         stand[{form, nummer}] = text;
     }
-    void labelaus(std::int16_t form, int nummer) override { versteckt.push_back({form, nummer}); }
-    void label20farbe(std::uint32_t farbe) override { farben.push_back(farbe); }
     void ereignisse() override
     {
         ++yields;
@@ -88,8 +86,6 @@ public:
 
     std::vector<Labeltext> labels;
     std::map<std::pair<std::int16_t, int>, std::string> stand;
-    std::vector<std::pair<std::int16_t, int>> versteckt;
-    std::vector<std::uint32_t> farben;
     std::vector<Meldung> meldungen;
     std::vector<std::string> fragen;
     std::map<int, std::int16_t> checks;

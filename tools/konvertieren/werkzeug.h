@@ -44,8 +44,6 @@ public:
     Werkzeuganzeige(const Werkzeuganzeige&) = delete;
     Werkzeuganzeige& operator=(const Werkzeuganzeige&) = delete;
     void label(std::int16_t, int, const std::string&) override {}
-    void labelaus(std::int16_t, int) override {}
-    void label20farbe(std::uint32_t) override {}
     void ereignisse() override {}
     void ereignisseohneeingabe() override {}
     void meldung(const std::string& text, const std::string& titel, Symbol) override;

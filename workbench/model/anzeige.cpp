@@ -6,8 +6,6 @@ namespace {
 class Stillanzeige final : public Anzeige {
 public:
     void label(std::int16_t, int, const std::string&) override {}
-    void labelaus(std::int16_t, int) override {}
-    void label20farbe(std::uint32_t) override {}
     void ereignisse() override {}
     void ereignisseohneeingabe() override {}
     void meldung(const std::string&, const std::string&, Symbol) override {}

@@ -25,10 +25,6 @@ public:
     // Label2. Forms 35, 36, 37: Label3 (title), Label4 (second text), Label5
     // (running index). A label of a window that is not open is ignored.
     virtual void label(std::int16_t form, int nummer, const std::string& text) = 0;
-    // Hides label `nummer` of window `form`.
-    virtual void labelaus(std::int16_t form, int nummer) = 0;
-    // Text colour of the main window's Label20 as 0x00BBGGRR (0 black).
-    virtual void label20farbe(std::uint32_t farbe) = 0;
 
     // One turn of the event loop; the stop controls may set stopflag.
     virtual void ereignisse() = 0;

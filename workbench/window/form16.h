@@ -122,10 +122,11 @@ public:
     // The same and the drawing repainted, as Picture19 does.
     void markerausblenden();
 
+    // Text colour of the status line Label20 as 0x00BBGGRR (0 black).
+    void label20farbe(std::uint32_t farbe);
+
     // --- the model's port (form16_anzeige.cpp) ----------------------------
     void label(std::int16_t form, int nummer, const std::string& text) override;
-    void labelaus(std::int16_t form, int nummer) override;
-    void label20farbe(std::uint32_t farbe) override;
     void ereignisse() override;
     void ereignisseohneeingabe() override;
     void meldung(const std::string& text, const std::string& titel, Symbol s) override;

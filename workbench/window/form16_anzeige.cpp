@@ -39,12 +39,6 @@ void Form16::label(std::int16_t form, int nummer, const std::string& text)
     l->repaint();
 }
 
-void Form16::labelaus(std::int16_t form, int nummer)
-{
-    if (QLabel* l = anzeigelabel(form, nummer))
-        l->hide();
-}
-
 void Form16::label20farbe(std::uint32_t farbe)
 {
     QPalette p = Label20->palette();

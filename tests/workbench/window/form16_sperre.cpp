@@ -112,11 +112,9 @@ private slots:
 
         anzeige().label(hauptfenster, 2, "Info");
         QVERIFY(!f.Label2->isHidden());
-        anzeige().labelaus(hauptfenster, 2);
-        QVERIFY(f.Label2->isHidden());
-        anzeige().label20farbe(0x0000FF);   // red as 0x00BBGGRR
+        f.label20farbe(0x0000FF);   // red as 0x00BBGGRR
         QCOMPARE(f.Label20->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        anzeige().label20farbe(0);
+        f.label20farbe(0);
         f.Check2->setChecked(true);
         QCOMPARE(anzeige().check(2), std::int16_t(1));
         QCOMPARE(anzeige().check(3), std::int16_t(0));
@@ -144,8 +142,6 @@ private slots:
             QCOMPARE(l3.text(), QString("Titel"));
             QCOMPARE(l4.text(), QString("Text"));
             QCOMPARE(l5.text(), QString(" 17"));
-            anzeige().labelaus(bogenform, 4);
-            QVERIFY(l4.isHidden());
         }
         anzeige().label(bogenform, 5, "Label schon weg");   // no crash
         fenster::meldedialogab(bogenform);

@@ -34,8 +34,6 @@ public:
         }
         ziel_.label(form, nummer, text);
     }
-    void labelaus(std::int16_t form, int nummer) override { ziel_.labelaus(form, nummer); }
-    void label20farbe(std::uint32_t f) override { ziel_.label20farbe(f); }
     void ereignisse() override { ziel_.ereignisse(); }
     void ereignisseohneeingabe() override { ziel_.ereignisseohneeingabe(); }
     void meldung(const std::string& t, const std::string& titel, Symbol s) override
