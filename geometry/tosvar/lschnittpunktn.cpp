@@ -28,17 +28,39 @@ double ziehe(double w, Spanne u, Spanne v)
     return unten <= oben ? std::clamp(w, unten, oben) : w;
 }
 
-// Whether both points whose cross products with the segment d are p and q
-// lie more than twice tol from its line, so that no distance the end test
-// computes for them can come out at or below tol. Their distance is |p| / |d|
-// up to a rounding far below tol; |d| is at most |d.x| + |d.y|. Only where
-// nothing overflows or underflows (tol at most 1e90, |d| at least about
-// 1e-100): for smaller or larger values the end test itself decides.
-bool fern(Punkt d, double p, double q, double tol)
+// Whether every end lies clearly off the other segment's line, so that no
+// distance the end test computes for it can come out at or below tol. An
+// end's distance is |o| / |d| for its cross product o with that segment d,
+// up to a rounding far below tol, and |d| is at most 4 g for the largest
+// magnitude g = 1e10 tol: |o| above 1e11 tol² puts the end beyond twice tol.
+// Only where nothing overflows or underflows (tol from 1e-110 to 1e90); in
+// smaller or larger drawings the end test itself decides.
+bool fern(double o1, double o2, double o3, double o4, double tol)
 {
-    const double summe = std::fabs(d.x) + std::fabs(d.y);
-    const double grenze = 2 * tol * summe;
-    return (summe >= 2e-100) & (std::fabs(p) > grenze) & (std::fabs(q) > grenze);
+    const double kleinstes =
+        std::min(std::min(std::fabs(o1), std::fabs(o2)), std::min(std::fabs(o3), std::fabs(o4)));
+    return tol >= 1e-110 && tol <= 1e90 && kleinstes > 1e11 * tol * tol;
+}
+
+// An end point on the other segment: touches, ends that meet, collinear
+// overlaps and zero-length segments all end here, with an input point, the
+// first in the order A start, A end, B start, B end. Out of line: the
+// crossings do without it.
+[[gnu::noinline]] bool amende(const Punkt& a1, const Punkt& a2, const Punkt& b1, const Punkt& b2,
+                              double tol, Punkt& s)
+{
+    const struct {
+        Punkt p, von, bis;
+    } enden[] = {{a1, b1, b2}, {a2, b1, b2}, {b1, a1, a2}, {b2, a1, a2}};
+    for (const auto& e : enden)
+        if (!getrennt(e.p.x, e.p.x, e.von.x, e.bis.x, tol) &&
+            !getrennt(e.p.y, e.p.y, e.von.y, e.bis.y, tol) &&
+            abstandzurstrecke(e.p, e.von, e.bis) <= tol) {
+            const Spanne ax(a1.x, a2.x), ay(a1.y, a2.y), bx(b1.x, b2.x), by(b1.y, b2.y);
+            s = {ziehe(e.p.x, ax, bx), ziehe(e.p.y, ay, by)};
+            return true;
+        }
+    return false;
 }
 
 // A common point of the segments a1-a2 and b1-b2, if they have one.
@@ -56,21 +78,10 @@ bool gemeinsamerpunkt(const Punkt& a1, const Punkt& a2, const Punkt& b1, const P
     const double o1 = kreuz(a2 - a1, b1 - a1), o2 = kreuz(a2 - a1, b2 - a1);
     const double o3 = kreuz(b2 - b1, a1 - b1), o4 = kreuz(b2 - b1, a2 - b1);
 
-    // An end point on the other segment: touches, ends that meet, collinear
-    // overlaps and zero-length segments all end here, with an input point.
-    // Skipped when every end lies clearly off the other segment's line.
-    if (!(tol <= 1e90 && fern(a2 - a1, o1, o2, tol) && fern(b2 - b1, o3, o4, tol))) {
-        const struct {
-            Punkt p, von, bis;
-        } enden[] = {{a1, b1, b2}, {a2, b1, b2}, {b1, a1, a2}, {b2, a1, a2}};
-        for (const auto& e : enden)
-            if (!getrennt(e.p.x, e.p.x, e.von.x, e.bis.x, tol) &&
-                !getrennt(e.p.y, e.p.y, e.von.y, e.bis.y, tol) &&
-                abstandzurstrecke(e.p, e.von, e.bis) <= tol) {
-                s = {ziehe(e.p.x, ax, bx), ziehe(e.p.y, ay, by)};
-                return true;
-            }
-    }
+    // An end point on the other segment, unless every end lies clearly off
+    // the other segment's line.
+    if (!fern(o1, o2, o3, o4, tol) && amende(a1, a2, b1, b2, tol, s))
+        return true;
 
     // Otherwise only a proper crossing is left: each segment's ends lie
     // strictly on both sides of the other's line.
