@@ -74,8 +74,6 @@ public:
             spalte_detail::ausserhalb(i, groesse());
         return v_[static_cast<std::size_t>(i)];
     }
-    T* daten() { return v_.data(); }
-    const T* daten() const { return v_.data(); }
 
 private:
     std::vector<T> v_;
