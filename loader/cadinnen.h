@@ -68,13 +68,11 @@ struct Objekt {
 };
 
 struct Ebene {
-    std::string name;
     bool aus = false, gefroren = false;
     std::int32_t erstes = 0, letztes = 0;
 };
 
 struct Block {
-    std::string name;
     double bx = 0, by = 0;
     std::vector<std::int32_t> objekte;  // indices into Daten::objekte, not linked
 };

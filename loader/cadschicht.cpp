@@ -52,7 +52,7 @@ int Zeichnung::Daten::ebene(const std::string& name)
         return letzteebene;
     auto [it, neu] = ebenennamen.try_emplace(schluessel(name), static_cast<int>(ebenen.size()));
     if (neu)
-        ebenen.push_back(Ebene{name, false, false, 0, 0});
+        ebenen.push_back(Ebene{});
     letzterebenenname = name;
     letzteebene = it->second;
     return it->second;
@@ -62,7 +62,7 @@ int Zeichnung::Daten::block(const std::string& name)
 {
     auto [it, neu] = blocknamen.try_emplace(schluessel(name), static_cast<int>(bloecke.size()));
     if (neu)
-        bloecke.push_back(Block{name, 0, 0, {}});
+        bloecke.push_back(Block{});
     return it->second;
 }
 
