@@ -6,7 +6,7 @@
 #include "workbench/analysis/doppelt.h"
 
 #include "common/zahltext.h"
-#include "workbench/analysis/punktgitter.h"
+#include "workbench/model/gitter/punktgitter.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/tabellen.h"
@@ -90,8 +90,10 @@ bool linienmarkieren()
             continue;
         const double ti = eigentoleranz(li);
         const double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
-        enden.suche(x1 - rand, y1 - rand, x1 + rand, y1 + rand, [&](std::int32_t e, double px,
-                                                                    double py) {
+        enden.suche(x1 - rand, y1 - rand, x1 + rand, y1 + rand, [&](std::int32_t e) {
+            // A line marked since reads 0 here; it is passed over below anyway.
+            const double px = e % 2 ? linx2[e / 2] : linx1[e / 2];
+            const double py = e % 2 ? liny2[e / 2] : liny1[e / 2];
             // The pair tolerance is never above linientoleranz, so an end
             // farther off cannot be the one that repeats the start of i; the
             // line is tested when its other end is near.
@@ -145,7 +147,7 @@ bool boegenmarkieren()
         if (!fortschritt(i))
             return false;
         const double r = bogr[i], cx = bogcx[i], cy = bogcy[i], a1 = boga1[i], a2 = boga2[i];
-        mitten.suche(cx - rand, cy - rand, cx + rand, cy + rand, [&](std::int32_t j, double, double) {
+        mitten.suche(cx - rand, cy - rand, cx + rand, cy + rand, [&](std::int32_t j) {
             if (j == i || bogr[j] == 0)
                 return false;
             if (std::fabs(r - bogr[j]) <= bogentoleranz && std::fabs(cx - bogcx[j]) <= bogentoleranz &&

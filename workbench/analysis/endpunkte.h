@@ -4,7 +4,7 @@
 // e - anzlinien; point id 2e is its start, 2e + 1 its end, as they stood when
 // the grid was built (a line turned later keeps both points, swapped).
 #include "workbench/analysis/bogenenden.h"
-#include "workbench/analysis/punktgitter.h"
+#include "workbench/model/gitter/punktgitter.h"
 
 #include <cstdint>
 
@@ -15,4 +15,6 @@ struct Endpunkte {
 
     // From the tables as they stand.
     static Endpunkte aufbauen();
+    // Point id, its line's from the tables as they stand.
+    void punkt(std::int32_t id, double& x, double& y) const;
 };

@@ -18,7 +18,7 @@ void Kettenlauf::sammle(double x, double y, double w)
 {
     kandidaten.clear();
     const std::int32_t linien = ep.linien;
-    ep.gitter.suche(x - w, y - w, x + w, y + w, [&](std::int32_t id, double, double) {
+    ep.gitter.suche(x - w, y - w, x + w, y + w, [&](std::int32_t id) {
         const std::int32_t e = id >> 1;
         if (e < linien ? lintag[e] == -1 : bogtag[e - linien] == -1)
             kandidaten.push_back(e);

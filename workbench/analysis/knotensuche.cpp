@@ -47,7 +47,9 @@ void knotensuche(const Endpunkte& ep)
             const double xa = px - tol, xb = px + tol, ya = py - tol, yb = py + tol;
             const std::int32_t selbst = bogen ? ep.linien + i : i;
             std::int32_t zahl = 0;
-            ep.gitter.suche(xa, ya, xb, yb, [&](std::int32_t id, double x, double y) {
+            ep.gitter.suche(xa, ya, xb, yb, [&](std::int32_t id) {
+                double x, y;
+                ep.punkt(id, x, y);
                 if ((id >> 1) != selbst && x >= xa && x <= xb && y >= ya && y <= yb)
                     ++zahl;
                 return zahl > 1;

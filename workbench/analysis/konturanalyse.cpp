@@ -35,7 +35,7 @@ struct Gang : Kettenlauf {
 bool amknoten(const Gang& l, double x, double y)
 {
     return l.knoten.suche(x - 0.0002, y - 0.0002, x + 0.0002, y + 0.0002,
-                          [&](std::int32_t k, double, double) {
+                          [&](std::int32_t k) {
                               return (x - knotx[k]) * (x - knotx[k]) +
                                          (y - knoty[k]) * (y - knoty[k]) <
                                      knotend2;

@@ -44,7 +44,7 @@ void Nachbarn::suche(double px, double py, double& ox, double& oy, std::int16_t&
     const std::int32_t linien = ep_.linien;
     const double w = 2 * nachbartol + versatz_;
     kandidaten_.clear();
-    ep_.gitter.suche(px - w, py - w, px + w, py + w, [&](std::int32_t id, double, double) {
+    ep_.gitter.suche(px - w, py - w, px + w, py + w, [&](std::int32_t id) {
         const std::int32_t e = id >> 1;
         if (e < linien ? lintag[e] == -1 : bogtag[e - linien] == -1)
             kandidaten_.push_back(e);

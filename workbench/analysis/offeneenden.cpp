@@ -70,7 +70,9 @@ void offeneenden(std::int16_t mode, const Endpunkte& ep)
             const std::int32_t selbst = bogen ? ep.linien + i : i;
             const bool partner =
                 ep.gitter.suche(px - 2 * tol, py - 2 * tol, px + 2 * tol, py + 2 * tol,
-                                [&](std::int32_t id, double x, double y) {
+                                [&](std::int32_t id) {
+                                    double x, y;
+                                    ep.punkt(id, x, y);
                                     return (id >> 1) != selbst && x >= xa && x <= xb && y >= ya &&
                                            y <= yb;
                                 });

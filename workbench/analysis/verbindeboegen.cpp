@@ -11,12 +11,13 @@
 
 #include "common/zahltext.h"
 #include "workbench/analysis/loeschliste.h"
-#include "workbench/analysis/punktraster.h"
 #include "workbench/analysis/rangliste.h"
 #include "workbench/model/anzeige.h"
+#include "workbench/model/gitter/kastengitter.h"
 #include "workbench/model/konstanten.h"
 #include "workbench/model/tabellen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -64,13 +65,18 @@ bool fortschritt(std::int32_t i)
 class Bogenpunkte {
 public:
     template <class Lage>
-    Bogenpunkte(std::int32_t anzahl, Lage lage)
-        : punkte_(std::size_t(anzahl)),
-          gitter_(punktraster(anzahl, 1, [&](std::int32_t j, auto&& f) {
-              punkte_[std::size_t(j)] = lage(j);
-              f(punkte_[std::size_t(j)].x, punkte_[std::size_t(j)].y);
-          }))
+    Bogenpunkte(std::int32_t anzahl, Lage lage) : punkte_(std::size_t(anzahl))
     {
+        for (std::int32_t j = 0; j < anzahl; ++j)
+            punkte_[std::size_t(j)] = lage(j);
+        gitter_ = Kastengitter::fuerpunkte(anzahl, [&](std::int64_t j, double& x, double& y) {
+            x = punkte_[std::size_t(j)].x;
+            y = punkte_[std::size_t(j)].y;
+        });
+        gitter_.fuellen(anzahl, [&](std::int32_t j, auto&& kasten) {
+            const Punkt& p = punkte_[std::size_t(j)];
+            kasten(p.x, p.y, p.x, p.y);
+        });
     }
     void setze(std::int32_t j, Punkt p)
     {
@@ -87,12 +93,18 @@ public:
     std::vector<std::int32_t> nahe(Punkt p) const
     {
         const double rand = 2 * gleich;
-        return gitter_.kandidaten(p.x - rand, p.y - rand, p.x + rand, p.y + rand);
+        std::vector<std::int32_t> v;
+        gitter_.suche(p.x - rand, p.y - rand, p.x + rand, p.y + rand, [&](std::int32_t j) {
+            v.push_back(j);
+            return false;
+        });
+        std::sort(v.begin(), v.end());
+        return v;
     }
 
 private:
     std::vector<Punkt> punkte_;
-    Raster gitter_;
+    Kastengitter gitter_;
 };
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include "common/zahltext.h"
 #include "workbench/analysis/konturanalyse.h"
 #include "workbench/analysis/loeschliste.h"
-#include "workbench/analysis/punktgitter.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/drelkin.h"
+#include "workbench/model/gitter/punktgitter.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/tabellen.h"
 
@@ -178,7 +178,7 @@ void linienverbinden()
         const Kasten b{std::min(p.x1, p.x2) - kastenrand, std::min(p.y1, p.y2) - kastenrand,
                        std::max(p.x1, p.x2) + kastenrand, std::max(p.y1, p.y2) + kastenrand};
         kandidaten.clear();
-        const auto nimm = [&](std::int32_t e, double, double) {
+        const auto nimm = [&](std::int32_t e) {
             const std::int32_t j = e / 2;
             if (j > k && !tot[std::size_t(j)])
                 kandidaten.push_back(j);

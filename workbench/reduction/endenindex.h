@@ -3,13 +3,12 @@
 // passes' rewrites: the smoothing passes ask it which elements can have an
 // end near a point. It only shortlists; the pass tests every candidate in
 // index order with its own tests. The points found at the build sit in a
-// compact grid; an element rewritten or appended later moves to a small
-// hashed grid beside it.
-#include "workbench/analysis/punktgitter.h"
-#include "workbench/model/raster.h"
+// static point grid; an element rewritten or appended later moves to a box
+// grid beside it.
+#include "workbench/model/gitter/kastengitter.h"
+#include "workbench/model/gitter/punktgitter.h"
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 class Endenindex {
@@ -39,7 +38,7 @@ private:
     std::int32_t gebaut_ = 0;
     Punktgitter gitter_;
     std::vector<std::uint8_t> verschoben_;  // of the built elements: now in zusatz_
-    std::optional<Raster> zusatz_;
+    Kastengitter zusatz_;
     struct Eintrag {
         std::int32_t e;
         double x1, y1, x2, y2, m;

@@ -1,7 +1,7 @@
 #include "workbench/reduction/urzeichnung.h"
 
+#include "workbench/model/gitter/kastengitter.h"
 #include "workbench/model/konstanten.h"
-#include "workbench/model/raster.h"
 #include "workbench/model/tabellen.h"
 
 #include <algorithm>
@@ -331,14 +331,13 @@ void teilkaesten(const Stueck& s, double zelle, double rand, F&& f)
     }
 }
 
-// The original elements in a fixed grid of about two cells per element, each
-// cell listing the elements that pass through it; the elements rewritten or
-// appended since in a hashed grid of the same cells, which gets each new
-// geometry added (an id may stay listed where it was; the check reads the
-// tables).
-class Urraster : public Urzeichnung {
+// The original elements in a box grid of about two cells per element, each
+// entered by the boxes of its parts; the elements rewritten or appended since
+// in a box grid of the same cells, which gets each new geometry added (an id
+// may stay listed where it was; the check reads the tables).
+class Urgitter : public Urzeichnung {
 public:
-    explicit Urraster(double t) : Urzeichnung(t), neu_(0, 0, 1)
+    explicit Urgitter(double t) : Urzeichnung(t)
     {
         double k[4] = {INFINITY, INFINITY, -INFINITY, -INFINITY};
         const std::int32_t n = 2 * std::max(urlinien(), urboegen());
@@ -358,56 +357,34 @@ public:
         zelle_ = std::fmax(2 * t, std::sqrt(std::fmax(w, 1e-9)) * std::sqrt(std::fmax(h, 1e-9)) *
                                       std::sqrt(0.5 / anzahl));
         zelle_ = std::fmax(zelle_, std::fmax(w, h) / 65536);
-        if (!std::isfinite(zelle_) || !std::isfinite(w) || !std::isfinite(h)) {
-            nx_ = ny_ = 1;  // spreads beyond the doubles: one cell
-            zelle_ = INFINITY;
-        } else {
-            nx_ = std::int64_t(std::fmin(std::floor(w / zelle_) + 1, 65536.0));
-            ny_ = std::int64_t(std::fmin(std::floor(h / zelle_) + 1, 65536.0));
-        }
-        neu_ = Raster(x0_, y0_, std::isfinite(zelle_) ? zelle_ : 1);
-        // Two rounds: count, then fill; a cell takes an element once.
-        const std::size_t zellen = std::size_t(nx_ * ny_);
-        anfang_.assign(zellen + 1, 0);
-        std::vector<std::int32_t> zuletzt(zellen, -1);
-        for (int runde = 0; runde < 2; ++runde) {
-            std::vector<std::int64_t> pos;
-            if (runde == 1) {
-                for (std::size_t c = 0; c < zellen; ++c)
-                    anfang_[c + 1] += anfang_[c];
-                liste_.resize(std::size_t(anfang_[zellen]));
-                pos.assign(anfang_.begin(), anfang_.end() - 1);
-                std::fill(zuletzt.begin(), zuletzt.end(), -1);
-            }
-            for (std::int32_t id = 0; id < n; ++id)
-                if (da(id))
-                    teilkaesten(ur(id), zelle_, 0, [&](const double b[4]) {
-                        zellen_in(b, [&](std::size_t c) {
-                            if (zuletzt[c] == id)
-                                return;
-                            zuletzt[c] = id;
-                            if (runde == 0)
-                                ++anfang_[c + 1];
-                            else
-                                liste_[std::size_t(pos[c]++)] = id;
-                        });
-                    });
-        }
+        if (!std::isfinite(zelle_) || !std::isfinite(w) || !std::isfinite(h))
+            zelle_ = INFINITY;  // spreads beyond the doubles: one cell
+        ur_ = Kastengitter(x0_, y0_, zelle_);
+        neu_ = Kastengitter(x0_, y0_, zelle_);
+        ur_.fuellen(n, [&](std::int32_t id, auto&& kasten) {
+            if (da(id))
+                teilkaesten(ur(id), zelle_, 0,
+                            [&](const double b[4]) { kasten(b[0], b[1], b[2], b[3]); });
+        });
     }
 
 protected:
     void urnah(const Stueck& s, double rand, std::vector<std::int32_t>& v) const override
     {
         teilkaesten(s, zelle_, rand, [&](const double b[4]) {
-            zellen_in(b, [&](std::size_t c) {
-                v.insert(v.end(), liste_.begin() + anfang_[c], liste_.begin() + anfang_[c + 1]);
+            ur_.suche(b[0], b[1], b[2], b[3], [&](std::int32_t id) {
+                v.push_back(id);
+                return false;
             });
         });
     }
     void neunah(const Stueck& s, double rand, std::vector<std::int32_t>& v) const override
     {
         teilkaesten(s, zelle_, rand, [&](const double b[4]) {
-            neu_.suche(b[0], b[1], b[2], b[3], [&](std::int32_t id) { v.push_back(id); });
+            neu_.suche(b[0], b[1], b[2], b[3], [&](std::int32_t id) {
+                v.push_back(id);
+                return false;
+            });
         });
     }
     void eingetragen(std::int32_t id) override
@@ -419,35 +396,15 @@ protected:
 private:
     bool da(std::int32_t id) const { return id % 2 ? id / 2 < urboegen() : id / 2 < urlinien(); }
 
-    std::int64_t zelle(double v, double ursprung, std::int64_t n) const
-    {
-        const double z = std::floor((v - ursprung) / zelle_);
-        if (!(z > 0))
-            return 0;  // also a spread beyond the doubles
-        return z < double(n - 1) ? std::int64_t(z) : n - 1;
-    }
-    template <class F>
-    void zellen_in(const double b[4], F&& f) const
-    {
-        const std::int64_t xa = zelle(b[0], x0_, nx_), xb = zelle(b[2], x0_, nx_);
-        const std::int64_t ya = zelle(b[1], y0_, ny_), yb = zelle(b[3], y0_, ny_);
-        for (std::int64_t cy = ya; cy <= yb; ++cy)
-            for (std::int64_t cx = xa; cx <= xb; ++cx)
-                f(std::size_t(cy * nx_ + cx));
-    }
-
     double x0_ = 0, y0_ = 0, zelle_ = 1;
-    std::int64_t nx_ = 1, ny_ = 1;
-    std::vector<std::int64_t> anfang_;  // cell c lists liste_[anfang_[c] ... anfang_[c + 1])
-    std::vector<std::int32_t> liste_;
-    Raster neu_;
+    Kastengitter ur_, neu_;
 };
 
 }  // namespace
 
 std::unique_ptr<Urzeichnung> urzeichnung(double t)
 {
-    return std::make_unique<Urraster>(t);
+    return std::make_unique<Urgitter>(t);
 }
 
 Urzeichnung* urpruefung()

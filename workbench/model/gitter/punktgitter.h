@@ -1,9 +1,10 @@
 #pragma once
-// A compact uniform grid over a fixed set of points, built once per pass in
-// two sweeps (count, then place). It only shortlists: a query returns every
-// point whose coordinates lie in the query box, and the caller applies its
-// own exact tests. For the million end points of a full drawing it builds in
-// a few dozen milliseconds, where the hashed Raster needs more than a second.
+// The static point grid (see besucher.h): a compact uniform grid over a
+// fixed set of points, built once per pass in two sweeps (count, then
+// place). A query returns every point whose coordinates lie in the query
+// box. For the million end points of a full drawing it builds in a few dozen
+// milliseconds, several times faster than entering them one by one into a
+// hashed grid.
 //
 // The cells are sized from the bulk of the points (the central 80 % of a
 // sample) and the grid spans at most the central 98 %. The finite points
@@ -14,7 +15,8 @@
 // finite coordinates work: sizes come from half spreads and square roots,
 // cell counts are capped by the point count, and cell indices are computed
 // in double and clamped.
-#include "workbench/analysis/punktkern.h"
+#include "workbench/model/gitter/besucher.h"
+#include "workbench/model/gitter/punktkern.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -28,10 +30,9 @@ public:
     template <class P>
     void bauen(std::int32_t n, P&& punkt);
 
-    // Calls f(id, x, y) for every point in the box [xa, xb] x [ya, yb] and for
-    // every non-finite point; stops early when f returns true. Returns
-    // whether f stopped it.
-    template <class F>
+    // Visits every point in the box [xa, xb] x [ya, yb] and every non-finite
+    // point.
+    template <Besucher F>
     bool suche(double xa, double ya, double xb, double yb, F&& f) const;
 
 private:
@@ -85,7 +86,6 @@ private:
     };
     std::vector<Aussen> aussen_;  // finite points outside the box, by cell
     std::vector<std::int32_t> fern_;  // non-finite points
-    std::vector<double> fernx_, ferny_;
 };
 
 template <class P>
@@ -123,7 +123,7 @@ void Punktgitter::bauen(std::int32_t n, P&& punkt)
     // moving that end down: afterwards anfang_[c] is where cell c begins.
     const std::size_t zellen = std::size_t(nx_ * ny_);
     anfang_.assign(zellen + 1, 0);
-    fern_.clear(), fernx_.clear(), ferny_.clear();
+    fern_.clear();
     aussen_.clear();
     std::vector<std::int32_t> zelle_von(static_cast<std::size_t>(n));  // -1: elsewhere
     for (std::int32_t k = 0; k < n; ++k) {
@@ -133,8 +133,6 @@ void Punktgitter::bauen(std::int32_t n, P&& punkt)
         z = -1;
         if (!std::isfinite(x) || !std::isfinite(y)) {
             fern_.push_back(k);
-            fernx_.push_back(x);
-            ferny_.push_back(y);
         } else if (x < kxa_ || x > kxb_ || y < kya_ || y > kyb_) {
             aussen_.push_back({schluessel(aussenspalte(x), aussenzeile(y)), k, x, y});
         } else {
@@ -191,11 +189,11 @@ inline void Punktgitter::ordnen()
     }
 }
 
-template <class F>
+template <Besucher F>
 bool Punktgitter::suche(double xa, double ya, double xb, double yb, F&& f) const
 {
     for (std::size_t k = 0; k < fern_.size(); ++k)
-        if (f(fern_[k], fernx_[k], ferny_[k]))
+        if (f(fern_[k]))
             return true;
     if (!(xa <= xb && ya <= yb))
         return false;  // a non-finite box meets no finite point
@@ -221,7 +219,7 @@ bool Punktgitter::zeilesuchen(std::int64_t erste, std::int64_t letzte, double xa
         const std::int64_t bis = it != gedraengt_.end() && *it <= letzte ? *it : letzte + 1;
         for (std::int32_t e = anfang_[std::size_t(c)], ende = anfang_[std::size_t(bis)]; e < ende;
              ++e)
-            if (x_[e] >= xa && x_[e] <= xb && y_[e] >= ya && y_[e] <= yb && f(id_[e], x_[e], y_[e]))
+            if (x_[e] >= xa && x_[e] <= xb && y_[e] >= ya && y_[e] <= yb && f(id_[e]))
                 return true;
         if (bis > letzte)
             return false;
@@ -231,7 +229,7 @@ bool Punktgitter::zeilesuchen(std::int64_t erste, std::int64_t letzte, double xa
                                                     x_.begin() + ende, xa) -
                                    x_.begin());
              e < ende && x_[e] <= xb; ++e)
-            if (y_[e] >= ya && y_[e] <= yb && f(id_[e], x_[e], y_[e]))
+            if (y_[e] >= ya && y_[e] <= yb && f(id_[e]))
                 return true;
         c = bis + 1;
         ++it;
@@ -242,7 +240,7 @@ template <class F>
 bool Punktgitter::sucheaussen(double xa, double ya, double xb, double yb, F& f) const
 {
     auto treffer = [&](const Aussen& a) {
-        return a.x >= xa && a.x <= xb && a.y >= ya && a.y <= yb && f(a.id, a.x, a.y);
+        return a.x >= xa && a.x <= xb && a.y >= ya && a.y <= yb && f(a.id);
     };
     const std::int64_t c0 = aussenspalte(xa), c1 = aussenspalte(xb), r0 = aussenzeile(ya),
                        r1 = aussenzeile(yb);
