@@ -5,9 +5,9 @@
 #include "workbench/analysis/ecken.h"
 
 #include "workbench/analysis/eckwinkel.h"
+#include "workbench/analysis/punktgitter.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/drelkin.h"
-#include "workbench/model/gitter/punktgitter.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/tabellen.h"
 
@@ -26,18 +26,18 @@ double richtung(double x1, double y1, double x2, double y2)
     return w;
 }
 
-// An end of an element: the point and the direction of a walk arriving
-// there along the element or leaving there into it.
+// An end of an element: the direction of a walk arriving there along the
+// element or leaving there into it.
 struct Ende {
-    double x, y, ein, aus;
+    double ein, aus;
 };
 
 Ende linienende(std::int32_t i, bool ende)
 {
     const double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
     if (ende)
-        return {x2, y2, richtung(x1, y1, x2, y2), richtung(x2, y2, x1, y1)};
-    return {x1, y1, richtung(x2, y2, x1, y1), richtung(x1, y1, x2, y2)};
+        return {richtung(x1, y1, x2, y2), richtung(x2, y2, x1, y1)};
+    return {richtung(x2, y2, x1, y1), richtung(x1, y1, x2, y2)};
 }
 
 // An arc's end and the chord to the point 9e-06 rad inside it.
@@ -48,7 +48,7 @@ Ende bogenende(std::int32_t j, bool ende)
     const double ai = ende ? a - bogeninnen : a + bogeninnen;
     const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
     const double ix = cx + r * std::cos(ai), iy = cy + r * std::sin(ai);
-    return {x, y, richtung(ix, iy, x, y), richtung(x, y, ix, iy)};
+    return {richtung(ix, iy, x, y), richtung(x, y, ix, iy)};
 }
 
 // The arc's end point alone.
@@ -86,7 +86,7 @@ void nahe(const Punktgitter& g, double x, double y, bool innenende, std::int32_t
 {
     v.clear();
     const double w = 2 * treff;
-    g.suche(x - w, y - w, x + w, y + w, [&](std::int32_t id) {
+    g.suche(x - w, y - w, x + w, y + w, [&](std::int32_t id, double, double) {
         if (bool(id & 1) == innenende && (id >> 1) >= ab)
             v.push_back(id >> 1);
         return false;
