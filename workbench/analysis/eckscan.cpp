@@ -5,9 +5,9 @@
 #include "workbench/analysis/ecken.h"
 
 #include "workbench/analysis/eckwinkel.h"
-#include "workbench/analysis/punktgitter.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/drelkin.h"
+#include "workbench/model/gitter/punktgitter.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/tabellen.h"
 
@@ -86,7 +86,7 @@ void nahe(const Punktgitter& g, double x, double y, bool innenende, std::int32_t
 {
     v.clear();
     const double w = 2 * treff;
-    g.suche(x - w, y - w, x + w, y + w, [&](std::int32_t id, double, double) {
+    g.suche(x - w, y - w, x + w, y + w, [&](std::int32_t id) {
         if (bool(id & 1) == innenende && (id >> 1) >= ab)
             v.push_back(id >> 1);
         return false;
