@@ -8,7 +8,9 @@ namespace {
 // w reduced into [0, 2π).
 double reduziert(double w)
 {
-    w = std::fmod(w, zweipi);
+    // fmod returns w itself, exactly, when |w| < 2π: the common case, without the call.
+    if (!(std::fabs(w) < zweipi))
+        w = std::fmod(w, zweipi);
     if (w < 0)
         w += zweipi;
     return w < zweipi ? w : 0;
