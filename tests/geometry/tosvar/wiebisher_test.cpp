@@ -158,7 +158,7 @@ TEST_F(WieBisher, Gitterpunkte)
     pruefe(200000, [&] {
         std::array<double, 8> q;
         for (double& v : q)
-            v = ganz(-3, 3) * 0.5;
+            v = ganz(-3, 3) * 0.5 * (ganz(0, 1) ? 1 : -1);  // -0 among them
         return q;
     });
 }
