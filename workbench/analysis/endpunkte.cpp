@@ -24,16 +24,3 @@ Endpunkte Endpunkte::aufbauen()
     });
     return e;
 }
-
-void Endpunkte::punkt(std::int32_t id, double& x, double& y) const
-{
-    const std::int32_t k = id >> 1;
-    const bool ende = id & 1;
-    if (k < linien) {
-        x = ende ? linx2[k] : linx1[k];
-        y = ende ? liny2[k] : liny1[k];
-    } else {
-        x = ende ? b.ex[std::size_t(k - linien)] : b.sx[std::size_t(k - linien)];
-        y = ende ? b.ey[std::size_t(k - linien)] : b.sy[std::size_t(k - linien)];
-    }
-}

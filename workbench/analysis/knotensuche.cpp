@@ -48,9 +48,11 @@ void knotensuche(const Endpunkte& ep)
             const std::int32_t selbst = bogen ? ep.linien + i : i;
             std::int32_t zahl = 0;
             ep.gitter.suche(xa, ya, xb, yb, [&](std::int32_t id) {
+                if ((id >> 1) == selbst)
+                    return false;
                 double x, y;
                 ep.punkt(id, x, y);
-                if ((id >> 1) != selbst && x >= xa && x <= xb && y >= ya && y <= yb)
+                if (x >= xa && x <= xb && y >= ya && y <= yb)
                     ++zahl;
                 return zahl > 1;
             });

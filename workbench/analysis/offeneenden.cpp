@@ -71,10 +71,11 @@ void offeneenden(std::int16_t mode, const Endpunkte& ep)
             const bool partner =
                 ep.gitter.suche(px - 2 * tol, py - 2 * tol, px + 2 * tol, py + 2 * tol,
                                 [&](std::int32_t id) {
+                                    if ((id >> 1) == selbst)
+                                        return false;
                                     double x, y;
                                     ep.punkt(id, x, y);
-                                    return (id >> 1) != selbst && x >= xa && x <= xb && y >= ya &&
-                                           y <= yb;
+                                    return x >= xa && x <= xb && y >= ya && y <= yb;
                                 });
             if (partner)
                 continue;
