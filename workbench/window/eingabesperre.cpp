@@ -123,5 +123,3 @@ Eingabesperre::~Eingabesperre()
         filter.reset();
     }
 }
-
-bool Eingabesperre::aktiv() { return filter && filter->tiefe > 0; }

@@ -17,9 +17,6 @@ public:
     Eingabesperre(const Eingabesperre&) = delete;
     Eingabesperre& operator=(const Eingabesperre&) = delete;
 
-    // A lock is held.
-    static bool aktiv();
-
 private:
     std::initializer_list<QWidget*>::size_type anzahl_;
 };

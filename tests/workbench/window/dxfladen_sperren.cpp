@@ -3,12 +3,12 @@
 // against a second window, "DXF neu laden" reads only the exchange file this
 // window read, and closing the window ends a load at once.
 #include "ladeumgebung.h"
+#include "eingabeprobe.h"
 #include "modalhilfe.h"
 
 #include "workbench/model/helfer.h"
 #include "workbench/model/sichtfenster.h"
 #include "workbench/window/bildknopf.h"
-#include "workbench/window/eingabesperre.h"
 #include "workbench/window/stapeldialog.h"
 
 #include <QElapsedTimer>
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(a.zooms, 0);
         QCOMPARE(a.menues, 0);
         QVERIFY(eingepasst());
-        QVERIFY(!Eingabesperre::aktiv());
+        QVERIFY(!eingabeverworfen());
     }
 
     // A run of "Polylinien zu Bögen" keeps the user out too; its Stop still
@@ -215,7 +215,7 @@ private slots:
         Stapeldialog* dialog = nullptr;
         p.suchedoppelt = [&] {
             if (!gesperrt) {
-                gesperrt = Eingabesperre::aktiv();
+                gesperrt = eingabeverworfen();
                 klickstellen(f.Picture17, f.Picture17->rect().center());
                 klickstellen(dialog->Command1, dialog->Command1->rect().center());
                 QCoreApplication::processEvents();
@@ -230,7 +230,7 @@ private slots:
         QVERIFY(gesperrt);
         QCOMPARE(u.fragen, std::vector<std::string>{"Tarvello: Vorgang abbrechen ?"});
         QCOMPARE(a.zooms, 0);
-        QVERIFY(!Eingabesperre::aktiv());
+        QVERIFY(!eingabeverworfen());
         f.Check2->setChecked(false);
     }
 
