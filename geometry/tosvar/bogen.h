@@ -5,6 +5,7 @@
 namespace tosvarkern {
 
 inline constexpr double zweipi = 6.283185307179586;
+inline constexpr double halbdrehung = zweipi / 2;
 
 struct Bogen {
     Punkt mitte;

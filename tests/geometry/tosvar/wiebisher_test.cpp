@@ -1,112 +1,18 @@
-// The segment routine against a literal copy of the version before its quick
-// rejections: the same output bits for every input, on inputs chosen where
-// a shortcut could differ (ends near the tolerance from the other segment,
-// stars, shared ends, every order of magnitude, values that are not finite).
+// The three routines against literal copies of the versions before their
+// quick rejections (vorher.h): the same output bits for every input, on
+// inputs chosen where a shortcut could differ (ends near the tolerance from
+// the other element, arc ends near a common point, stars, shared ends, every
+// order of magnitude, values that are not finite).
 #include "aufruf.h"
+#include "vorher.h"
 
 #include <cfloat>
-#include <functional>
+#include <sstream>
 #include <random>
 #include <vector>
 
 namespace tosvartest {
 namespace {
-
-// The routine as it was, word for word.
-namespace vorher {
-
-struct P {
-    double x, y;
-};
-P operator+(P a, P b) { return {a.x + b.x, a.y + b.y}; }
-P operator-(P a, P b) { return {a.x - b.x, a.y - b.y}; }
-P operator*(double f, P a) { return {f * a.x, f * a.y}; }
-double skalar(P a, P b) { return a.x * b.x + a.y * b.y; }
-double kreuz(P a, P b) { return a.x * b.y - a.y * b.x; }
-double abstand(P a, P b) { return std::hypot(a.x - b.x, a.y - b.y); }
-bool endlich(P p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
-template <class... W>
-bool alleendlich(W... werte)
-{
-    return (std::isfinite(werte) && ...);
-}
-
-template <class... W>
-double toleranz(W... werte)
-{
-    double groesste = 0;
-    ((groesste = std::max(groesste, std::fabs(werte))), ...);
-    return 1e-10 * groesste;
-}
-
-bool getrennt(double u1, double u2, double v1, double v2, double tol)
-{
-    return std::max(u1, u2) + tol < std::min(v1, v2) || std::min(u1, u2) - tol > std::max(v1, v2);
-}
-
-double abstandzurstrecke(P p, P a, P b)
-{
-    const P d = b - a;
-    const double l2 = skalar(d, d);
-    if (l2 == 0)
-        return abstand(p, a);
-    const double t = skalar(p - a, d) / l2;
-    if (t <= 0)
-        return abstand(p, a);
-    if (t >= 1)
-        return abstand(p, b);
-    return std::fabs(kreuz(d, p - a)) / std::sqrt(l2);
-}
-
-P inbeidekaesten(P p, P a1, P a2, P b1, P b2)
-{
-    auto ziehe = [](double w, double u1, double u2, double v1, double v2) {
-        const double unten = std::max(std::min(u1, u2), std::min(v1, v2));
-        const double oben = std::min(std::max(u1, u2), std::max(v1, v2));
-        return unten <= oben ? std::clamp(w, unten, oben) : w;
-    };
-    return {ziehe(p.x, a1.x, a2.x, b1.x, b2.x), ziehe(p.y, a1.y, a2.y, b1.y, b2.y)};
-}
-
-bool gemeinsamerpunkt(const P& a1, const P& a2, const P& b1, const P& b2, P& s)
-{
-    if (!alleendlich(a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y))
-        return false;
-    const double tol = toleranz(a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y);
-    if (getrennt(a1.x, a2.x, b1.x, b2.x, tol) || getrennt(a1.y, a2.y, b1.y, b2.y, tol))
-        return false;
-    const struct {
-        P p, von, bis;
-    } enden[] = {{a1, b1, b2}, {a2, b1, b2}, {b1, a1, a2}, {b2, a1, a2}};
-    for (const auto& e : enden)
-        if (!getrennt(e.p.x, e.p.x, e.von.x, e.bis.x, tol) &&
-            !getrennt(e.p.y, e.p.y, e.von.y, e.bis.y, tol) &&
-            abstandzurstrecke(e.p, e.von, e.bis) <= tol) {
-            s = inbeidekaesten(e.p, a1, a2, b1, b2);
-            return true;
-        }
-    const double o1 = kreuz(a2 - a1, b1 - a1), o2 = kreuz(a2 - a1, b2 - a1);
-    const double o3 = kreuz(b2 - b1, a1 - b1), o4 = kreuz(b2 - b1, a2 - b1);
-    const bool atrennt = (o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0);
-    const bool btrennt = (o3 > 0 && o4 < 0) || (o3 < 0 && o4 > 0);
-    if (!atrennt || !btrennt)
-        return false;
-    const double t = o3 / (o3 - o4);
-    s = inbeidekaesten(a1 + t * (a2 - a1), a1, a2, b1, b2);
-    return endlich(s);
-}
-
-void lschnittpunktn(const std::array<double, 8>& q, double& xs, double& ys, std::int16_t& found)
-{
-    P s{0, 0};
-    const bool ja = gemeinsamerpunkt({q[0], q[1]}, {q[2], q[3]}, {q[4], q[5]}, {q[6], q[7]}, s);
-    xs = ja ? s.x : 0;
-    ys = ja ? s.y : 0;
-    found = ja ? 1 : 0;
-}
-
-}  // namespace vorher
 
 // Both routines on q and on its mirror images, bit for bit; false on the
 // first difference.
@@ -136,6 +42,67 @@ bool gleich(const std::array<double, 8>& q)
     return true;
 }
 
+bool gleicheslot(double x, double y, std::int16_t f, double xv, double yv, std::int16_t fv)
+{
+    return f == fv && std::memcmp(&x, &xv, sizeof x) == 0 && std::memcmp(&y, &yv, sizeof y) == 0;
+}
+
+template <std::size_t N>
+std::string werte(const std::array<double, N>& a)
+{
+    std::ostringstream o;
+    o << std::hexfloat;
+    for (double v : a)
+        o << v << " ";
+    return o.str();
+}
+
+// Arcs k[0..4] and k[5..9], both orders; false on the first difference.
+bool gleich(const std::array<double, 10>& k)
+{
+    for (bool tausch : {false, true}) {
+        std::array<double, 10> a = k;
+        if (tausch)
+            std::rotate(a.begin(), a.begin() + 5, a.end());
+        auto e = a;
+        double xa = stale, ya = stale, xb = stale, yb = stale;
+        std::int16_t fa = 7, fb = 7;
+        kschnittpunkt(&e[0], &e[1], &e[2], &e[3], &e[4], &e[5], &e[6], &e[7], &e[8], &e[9], &xa,
+                      &ya, &fa, &xb, &yb, &fb);
+        const vorher::Zwei v = vorher::kschnittpunkt(a);
+        if (!gleicheslot(xa, ya, fa, v.xa, v.ya, v.fa) || !gleicheslot(xb, yb, fb, v.xb, v.yb, v.fb)) {
+            ADD_FAILURE() << "arcs " << werte(a) << ": " << fa << " " << fb << ", before " << v.fa
+                          << " " << v.fb;
+            return false;
+        }
+    }
+    return true;
+}
+
+// Segment e[0..3] and arc e[4..8], the segment both ways round.
+bool gleich(const std::array<double, 9>& q)
+{
+    for (bool umkehr : {false, true}) {
+        std::array<double, 9> a = q;
+        if (umkehr) {
+            std::swap(a[0], a[2]);
+            std::swap(a[1], a[3]);
+        }
+        auto e = a;
+        double xa = stale, ya = stale, xb = stale, yb = stale;
+        std::int16_t fa = 7, fb = 7;
+        klschnittpunktneu(&e[0], &e[1], &e[2], &e[3], &e[4], &e[5], &e[6], &e[7], &e[8], &xa, &ya,
+                          &fa, &xb, &yb, &fb);
+        const vorher::Zwei v = vorher::klschnittpunktneu(a);
+        if (!gleicheslot(xa, ya, fa, v.xa, v.ya, v.fa) || !gleicheslot(xb, yb, fb, v.xb, v.yb, v.fb)) {
+            ADD_FAILURE() << "segment and arc " << werte(a) << ": " << fa << " " << fb
+                          << ", before " << v.fa << " " << v.fb;
+            return false;
+        }
+    }
+    return true;
+}
+
 class WieBisher : public testing::Test {
 protected:
     std::mt19937_64 zahl{20261217};
@@ -143,11 +110,32 @@ protected:
     int ganz(int a, int b) { return std::uniform_int_distribution<int>(a, b)(zahl); }
 
     // n cases from `fall`; stops at the first difference.
-    void pruefe(int n, const std::function<std::array<double, 8>()>& fall)
+    template <class F>
+    void pruefe(int n, F&& fall)
     {
         for (int k = 0; k < n; ++k)
             if (!gleich(fall()))
                 return;
+    }
+
+    // An angle from the given one by a tiny offset, a multiple of the full
+    // turn away or both: where an arc end meets a common point.
+    double nahe(double w)
+    {
+        static constexpr double versatz[] = {0,     1e-16, -1e-16, 1e-15, -1e-15, 1e-14, -1e-14,
+                                             1e-13, -1e-13, 1e-12, -1e-12, 1e-10, -1e-10, 1e-8,
+                                             -1e-8, 1e-6,  -1e-6};
+        static constexpr double runden[] = {0, 0, 0, 1, -1, 2, 1000, -1000, 1e6};
+        return w + versatz[ganz(0, int(std::size(versatz)) - 1)] +
+               6.283185307179586 * runden[ganz(0, int(std::size(runden)) - 1)];
+    }
+    // An arc of the circle (cx, cy, r) with one end at or near angle w.
+    std::array<double, 5> bogenmitende(double cx, double cy, double r, double w)
+    {
+        const double andere = gleichverteilt(-7, 7);
+        if (ganz(0, 1))
+            return {cx, cy, r, nahe(w), andere};
+        return {cx, cy, r, andere, nahe(w)};
     }
 };
 
@@ -235,6 +223,91 @@ TEST_F(WieBisher, JedeGroessenordnung)
         if (ganz(0, 9) == 0)
             q[ganz(0, 7)] = besondere[ganz(0, int(std::size(besondere)) - 1)];
         return q;
+    });
+}
+
+// Two circles and their common points; each arc ends at or near one of
+// them, or spans it, or misses it, now and then a multiple of the full turn
+// off; of any size, touching or crossing.
+TEST_F(WieBisher, BogenendenAmSchnittpunkt)
+{
+    pruefe(200000, [&] {
+        const double s = std::ldexp(1.0, ganz(-30, 30));
+        const double r1 = gleichverteilt(0.1, 1) * s, r2 = gleichverteilt(0.1, 1) * s;
+        const double w = gleichverteilt(0, 6.283185307179586);
+        // Centre distance from just inside to just outside touching.
+        const double d = ganz(0, 4) == 0 ? (r1 + r2) * (1 + gleichverteilt(-1e-9, 1e-9))
+                                         : gleichverteilt(std::fabs(r1 - r2), r1 + r2);
+        const double cx1 = gleichverteilt(-1, 1) * s, cy1 = gleichverteilt(-1, 1) * s;
+        const double cx2 = cx1 + d * std::cos(w), cy2 = cy1 + d * std::sin(w);
+        // The common points' angles from each centre (law of cosines).
+        const double f = (d * d + r1 * r1 - r2 * r2) / (2 * d * r1);
+        const double g = (d * d + r2 * r2 - r1 * r1) / (2 * d * r2);
+        const double al = std::acos(std::clamp(f, -1.0, 1.0)), be = std::acos(std::clamp(g, -1.0, 1.0));
+        const double seite = ganz(0, 1) ? 1 : -1;
+        const double w1 = w + seite * al, w2 = w + 3.141592653589793 - seite * be;
+        const auto b1 = bogenmitende(cx1, cy1, r1, w1), b2 = bogenmitende(cx2, cy2, r2, w2);
+        return std::array<double, 10>{b1[0], b1[1], b1[2], b1[3], b1[4],
+                                      b2[0], b2[1], b2[2], b2[3], b2[4]};
+    });
+}
+
+// A segment through or near a circle, the arc ending at or near the points
+// where they meet; tangents and segments ending on the circle among them.
+TEST_F(WieBisher, BogenendenAmStreckenpunkt)
+{
+    pruefe(200000, [&] {
+        const double s = std::ldexp(1.0, ganz(-30, 30));
+        const double r = gleichverteilt(0.1, 1) * s, cx = gleichverteilt(-1, 1) * s,
+                     cy = gleichverteilt(-1, 1) * s;
+        const double w = gleichverteilt(0, 6.283185307179586);
+        // The segment's foot: inside the circle, or on it (a tangent).
+        const double h = ganz(0, 4) == 0 ? r * (1 + gleichverteilt(-1e-10, 1e-10)) : gleichverteilt(0, r);
+        const double fx = cx + h * std::cos(w), fy = cy + h * std::sin(w);
+        const double halb = std::sqrt(std::max(0.0, r * r - h * h));
+        const double l1 = ganz(0, 3) == 0 ? halb : gleichverteilt(0, 2) * r;
+        const double l2 = gleichverteilt(0, 2) * r;
+        const double ux = -std::sin(w), uy = std::cos(w);
+        const double wb = w + (ganz(0, 1) ? 1 : -1) * std::atan2(halb, h);
+        const auto b = bogenmitende(cx, cy, r, wb);
+        return std::array<double, 9>{fx - l1 * ux, fy - l1 * uy, fx + l2 * ux, fy + l2 * uy,
+                                     b[0],         b[1],         b[2],         b[3],
+                                     b[4]};
+    });
+}
+
+// Arcs through one point (the benchmark's star), and arcs of any magnitude
+// and angles, with values that are not finite now and then.
+TEST_F(WieBisher, BogensterneUndJedeGroessenordnung)
+{
+    pruefe(100000, [&] {
+        const double g1 = gleichverteilt(0, 360), g2 = gleichverteilt(0, 360), l1 = 50 + ganz(0, 6),
+                     l2 = 50 + ganz(0, 6);
+        auto stern = [&](double g, double l) {
+            const double rad = g * 0.017453292519943295, mitte = g + 180 > 360 ? g - 180 : g + 180;
+            const double a1 = mitte - 30 < 0 ? mitte + 330 : mitte - 30;
+            const double a2 = mitte + 30 > 360 ? mitte - 330 : mitte + 30;
+            return std::array<double, 5>{l * std::cos(rad), l * std::sin(rad), l,
+                                         a1 * 0.017453292519943295, a2 * 0.017453292519943295};
+        };
+        const auto b1 = stern(g1, l1), b2 = stern(g2, l2);
+        return std::array<double, 10>{b1[0], b1[1], b1[2], b1[3], b1[4],
+                                      b2[0], b2[1], b2[2], b2[3], b2[4]};
+    });
+    const double besondere[] = {0.0, -0.0, DBL_MIN, 4.9e-320, DBL_MAX, 1e300, -1e200, INFINITY, NAN};
+    pruefe(100000, [&] {
+        const double s = std::ldexp(1.0, ganz(-1000, 1000));
+        std::array<double, 10> k;
+        for (int i = 0; i < 10; i += 5) {
+            k[i] = gleichverteilt(-1, 1) * s;
+            k[i + 1] = gleichverteilt(-1, 1) * s;
+            k[i + 2] = gleichverteilt(0, 1.5) * s;
+            k[i + 3] = gleichverteilt(-1, 1) * std::ldexp(1.0, ganz(0, 60));
+            k[i + 4] = gleichverteilt(-7, 7);
+        }
+        if (ganz(0, 9) == 0)
+            k[ganz(0, 9)] = besondere[ganz(0, int(std::size(besondere)) - 1)];
+        return k;
     });
 }
 
