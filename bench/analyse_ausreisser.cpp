@@ -64,7 +64,6 @@ void laufe(benchmark::State& state, Pass pass)
 {
     bindung::setzeordner(KV_PROGRAMMORDNER);
     FalscheAnzeige fake;
-    aktivform = hauptfenster;
     const bool ausreisser = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -77,20 +76,20 @@ void laufe(benchmark::State& state, Pass pass)
     state.counters["Boegen"] = double(anzboegen);
 }
 
-void Suchedoppelt(benchmark::State& s) { laufe(s, [] { suchedoppelt(); }); }
-void Konturanalyse(benchmark::State& s) { laufe(s, [] { konturanalyse(hauptlauf()); }); }
-void Offeneenden(benchmark::State& s) { laufe(s, [] { offeneenden(1); }); }
-void Knotensuche(benchmark::State& s) { laufe(s, [] { knotensuche(); }); }
+void Suchedoppelt(benchmark::State& s) { laufe(s, [] { suchedoppelt(fensterlauf(hauptfenster)); }); }
+void Konturanalyse(benchmark::State& s) { laufe(s, [] { konturanalyse(fensterlauf(hauptfenster)); }); }
+void Offeneenden(benchmark::State& s) { laufe(s, [] { offeneenden(fensterlauf(hauptfenster), 1); }); }
+void Knotensuche(benchmark::State& s) { laufe(s, [] { knotensuche(fensterlauf(hauptfenster)); }); }
 void Eckenpruefung(benchmark::State& s)
 {
     laufe(s, [] {
-        sortiere();
+        sortiere(fensterlauf(hauptfenster));
         markcount = 0;
-        eckscans();
+        eckscans(fensterlauf(hauptfenster));
     });
 }
-void Verbindelinien(benchmark::State& s) { laufe(s, [] { verbindelinien(hauptlauf()); }); }
-void Verbindeboegen(benchmark::State& s) { laufe(s, [] { verbindeboegen(); }); }
+void Verbindelinien(benchmark::State& s) { laufe(s, [] { verbindelinien(fensterlauf(hauptfenster)); }); }
+void Verbindeboegen(benchmark::State& s) { laufe(s, [] { verbindeboegen(fensterlauf(hauptfenster)); }); }
 // The partner lookup of the smoothing passes: the index of the arcs, asked
 // at both ends of every line and every arc.
 void Endenindexsuche(benchmark::State& s)

@@ -29,7 +29,6 @@ void laufe(benchmark::State& state, std::int32_t elemente, bool woertlich, Vor v
 {
     bindung::setzeordner(KV_PROGRAMMORDNER);
     FalscheAnzeige fake;
-    aktivform = hauptfenster;
     std::int32_t linien = 0, boegen = 0;
     bool angehalten = false;
     for (auto _ : state) {
@@ -60,41 +59,41 @@ void ohne() {}
 
 void Suchedoppelt(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), false, ohne, [] { suchedoppelt(); });
+    laufe(s, std::int32_t(s.range(0)), false, ohne, [] { suchedoppelt(fensterlauf(hauptfenster)); });
 }
 void Verbindelinien(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), false, ohne, [] { verbindelinien(hauptlauf()); });
+    laufe(s, std::int32_t(s.range(0)), false, ohne, [] { verbindelinien(fensterlauf(hauptfenster)); });
 }
 // The rebuild and the joining after the chaining, the part that differs
 // from the plain pass.
 void Linienverbinden(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), false, [] { konturanalyse(hauptlauf()); },
+    laufe(s, std::int32_t(s.range(0)), false, [] { konturanalyse(fensterlauf(hauptfenster)); },
           [] {
               linienumordnen();
-              linienverbinden();
+              linienverbinden(fensterlauf(hauptfenster));
           });
 }
 void Verbindeboegen(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), false, ohne, [] { verbindeboegen(); });
+    laufe(s, std::int32_t(s.range(0)), false, ohne, [] { verbindeboegen(fensterlauf(hauptfenster)); });
 }
 void SuchedoppeltWoertlich(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), true, ohne, [] { woertlichsuchedoppelt(); });
+    laufe(s, std::int32_t(s.range(0)), true, ohne, [] { woertlichsuchedoppelt(fensterlauf(hauptfenster)); });
 }
 void LinienverbindenWoertlich(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), true, [] { konturanalyse(hauptlauf()); },
+    laufe(s, std::int32_t(s.range(0)), true, [] { konturanalyse(fensterlauf(hauptfenster)); },
           [] {
               woertlichumordnen();
-              woertlichlinienverbinden();
+              woertlichlinienverbinden(fensterlauf(hauptfenster));
           });
 }
 void VerbindeboegenWoertlich(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), true, ohne, [] { woertlichverbindeboegen(); });
+    laufe(s, std::int32_t(s.range(0)), true, ohne, [] { woertlichverbindeboegen(fensterlauf(hauptfenster)); });
 }
 
 // 0 = the large drawing.

@@ -31,18 +31,18 @@ void ausgangslage(std::int32_t elemente)
 
 void eckenpruefung()
 {
-    sortiere();
+    sortiere(fensterlauf(hauptfenster));
     markcount = 0;
-    eckscans();
+    eckscans(fensterlauf(hauptfenster));
 }
 
 void eckenpruefungwoertlich()
 {
-    sortierewoertlich(sortierschritte);
+    sortierewoertlich(fensterlauf(hauptfenster), sortierschritte);
     markcount = 0;
     for (auto scan : {eck2woertlich, eck3woertlich, eck1woertlich})
         if (stopflag == 0)
-            scan();
+            scan(fensterlauf(hauptfenster));
 }
 
 template <class Pass>
@@ -50,7 +50,6 @@ void laufe(benchmark::State& state, Pass pass)
 {
     bindung::setzeordner(KV_PROGRAMMORDNER);
     FalscheAnzeige fake;
-    aktivform = hauptfenster;
     for (auto _ : state) {
         state.PauseTiming();
         ausgangslage(std::int32_t(state.range(0)));
@@ -63,13 +62,13 @@ void laufe(benchmark::State& state, Pass pass)
 }
 
 void Eckenpruefung(benchmark::State& s) { laufe(s, eckenpruefung); }
-void Offeneenden(benchmark::State& s) { laufe(s, [] { offeneenden(1); }); }
+void Offeneenden(benchmark::State& s) { laufe(s, [] { offeneenden(fensterlauf(hauptfenster), 1); }); }
 void Kleinelemente(benchmark::State& s) { laufe(s, kleinelemente); }
 void Analysebericht(benchmark::State& s)
 {
     laufe(s, [] {
         benchmark::DoNotOptimize(analysezahlen());
-        offeneenden(1);
+        offeneenden(fensterlauf(hauptfenster), 1);
     });
 }
 
@@ -78,7 +77,6 @@ void Verhaeltnis(benchmark::State& state)
 {
     bindung::setzeordner(KV_PROGRAMMORDNER);
     FalscheAnzeige fake;
-    aktivform = hauptfenster;
     using Uhr = std::chrono::steady_clock;
     double woertlich = 0, schnell = 0;
     for (auto _ : state) {

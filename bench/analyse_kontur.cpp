@@ -25,7 +25,6 @@ void laufe(benchmark::State& state, std::int32_t elemente, std::int16_t check1, 
 {
     FalscheAnzeige fake;
     fake.checks[1] = check1;
-    aktivform = hauptfenster;
     std::chrono::steady_clock::time_point anfang;
     fake.beiyield = [&] {
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count() > deckel)
@@ -49,28 +48,28 @@ void laufe(benchmark::State& state, std::int32_t elemente, std::int16_t check1, 
 
 void Konturanalyse(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), std::int16_t(s.range(1)), [] { konturanalyse(hauptlauf()); });
+    laufe(s, std::int32_t(s.range(0)), std::int16_t(s.range(1)), [] { konturanalyse(fensterlauf(hauptfenster)); });
 }
 void Offeneenden(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), 0, [] { offeneenden(1); });
+    laufe(s, std::int32_t(s.range(0)), 0, [] { offeneenden(fensterlauf(hauptfenster), 1); });
 }
 void Knotensuche(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), 0, [] { knotensuche(); });
+    laufe(s, std::int32_t(s.range(0)), 0, [] { knotensuche(fensterlauf(hauptfenster)); });
 }
 void KonturanalyseWoertlich(benchmark::State& s)
 {
     laufe(s, std::int32_t(s.range(0)), std::int16_t(s.range(1)),
-          [] { woertlich::konturanalyse(hauptlauf(), konturschritte); });
+          [] { woertlich::konturanalyse(fensterlauf(hauptfenster), konturschritte); });
 }
 void OffeneendenWoertlich(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), 0, [] { woertlich::offeneenden(1); });
+    laufe(s, std::int32_t(s.range(0)), 0, [] { woertlich::offeneenden(fensterlauf(hauptfenster), 1); });
 }
 void KnotensucheWoertlich(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), 0, [] { woertlich::knotensuche(); });
+    laufe(s, std::int32_t(s.range(0)), 0, [] { woertlich::knotensuche(fensterlauf(hauptfenster)); });
 }
 
 // 0 = the large drawing.

@@ -35,9 +35,9 @@ void schnell(int p)
 {
     std::int16_t flag = 0;
     if (p & schnitt)
-        schnittanalyse(flag);
+        schnittanalyse(fensterlauf(bogenform), flag);
     if ((p & kreuz) && stopflag == 0)
-        kreuzanalyse();
+        kreuzanalyse(fensterlauf(bogenform));
 }
 
 double sekunden(std::chrono::steady_clock::time_point seit)
@@ -81,7 +81,6 @@ void Schnell(benchmark::State& state)
 {
     bindung::setzeordner(KV_PROGRAMMORDNER);
     FalscheAnzeige fake;
-    aktivform = bogenform;
     std::int32_t linien = 0, boegen = 0;
     // The longest stretch without a yield: how long a Stop may wait.
     double luecke = 0, zusatz = 0;
@@ -151,7 +150,6 @@ void Verhaeltnis(benchmark::State& state)
     const int p = int(state.range(0));
     const std::int32_t elemente = std::int32_t(state.range(1));
     FalscheAnzeige fake;
-    aktivform = bogenform;
     double schnellzeit = 0, woertlichzeit = 0, teil = 1;
     bool fertig = true;
     std::int32_t linien = 0, boegen = 0;
@@ -175,9 +173,9 @@ void Verhaeltnis(benchmark::State& state)
         literal::neu();
         std::int16_t flag = 0;
         if (p == schnitt)
-            literal::schnittanalyse(flag);
+            literal::schnittanalyse(fensterlauf(bogenform), flag);
         else
-            literal::kreuzanalyse();
+            literal::kreuzanalyse(fensterlauf(bogenform));
         woertlichzeit = sekunden(beginn);
         fake.beiyield = nullptr;
         fertig = stopflag == 0;

@@ -148,16 +148,14 @@ void BM_Stern(benchmark::State& state)
 {
     bindung::setzeordner(KV_PROGRAMMORDNER);
     FalscheAnzeige fake;
-    aktivform = bogenform;
     for (auto _ : state) {
         state.PauseTiming();
         stern(state.range(0) != 0);
         state.ResumeTiming();
         std::int16_t flag = 0;
-        schnittanalyse(flag);
-        kreuzanalyse();
+        schnittanalyse(fensterlauf(bogenform), flag);
+        kreuzanalyse(fensterlauf(bogenform));
     }
-    aktivform = 0;
     state.counters["Linien"] = double(anzlinien);
     state.counters["Boegen"] = double(anzboegen);
     state.counters["maxrss_mb"] = spitzemb();

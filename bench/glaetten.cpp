@@ -156,8 +156,8 @@ void GlaettenEngraving1(benchmark::State& s)
 }
 
 struct Pass {
-    void (*produkt)(const Lauf&);
-    void (*woertlich)(const Lauf&);
+    void (*produkt)(const Lauf&, Urzeichnung*);
+    void (*woertlich)(const Lauf&, Urzeichnung*);
     double kmin, kmax;
 };
 const Pass paesse[] = {
@@ -197,13 +197,13 @@ void Pass10000(benchmark::State& state)
         grosszeichnung(std::int32_t(state.range(1)));
         state.ResumeTiming();
         auto t0 = std::chrono::steady_clock::now();
-        p.produkt(lauf);
+        p.produkt(lauf, nullptr);
         produkt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.PauseTiming();
         const std::vector<double> a = tabellen();
         grosszeichnung(std::int32_t(state.range(1)));
         t0 = std::chrono::steady_clock::now();
-        p.woertlich(lauf);
+        p.woertlich(lauf, nullptr);
         woertlich = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         // NaN columns compare unequal; bit patterns would do, but the
         // drawing has none.

@@ -106,3 +106,9 @@ inline Lauf hauptlauf()
 {
     return Lauf(laufoptionen(0));
 }
+
+// The same run with its progress in the labels of window `form` (0: none).
+inline Lauf fensterlauf(std::int16_t form)
+{
+    return Lauf(laufoptionen(0), form ? &formlabels(form) : nullptr);
+}

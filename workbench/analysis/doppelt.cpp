@@ -7,8 +7,8 @@
 
 #include "common/zahltext.h"
 #include "workbench/model/gitter/punktgitter.h"
-#include "workbench/model/anzeige.h"
 #include "workbench/model/helfer.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 
 #include <cmath>
@@ -21,25 +21,19 @@ constexpr double linientoleranz = 0.01;   // largest pair tolerance of two lines
 constexpr double kleinstetoleranz = 1e-6; // smallest one, for the shortest lines
 constexpr double bogentoleranz = 0.01;    // every value of two arcs, inclusive
 
-// A dialog that runs the pass (its aktivform), or 0.
-std::int16_t dialog()
+// Progress of element i; false when the user stopped. A dialog that runs
+// the pass shows the text and the index in its own labels too, where the
+// user looks.
+bool fortschritt(const Lauf& lauf, std::int32_t i)
 {
-    const std::int16_t af = aktivform;
-    return af == bogenform || af == reduzierform || af == glaettform ? af : 0;
-}
-
-// Progress of element i; false when the user stopped. A running dialog shows
-// the text and the index in its own labels too, where the user looks.
-bool fortschritt(std::int32_t i)
-{
-    auto melde = [i](const char* text) {
-        anzeige().label(hauptfenster, 20, text);
-        if (const std::int16_t af = dialog()) {
-            anzeige().label(af, 3, text);
-            anzeige().label(af, 5, zahlschreiben(i));
+    auto melde = [&lauf, i](const char* text) {
+        lauf.statuszeile(text);
+        if (lauf.imdialog()) {
+            lauf.label(3, text);
+            lauf.label(5, zahlschreiben(i));
         }
-        anzeige().ereignisse();
-        return stopflag != 1;
+        lauf.ereignisse();
+        return !lauf.gestoppt();
     };
     if (i % 30 == 0 && !melde("Search duplicate elements..."))
         return false;
@@ -61,7 +55,7 @@ double eigentoleranz(double l)
     return l < 0.1 ? 0.01 * l : linientoleranz;
 }
 
-bool linienmarkieren()
+bool linienmarkieren(const Lauf& lauf)
 {
     const std::int32_t n = anzlinien;
     // Both ends of every line: a repeat has its start (same direction) or
@@ -83,7 +77,7 @@ bool linienmarkieren()
     // of i, and rounding (monotone) keeps it inside the box computed so.
     const double rand = linientoleranz;
     for (std::int32_t i = 0; i < n; ++i) {
-        if (!fortschritt(i))
+        if (!fortschritt(lauf, i))
             return false;
         const double li = laengen[std::size_t(i)];
         if (li == 0)
@@ -132,7 +126,7 @@ bool linienmarkieren()
     return true;
 }
 
-bool boegenmarkieren()
+bool boegenmarkieren(const Lauf& lauf)
 {
     const std::int32_t m = anzboegen;
     Punktgitter mitten;
@@ -144,7 +138,7 @@ bool boegenmarkieren()
     for (std::int32_t i = 0; i < m; ++i) {
         if (bogr[i] == 0)
             continue;
-        if (!fortschritt(i))
+        if (!fortschritt(lauf, i))
             return false;
         const double r = bogr[i], cx = bogcx[i], cy = bogcy[i], a1 = boga1[i], a2 = boga2[i];
         mitten.suche(cx - rand, cy - rand, cx + rand, cy + rand, [&](std::int32_t j) {
@@ -189,12 +183,12 @@ void verdichten()
 
 }  // namespace
 
-void suchedoppelt()
+void suchedoppelt(const Lauf& lauf)
 {
-    if (const std::int16_t af = dialog())
-        anzeige().label(af, 4, "Element:");
-    if (!linienmarkieren() || !boegenmarkieren())
+    if (lauf.imdialog())
+        lauf.label(4, "Element:");
+    if (!linienmarkieren(lauf) || !boegenmarkieren(lauf))
         return;
     verdichten();
-    anzeige().label(hauptfenster, 20, "");
+    lauf.statuszeile("");
 }

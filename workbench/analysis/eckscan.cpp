@@ -9,6 +9,7 @@
 #include "workbench/model/drelkin.h"
 #include "workbench/model/gitter/punktgitter.h"
 #include "workbench/model/helfer.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 
 #include <algorithm>
@@ -94,17 +95,18 @@ void nahe(const Punktgitter& g, double x, double y, bool innenende, std::int32_t
     std::sort(v.begin(), v.end());
 }
 
-// Progress, yield and stop test at outer index i; false when stopped.
-bool fortschritt(std::int32_t i, const char* lang, const char* kurz)
+// Progress, yield and stop test at outer index i, when the main window runs
+// the scan (elsewhere it runs through); false when stopped.
+bool fortschritt(const Lauf& lauf, std::int32_t i, const char* lang, const char* kurz)
 {
-    if (aktivform != hauptfenster || i % 100 != 0)
+    if (lauf.fenster() != hauptfenster || i % 100 != 0)
         return true;
     if (i % 200 == 0)
-        anzeige().label(hauptfenster, 20, lang);
+        lauf.label(20, lang);
     else if (i % 300 == 0)
-        anzeige().label(hauptfenster, 20, kurz);
-    anzeige().ereignisse();
-    if (stopflag == 1) {
+        lauf.label(20, kurz);
+    lauf.ereignisse();
+    if (lauf.gestoppt()) {
         markcount = 0;
         return false;
     }
@@ -132,7 +134,7 @@ bool trifft(double x1, double y1, double x2, double y2)
 
 }  // namespace
 
-void eck3()
+void eck3(const Lauf& lauf)
 {
     const Punktgitter g = liniengitter();
     std::vector<std::int32_t> v;
@@ -140,7 +142,7 @@ void eck3()
     for (int pass = 0; pass < 4; ++pass) {
         const bool iende = pass >= 2, jende = pass % 2 == 1;
         for (std::int32_t i = 0; i < anzlinien; ++i) {
-            if (!fortschritt(i, "Scanne Linie <> Linie........", "Scanne Linie <> Linie...."))
+            if (!fortschritt(lauf, i, "Scanne Linie <> Linie........", "Scanne Linie <> Linie...."))
                 return;
             const double px = iende ? linx2[i] : linx1[i], py = iende ? liny2[i] : liny1[i];
             nahe(g, px, py, jende, i + 1, v);
@@ -162,7 +164,7 @@ void eck3()
     }
 }
 
-void eck2()
+void eck2(const Lauf& lauf)
 {
     const Punktgitter g = liniengitter();
     std::vector<std::int32_t> v;
@@ -170,7 +172,7 @@ void eck2()
     for (int pass = 0; pass < 4; ++pass) {
         const bool iende = pass % 2 == 1, jende = pass >= 2;
         for (std::int32_t i = 0; i < anzboegen; ++i) {
-            if (!fortschritt(i, "Scanne Bogen <> Linie........", "Scanne Bogen <> Linie...."))
+            if (!fortschritt(lauf, i, "Scanne Bogen <> Linie........", "Scanne Bogen <> Linie...."))
                 return;
             double px, py;
             bogenpunkt(i, iende, px, py);
@@ -188,7 +190,7 @@ void eck2()
     }
 }
 
-void eck1()
+void eck1(const Lauf& lauf)
 {
     const Punktgitter g = bogengitter();
     std::vector<std::int32_t> v;
@@ -201,7 +203,7 @@ void eck1()
     for (int pass = 0; pass < 4; ++pass) {
         const bool iende = pass >= 2, jende = pass % 2 == 1;
         for (std::int32_t i = 0; i < anzboegen; ++i) {
-            if (!fortschritt(i, "Scanne Bogen <> Bogen........", "Scanne Bogen <> Bogen...."))
+            if (!fortschritt(lauf, i, "Scanne Bogen <> Bogen........", "Scanne Bogen <> Bogen...."))
                 return;
             double px, py;
             bogenpunkt(i, iende, px, py);
@@ -232,12 +234,12 @@ void eck1()
     }
 }
 
-void eckscans()
+void eckscans(const Lauf& lauf)
 {
-    if (stopflag == 0)
-        eck2();
-    if (stopflag == 0)
-        eck3();
-    if (stopflag == 0)
-        eck1();
+    if (!lauf.gestoppt())
+        eck2(lauf);
+    if (!lauf.gestoppt())
+        eck3(lauf);
+    if (!lauf.gestoppt())
+        eck1(lauf);
 }

@@ -2,15 +2,15 @@
 
 #include "workbench/analysis/endpunkte.h"
 #include "workbench/analysis/konturanalyse.h"
-#include "workbench/model/anzeige.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 
-void knotensuche()
+void knotensuche(const Lauf& lauf)
 {
-    knotensuche(Endpunkte::aufbauen());
+    knotensuche(lauf, Endpunkte::aufbauen());
 }
 
-void knotensuche(const Endpunkte& ep)
+void knotensuche(const Lauf& lauf, const Endpunkte& ep)
 {
     const Bogenenden& b = ep.b;
     knotcount = 0;
@@ -18,26 +18,25 @@ void knotensuche(const Endpunkte& ep)
     konturtoleranz(t);
     if (t < 0.0001)
         tol = t;
-    const std::int16_t af = aktivform;
-    const bool dialog = af == reduzierform || af == bogenform || af == glaettform;
+    const bool dialog = lauf.imdialog();
     if (dialog)
-        anzeige().label(af, 5, "");
+        lauf.label(5, "");
     for (int pass = 0; pass < 4; ++pass) {
         const bool bogen = pass >= 2, ende = pass % 2 == 1, erster = pass == 0;
         const std::int32_t n = bogen ? anzboegen : anzlinien;
         for (std::int32_t i = 0; i < n; ++i) {
             if (dialog) {
                 if (i % 300 == 0) {
-                    anzeige().label(af, 4, "Search intersections... ");
-                    anzeige().ereignisse();
+                    lauf.label(4, "Search intersections... ");
+                    lauf.ereignisse();
                 } else if (i % 100 == 0) {
-                    anzeige().label(af, 4, "Search intersections.......");
-                    anzeige().ereignisse();
+                    lauf.label(4, "Search intersections.......");
+                    lauf.ereignisse();
                 }
             }
             if (erster && i % 1000 == 0)
-                anzeige().ereignisse();
-            if (stopflag == 1)
+                lauf.ereignisse();
+            if (lauf.gestoppt())
                 return;
             const double px = bogen ? (ende ? b.ex[i] : b.sx[i]) : (ende ? linx2[i] : linx1[i]);
             const double py = bogen ? (ende ? b.ey[i] : b.sy[i]) : (ende ? liny2[i] : liny1[i]);

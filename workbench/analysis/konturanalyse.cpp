@@ -9,7 +9,6 @@
 #include "workbench/analysis/knotensuche.h"
 #include "workbench/analysis/nachbarn.h"
 #include "workbench/analysis/offeneenden.h"
-#include "workbench/model/anzeige.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/konstanten.h"
 #include "workbench/model/lauf.h"
@@ -49,7 +48,7 @@ bool kette(Gang& l, double x, double y, double startx, double starty)
     const Bogenenden& b = l.ep.b;
     for (;;) {
         if (l.p % 10 == 0) {
-            anzeige().label(hauptfenster, 20, "Contour analysis....Element: " + zahlschreiben(l.p));
+            l.lauf->statuszeile("Contour analysis....Element: " + zahlschreiben(l.p));
             if (l.p % 20 == 0)
                 l.lauf->ereignisse();
             if (l.lauf->gestoppt())
@@ -167,7 +166,7 @@ void konturanalyse(const Lauf& lauf, std::int64_t schrittgrenze)
 {
     if (anzlinien == 0 && anzboegen == 0)
         return;
-    anzeige().label(hauptfenster, 20, "Contour analysis....");
+    lauf.statuszeile("Contour analysis....");
     Gang l;
     l.lauf = &lauf;
     l.ep = Endpunkte::aufbauen();
@@ -180,7 +179,7 @@ void konturanalyse(const Lauf& lauf, std::int64_t schrittgrenze)
     knotcount = 0;
     l.mitknoten = lauf.optionen.teilen;
     if (l.mitknoten) {
-        knotensuche(l.ep);
+        knotensuche(lauf, l.ep);
         if (lauf.gestoppt()) {
             restanhaengen(0);
             return;
@@ -192,7 +191,7 @@ void konturanalyse(const Lauf& lauf, std::int64_t schrittgrenze)
     }
     markcount = 0;
     kinkhover = 0;
-    offeneenden(2, l.ep);
+    offeneenden(lauf, 2, l.ep);
     if (lauf.gestoppt()) {
         restanhaengen(0);
         return;
@@ -219,7 +218,7 @@ void konturanalyse(const Lauf& lauf, std::int64_t schrittgrenze)
             return;
         }
 
-    anzeige().label(hauptfenster, 20, "");
+    lauf.statuszeile("");
     markcount = 0;
     kinkhover = 0;
 }

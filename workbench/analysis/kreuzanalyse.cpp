@@ -3,8 +3,8 @@
 
 #include "common/zahltext.h"
 #include "workbench/analysis/teilen.h"
-#include "workbench/model/anzeige.h"
 #include "workbench/model/konstanten.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/tosvar.h"
 
@@ -199,13 +199,13 @@ struct Funde {
 };
 
 // Progress every 100 elements, in the dialogs only; true on stop.
-bool fortschritt(std::int32_t i)
+bool fortschritt(const Lauf& lauf, std::int32_t i)
 {
-    if (i % 100 == 0 && imdialog()) {
-        anzeige().label(aktivform, 5, zahlschreiben(i));
-        anzeige().ereignisse();
+    if (i % 100 == 0 && lauf.imdialog()) {
+        lauf.label(5, zahlschreiben(i));
+        lauf.ereignisse();
     }
-    return stopflag == 1;
+    return lauf.gestoppt();
 }
 
 // Arc j as the pair routines take it: angles in radians.
@@ -229,7 +229,7 @@ Enden linienenden(std::int32_t i) { return {{linx1[i], liny1[i]}, {linx2[i], lin
 // The pairs in the order of the full double loop; the grid leaves out only
 // pairs the routines cannot find in contact. Ends at a stop or at a
 // crossing that does not fit.
-Teilung paare(Teilraster& t, Kreuzungen& k)
+Teilung paare(const Lauf& lauf, Teilraster& t, Kreuzungen& k)
 {
     const std::int32_t nl = anzlinien, nb = anzboegen;
     std::vector<Enden> be(static_cast<std::size_t>(nb));
@@ -238,7 +238,7 @@ Teilung paare(Teilraster& t, Kreuzungen& k)
     Funde f(k);
 
     for (std::int32_t i = 0; i <= nl - 2; ++i) {
-        if (fortschritt(i))
+        if (fortschritt(lauf, i))
             return Teilung::stop;
         const Enden ei = linienenden(i);
         for (std::int32_t j : t.linienbeilinie(i, nl)) {
@@ -258,7 +258,7 @@ Teilung paare(Teilraster& t, Kreuzungen& k)
             return k.zuviel();
     }
     for (std::int32_t i = 0; i < nl; ++i) {
-        if (fortschritt(i))
+        if (fortschritt(lauf, i))
             return Teilung::stop;
         const Enden ei = linienenden(i);
         for (std::int32_t j : t.boegenbeilinie(i, nb)) {
@@ -276,7 +276,7 @@ Teilung paare(Teilraster& t, Kreuzungen& k)
             return k.zuviel();
     }
     for (std::int32_t i = 0; i <= nb - 2; ++i) {
-        if (fortschritt(i))
+        if (fortschritt(lauf, i))
             return Teilung::stop;
         for (std::int32_t j : t.boegenbeibogen(i, nb)) {
             if (j <= i)
@@ -299,20 +299,20 @@ Teilung paare(Teilraster& t, Kreuzungen& k)
 
 }  // namespace
 
-void kreuzanalyse()
+void kreuzanalyse(const Lauf& lauf)
 {
-    if (!schnittbeginn())
+    if (!schnittbeginn(lauf))
         return;
 
-    Teilraster t;
-    if (stopflag == 1)
+    Teilraster t(lauf);
+    if (lauf.gestoppt())
         return;
     Kreuzungen k;
-    Teilung e = paare(t, k);
+    Teilung e = paare(lauf, t, k);
     // The tables grow from here on; the pairs above saw them as they were.
     for (std::size_t n = 0; e == Teilung::fertig && n < k.punkte.size(); ++n)
-        if (e = teileelemente(t, k.punkte[n].x, k.punkte[n].y); stopflag == 1)
+        if (e = teileelemente(t, k.punkte[n].x, k.punkte[n].y); lauf.gestoppt())
             return;
     if (e == Teilung::linienvoll || e == Teilung::boegenvoll)
-        zuviele(e);
+        zuviele(lauf, e);
 }

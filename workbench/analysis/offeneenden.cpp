@@ -3,6 +3,7 @@
 #include "common/zahltext.h"
 #include "workbench/analysis/endpunkte.h"
 #include "workbench/model/anzeige.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 
 #include <cmath>
@@ -16,41 +17,43 @@ const char* const kurztext[4] = {"Scan Line....", "Scan Lines....", "Scan arcs..
 
 }  // namespace
 
-void offeneenden(std::int16_t mode)
+void offeneenden(const Lauf& lauf, std::int16_t mode)
 {
-    offeneenden(mode, Endpunkte::aufbauen());
+    offeneenden(lauf, mode, Endpunkte::aufbauen());
 }
 
-void offeneenden(std::int16_t mode, const Endpunkte& ep)
+void offeneenden(const Lauf& lauf, std::int16_t mode, const Endpunkte& ep)
 {
     const double tol = mode == 0 ? 0.00001 : 0.0001;
     const Bogenenden& b = ep.b;
-    const std::int16_t af = aktivform;
-    const bool dialog = af == bogenform || af == reduzierform;
-    const bool haupt = af == hauptfenster || af == glaettform;
+    // The batch dialogs count in their own labels; the main window and the
+    // smoothing dialog show the pass in the status line.
+    const std::int16_t f = lauf.fenster();
+    const bool dialog = f == bogenform || f == reduzierform;
+    const bool haupt = f == hauptfenster || f == glaettform;
     if (dialog) {
-        anzeige().label(af, 3, "Scan element....");
-        anzeige().label(af, 4, "Element:");
+        lauf.label(3, "Scan element....");
+        lauf.label(4, "Element:");
     }
     for (int pass = 0; pass < 4; ++pass) {
         if (pass == 3)
-            anzeige().ereignisse();
+            lauf.ereignisse();
         const bool bogen = pass >= 2, ende = pass % 2 == 1;
         const std::int32_t n = bogen ? anzboegen : anzlinien;
         for (std::int32_t i = 0; i < n; ++i) {
             if (i % 100 == 0) {
                 if (dialog) {
-                    anzeige().label(af, 5, zahlschreiben(i));
-                    anzeige().ereignisse();
+                    lauf.label(5, zahlschreiben(i));
+                    lauf.ereignisse();
                 } else if (haupt) {
-                    anzeige().ereignisse();
+                    lauf.ereignisse();
                     if (i % 200 == 0)
-                        anzeige().label(hauptfenster, 20, passtext[pass]);
+                        lauf.statuszeile(passtext[pass]);
                     else if (i % 300 == 0)
-                        anzeige().label(hauptfenster, 20, kurztext[pass]);
+                        lauf.statuszeile(kurztext[pass]);
                 }
             }
-            if (stopflag == 1) {
+            if (lauf.gestoppt()) {
                 markcount = 0;
                 return;
             }
@@ -89,5 +92,5 @@ void offeneenden(std::int16_t mode, const Endpunkte& ep)
         }
     }
     if (dialog)
-        anzeige().label(af, 3, "Preparation....");
+        lauf.label(3, "Preparation....");
 }

@@ -4,6 +4,7 @@
 #include "workbench/model/anzeige.h"
 #include "workbench/model/drelkin.h"
 #include "workbench/model/helfer.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 
 #include <algorithm>
@@ -117,12 +118,12 @@ void schnittteilen(Teilraster& t, double px, double py, std::int16_t kind, std::
     }
 }
 
-void schnittteilen(double px, double py, std::int16_t kind, std::int32_t index,
-                   std::int16_t& flag)
+void schnittteilen(const Lauf& lauf, double px, double py, std::int16_t kind,
+                   std::int32_t index, std::int16_t& flag)
 {
     flag = 0;
-    Teilraster t;
-    if (stopflag == 1)
+    Teilraster t(lauf);
+    if (lauf.gestoppt())
         return;
     schnittteilen(t, px, py, kind, index, flag);
 }

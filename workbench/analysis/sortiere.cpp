@@ -10,9 +10,9 @@
 #include "workbench/analysis/kettenlauf.h"
 #include "workbench/analysis/nachbarn.h"
 #include "workbench/analysis/offeneenden.h"
-#include "workbench/model/anzeige.h"
 #include "workbench/model/drelkin.h"
 #include "workbench/model/helfer.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 
 #include <cmath>
@@ -24,7 +24,9 @@ constexpr double benutzt = -1.111;   // a listed open end that has been tried
 constexpr double endtol = 0.0001;    // an end this close (in x and y) continues the walk
 constexpr double zutol = 0.000001;   // back at the chain's start: closed
 
-using Lauf = Kettenlauf;
+struct Gang : Kettenlauf {
+    const Lauf* lauf = nullptr;
+};
 
 double richtung(double x1, double y1, double x2, double y2)
 {
@@ -39,22 +41,22 @@ bool nah(double x, double y, double px, double py)
 }
 
 // Walks one chain from (x, y) heading `w`. False when the sort must end at once.
-bool kette(Lauf& l, double x, double y, double w, double startx, double starty)
+bool kette(Gang& l, double x, double y, double w, double startx, double starty)
 {
     const std::int32_t linien = l.ep.linien;
     const Bogenenden& b = l.ep.b;
     for (;;) {
         if (l.s % 100 == 0) {
-            anzeige().label(hauptfenster, 20, ">Sortiere< Elemente: " + zahlschreiben(l.p));
-            anzeige().ereignisse();
+            l.lauf->statuszeile(">Sortiere< Elemente: " + zahlschreiben(l.p));
+            l.lauf->ereignisse();
         }
-        if (stopflag == 1)
+        if (l.lauf->gestoppt())
             return false;
         if (++l.s > l.grenze)
             return false;
         if (l.s % 1000 == 0) {
-            anzeige().ereignisse();
-            if (stopflag == 1)
+            l.lauf->ereignisse();
+            if (l.lauf->gestoppt())
                 return false;
         }
         l.sammle(x, y, 2 * endtol);
@@ -106,7 +108,7 @@ bool kette(Lauf& l, double x, double y, double w, double startx, double starty)
 
 // The next chain from the listed open ends, trying them from marker m on: a
 // tried end is used up, and ends before m are all used. False when none is left.
-bool listenstart(Lauf& l, Nachbarn& nb, std::int32_t& m, double& x, double& y, double& w)
+bool listenstart(Gang& l, Nachbarn& nb, std::int32_t& m, double& x, double& y, double& w)
 {
     for (; m < markcount; ++m) {
         if (markx[m] == benutzt && marky[m] == benutzt)
@@ -140,7 +142,7 @@ bool listenstart(Lauf& l, Nachbarn& nb, std::int32_t& m, double& x, double& y, d
 }
 
 // The unnumbered arc of lowest index, else the line of lowest index.
-bool restestart(Lauf& l, double& sx, double& sy, double& x, double& y, double& w)
+bool restestart(Gang& l, double& sx, double& sy, double& x, double& y, double& w)
 {
     std::int32_t code;
     if (!l.reststart(sx, sy, x, y, code))
@@ -151,16 +153,17 @@ bool restestart(Lauf& l, double& sx, double& sy, double& x, double& y, double& w
 
 }  // namespace
 
-void sortiere()
+void sortiere(const Lauf& lauf)
 {
-    sortiere(sortierschritte);
+    sortiere(lauf, sortierschritte);
 }
 
-void sortiere(std::int64_t schrittgrenze)
+void sortiere(const Lauf& lauf, std::int64_t schrittgrenze)
 {
     if (anzlinien == 0 && anzboegen == 0)
         return;
-    Lauf l;
+    Gang l;
+    l.lauf = &lauf;
     l.ep = Endpunkte::aufbauen();
     l.grenze = schrittgrenze;
     for (std::int32_t i = 0; i < anzlinien; ++i)
@@ -170,8 +173,8 @@ void sortiere(std::int64_t schrittgrenze)
     knotcount = 0;
     markcount = 0;
     kinkhover = 0;
-    offeneenden(0, l.ep);
-    if (stopflag == 1) {
+    offeneenden(lauf, 0, l.ep);
+    if (lauf.gestoppt()) {
         restanhaengen(0);
         return;
     }

@@ -4,6 +4,7 @@
 #include "workbench/analysis/teilen.h"
 #include "workbench/model/drelkin.h"
 #include "workbench/model/helfer.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 
 #include <algorithm>
@@ -131,12 +132,12 @@ Teilung teileelemente(Teilraster& t, double px, double py)
     return l == Teilung::fertig ? boegen(t, px, py) : l;
 }
 
-void teileelemente(double px, double py)
+void teileelemente(const Lauf& lauf, double px, double py)
 {
-    Teilraster t;
-    if (stopflag == 1)
+    Teilraster t(lauf);
+    if (lauf.gestoppt())
         return;
     const Teilung e = teileelemente(t, px, py);
     if (e == Teilung::linienvoll || e == Teilung::boegenvoll)
-        zuviele(e);
+        zuviele(lauf, e);
 }

@@ -5,33 +5,28 @@
 #include "workbench/model/drelkin.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/konstanten.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 
 #include <algorithm>
 #include <cmath>
 
-
-bool imdialog()
+bool schnittbeginn(const Lauf& lauf)
 {
-    return aktivform == bogenform || aktivform == glaettform || aktivform == reduzierform;
-}
-
-bool schnittbeginn()
-{
-    if (imdialog()) {
-        anzeige().label(aktivform, 3, "Schnittpunkt Analyse");
-        anzeige().label(aktivform, 4, "Element:");
-        anzeige().label(aktivform, 5, zahlschreiben(anzlinien));
+    if (lauf.imdialog()) {
+        lauf.label(3, "Schnittpunkt Analyse");
+        lauf.label(4, "Element:");
+        lauf.label(5, zahlschreiben(anzlinien));
     }
-    anzeige().ereignisse();
-    return stopflag != 1;
+    lauf.ereignisse();
+    return !lauf.gestoppt();
 }
 
-void zuviele(Teilung t)
+void zuviele(const Lauf& lauf, Teilung t)
 {
     anzeige().meldung(t == Teilung::linienvoll ? "Zu viele Linien !" : "Zu viele Bögen !", "Error",
                       Symbol::kritisch);
-    stopflag = 1;
+    lauf.stoppen();
 }
 
 bool teilelinie(Teilraster& t, std::int32_t i, double px, double py)

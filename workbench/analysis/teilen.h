@@ -5,11 +5,12 @@
 #include <cmath>
 #include <cstdint>
 
-// The intersection passes show their progress in the running dialog only.
-bool imdialog();
-// Their start: title and line count in the dialog, then one yield; false
-// when Stop was pressed.
-bool schnittbeginn();
+class Lauf;
+
+// The start of the intersection passes, which show their progress only when
+// a dialog runs them: title and line count in its labels, then one yield;
+// false when the run is stopped.
+bool schnittbeginn(const Lauf& lauf);
 
 // Line i becomes (its start, P); the rest (P, its end) is appended with the
 // contour number and the selection flag of line i. False, and nothing
@@ -37,11 +38,11 @@ bool aufbogen(std::int32_t j, double px, double py, double& w);
 // schnittanalyse.h and kreuzanalyse.h.
 void schnittteilen(Teilraster& t, double px, double py, std::int16_t kind, std::int32_t index,
                    std::int16_t& flag);
-// How teileelemente ended: done, stopped on stopflag, or at a split its
+// How teileelemente ended: done, stopped with the run, or at a split its
 // line / arc table had no room for (nothing more is split then).
 enum class Teilung { fertig, stop, linienvoll, boegenvoll };
 Teilung teileelemente(Teilraster& t, double px, double py);
 // A split result that cannot fit (linienvoll / boegenvoll): "Zu viele
-// Linien !" / "Zu viele Bögen !", and the run ends as at a stop (stopflag
-// 1), so that the caller rolls back to the drawing as it was.
-void zuviele(Teilung t);
+// Linien !" / "Zu viele Bögen !", and the run ends as at a stop, so that the
+// caller rolls back to the drawing as it was.
+void zuviele(const Lauf& lauf, Teilung t);

@@ -1,7 +1,7 @@
 // The cells that shortlist the elements a point or a pair can concern.
 #include "workbench/analysis/teilraster.h"
 
-#include "workbench/model/anzeige.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/konstanten.h"
 #include "workbench/model/tabellen.h"
 
@@ -373,15 +373,15 @@ void Zellgitter::bogen(std::int32_t id, const Kreisbogen& b, double rand)
 // 65,536 elements a yield keeps the window alive; a stop ends a first build
 // early (the pass then returns without using the grid), a rebuild is always
 // finished.
-bool Zellgitter::fuellen(std::int32_t n, bool linien, bool abbrechbar)
+bool Zellgitter::fuellen(std::int32_t n, bool linien, const Lauf& lauf, bool abbrechbar)
 {
     auto zellen = [&](std::int32_t id, auto&& f) {
         return linien ? linienzellen(::linie(id), linienspiel(id), f)
                       : bogenzellen(bogenlage(id), bogenspiel(id), f);
     };
     auto pause = [&] {
-        anzeige().ereignisse();
-        return abbrechbar && stopflag == 1;
+        lauf.ereignisse();
+        return abbrechbar && lauf.gestoppt();
     };
     auto halt = [&](std::int64_t k) { return (k & 0xFFFF) == 0xFFFF && pause(); };
     std::size_t gesamt = 0;
@@ -499,7 +499,7 @@ void Zellgitter::suche(const Kreisbogen& b, double rand, std::int32_t grenze,
     abfrage(grenze, aus, [&](auto&& f) { return bogenzellen(b, rand, f); });
 }
 
-Teilraster::Teilraster()
+Teilraster::Teilraster(const Lauf& lauf) : lauf_(&lauf)
 {
     if (!linienraster(true) || !boegenraster(true))
         return;
@@ -516,9 +516,9 @@ bool Teilraster::linienraster(bool abbrechbar)
     std::vector<Kasten> kaesten(static_cast<std::size_t>(anzlinien));
     for (std::int32_t i = 0; i < anzlinien; ++i)
         kaesten[std::size_t(i)] = linienkasten(i);
-    anzeige().ereignisse();
+    lauf_->ereignisse();
     linien_ = Zellgitter(kaesten);
-    return linien_.fuellen(anzlinien, true, abbrechbar);
+    return linien_.fuellen(anzlinien, true, *lauf_, abbrechbar);
 }
 
 bool Teilraster::boegenraster(bool abbrechbar)
@@ -527,9 +527,9 @@ bool Teilraster::boegenraster(bool abbrechbar)
     std::vector<Kasten> kaesten(static_cast<std::size_t>(anzboegen));
     for (std::int32_t j = 0; j < anzboegen; ++j)
         kaesten[std::size_t(j)] = bogenkasten(j);
-    anzeige().ereignisse();
+    lauf_->ereignisse();
     boegen_ = Zellgitter(kaesten);
-    return boegen_.fuellen(anzboegen, false, abbrechbar);
+    return boegen_.fuellen(anzboegen, false, *lauf_, abbrechbar);
 }
 
 void Teilraster::merke(std::int32_t j)
@@ -601,8 +601,8 @@ const std::vector<std::int32_t>& Teilraster::boegenbeibogen(std::int32_t j, std:
     return liste_;
 }
 
-bool Teilraster::ereignisse()
+bool Teilraster::ereignisse() const
 {
-    anzeige().ereignisse();
-    return stopflag == 1;
+    lauf_->ereignisse();
+    return lauf_->gestoppt();
 }

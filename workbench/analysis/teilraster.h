@@ -12,6 +12,8 @@
 #include <set>
 #include <vector>
 
+class Lauf;
+
 struct Kasten {
     double xa, ya, xb, yb;
 };
@@ -44,9 +46,9 @@ public:
     // Sized for the elements of these boxes.
     explicit Zellgitter(const std::vector<Kasten>& kaesten);
 
-    // Enters the lines (or arcs) 0 … n - 1 of the tables; false when a
-    // stop ended it (only when `abbrechbar`).
-    bool fuellen(std::int32_t n, bool linien, bool abbrechbar);
+    // Enters the lines (or arcs) 0 … n - 1 of the tables, yielding through
+    // the run; false when its stop ended it (only when `abbrechbar`).
+    bool fuellen(std::int32_t n, bool linien, const Lauf& lauf, bool abbrechbar);
     // Enters a new element.
     void linie(std::int32_t id, const Strecke& s, double rand);
     void bogen(std::int32_t id, const Kreisbogen& b, double rand);
@@ -115,9 +117,10 @@ private:
 
 class Teilraster {
 public:
-    // Over the live elements of the tables. Yields while it builds; after a
-    // stop (stopflag 1 on return) the grid is incomplete and must not be used.
-    Teilraster();
+    // Over the live elements of the tables, for the pass of `lauf`. Yields
+    // while it builds; when the run is stopped on return the grid is
+    // incomplete and must not be used.
+    explicit Teilraster(const Lauf& lauf);
 
     // A new element at the end of its table.
     void linieneu(std::int32_t i);
@@ -137,8 +140,8 @@ public:
     const std::vector<std::int32_t>& boegenbeilinie(std::int32_t i, std::int32_t grenze);
     const std::vector<std::int32_t>& boegenbeibogen(std::int32_t j, std::int32_t grenze);
 
-    // Counts one unit of work; every 1000th yields to the event loop. True
-    // when the pass must stop then.
+    // Counts one unit of work; every 1000th yields to the event loop through
+    // the run. True when the run is stopped then.
     bool takt() { return ++takte_ % 1000 == 0 && ereignisse(); }
 
     // Arcs with an angle above 360 or below 0: the arc scan of
@@ -151,8 +154,9 @@ private:
     bool linienraster(bool abbrechbar);
     bool boegenraster(bool abbrechbar);
     void merke(std::int32_t j);
-    static bool ereignisse();
+    bool ereignisse() const;
 
+    const Lauf* lauf_;
     Zellgitter linien_, boegen_;
     std::int32_t gebautlinien_ = 0, gebautboegen_ = 0;
     std::vector<std::int32_t> liste_;

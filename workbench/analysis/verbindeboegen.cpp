@@ -12,7 +12,7 @@
 #include "common/zahltext.h"
 #include "workbench/analysis/loeschliste.h"
 #include "workbench/analysis/rangliste.h"
-#include "workbench/model/anzeige.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/gitter/kastengitter.h"
 #include "workbench/model/konstanten.h"
 #include "workbench/model/tabellen.h"
@@ -54,11 +54,11 @@ bool folgt(std::int32_t i, std::int32_t j)
 }
 
 // Progress at index i; false when the user stopped.
-bool fortschritt(std::int32_t i)
+bool fortschritt(const Lauf& lauf, std::int32_t i)
 {
-    anzeige().label(hauptfenster, 20, "Vergleiche Bögen...." + zahlschreiben(i));
-    anzeige().ereignisse();
-    return stopflag != 1;
+    lauf.statuszeile("Vergleiche Bögen...." + zahlschreiben(i));
+    lauf.ereignisse();
+    return !lauf.gestoppt();
 }
 
 // Start or end points of the live arcs, kept current as arcs change.
@@ -109,7 +109,7 @@ private:
 
 }  // namespace
 
-void verbindeboegen()
+void verbindeboegen(const Lauf& lauf)
 {
     const std::int32_t m0 = anzboegen;
     Bogenpunkte anfaenge(m0, anfang), enden(m0, ende);
@@ -125,7 +125,7 @@ void verbindeboegen()
             ++i;
         if (i >= m0 || index > anzahl() - 2)
             break;
-        if (index % 100 == 0 && !(index == 0 && nullgemeldet) && !fortschritt(index))
+        if (index % 100 == 0 && !(index == 0 && nullgemeldet) && !fortschritt(lauf, index))
             break;
         nullgemeldet = false;
 
@@ -165,7 +165,7 @@ void verbindeboegen()
         if (std::int32_t(weg.size()) > anzahl())
             break;
         if (anzahl() >= 2) {
-            if (!fortschritt(0))
+            if (!fortschritt(lauf, 0))
                 break;
             nullgemeldet = true;
         }

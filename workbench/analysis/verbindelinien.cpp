@@ -12,10 +12,10 @@
 #include "common/zahltext.h"
 #include "workbench/analysis/konturanalyse.h"
 #include "workbench/analysis/loeschliste.h"
-#include "workbench/model/anzeige.h"
 #include "workbench/model/drelkin.h"
 #include "workbench/model/gitter/punktgitter.h"
 #include "workbench/model/helfer.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 
 #include <algorithm>
@@ -143,7 +143,7 @@ void linienumordnen()
     }
 }
 
-void linienverbinden()
+void linienverbinden(const Lauf& lauf)
 {
     const std::int32_t n0 = anzlinien;
     // End e of line i is point 2 i + e. Only lines after k are candidates,
@@ -167,9 +167,9 @@ void linienverbinden()
         if (index > n0 - std::int32_t(weg.size()) - 2)
             break;
         if (index % 100 == 0) {
-            anzeige().label(hauptfenster, 20, "Vergleiche Linien...." + zahlschreiben(index));
-            anzeige().ereignisse();
-            if (stopflag == 1)
+            lauf.statuszeile("Vergleiche Linien...." + zahlschreiben(index));
+            lauf.ereignisse();
+            if (lauf.gestoppt())
                 break;
         }
         const Linie p = linie(k);
@@ -208,5 +208,5 @@ void verbindelinien(const Lauf& lauf)
 {
     konturanalyse(lauf);
     linienumordnen();
-    linienverbinden();
+    linienverbinden(lauf);
 }

@@ -11,6 +11,7 @@ namespace {
 class Formlabels final : public Laufanzeige {
 public:
     explicit Formlabels(std::int16_t form) : form_(form) {}
+    std::int16_t fenster() const override { return form_; }
     void label(int nummer, const std::string& text) override
     {
         anzeige().label(form_, nummer, text);
@@ -34,16 +35,37 @@ void Lauf::label(int nummer, const std::string& text) const
         anzeige_->label(nummer, text);
 }
 
+std::int16_t Lauf::fenster() const
+{
+    return anzeige_ ? anzeige_->fenster() : std::int16_t(0);
+}
+
+bool Lauf::imdialog() const
+{
+    const std::int16_t f = fenster();
+    return f == bogenform || f == glaettform || f == reduzierform;
+}
+
+void Lauf::statuszeile(const std::string& text) const
+{
+    anzeige().label(hauptfenster, 20, text);
+}
+
 void Lauf::ereignisse() const
 {
     anzeige().ereignisse();
 }
 
-// The window's stop controls still set the shared flag, which the analysis
-// passes read too.
+// The window's stop controls set the shared flag; the passes see it only
+// through their run.
 bool Lauf::gestoppt() const
 {
     return stopflag == 1;
+}
+
+void Lauf::stoppen() const
+{
+    stopflag = 1;
 }
 
 Laufoptionen laufoptionen(double t, bool linien)

@@ -23,6 +23,9 @@ struct Laufoptionen {
 class Laufanzeige {
 public:
     virtual ~Laufanzeige() = default;
+    // The window: hauptfenster or one of the dialogs (bogenform, glaettform,
+    // reduzierform).
+    virtual std::int16_t fenster() const = 0;
     // Caption of the window's label `nummer` := text, shown at once.
     virtual void label(int nummer, const std::string& text) = 0;
 };
@@ -43,12 +46,22 @@ public:
 
     // Progress is shown.
     bool zeigt() const { return anzeige_ != nullptr; }
+    // The window that shows it (0: none). Passes show progress differently
+    // in the main window and in the dialogs.
+    std::int16_t fenster() const;
+    // It is one of the three dialogs (Label3 ... Label5 there).
+    bool imdialog() const;
     // Label `nummer` of the run's window; nothing when progress is not shown.
     void label(int nummer, const std::string& text) const;
+    // The main window's status line (Label20): some passes report there in
+    // every run, whichever window (or none) shows the rest.
+    void statuszeile(const std::string& text) const;
     // One turn of the event loop, in which the stop controls may ask to stop.
     void ereignisse() const;
     // A stop was asked for.
     bool gestoppt() const;
+    // Ends the run as a stop does (a pass that cannot go on).
+    void stoppen() const;
 
 private:
     Laufanzeige* anzeige_;

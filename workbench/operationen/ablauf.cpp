@@ -23,7 +23,6 @@ void Sicherung::zurueck()
     if (gesichert_)
         undoholen();  // reads the stop flag: cleared only after it
     stopflag = 0;
-    aktivform = 0;
     anzeige().zaehler();
     knotcount = 0;
 }

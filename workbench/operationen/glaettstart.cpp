@@ -47,24 +47,24 @@ void laeufe(const Lauf& lauf, const Glaettpaesse& p)
 {
     if (lauf.optionen.teilen) {
         std::int16_t voll = 0;
-        nach(lauf, [&] { p.schnittanalyse(voll); });
+        nach(lauf, [&] { p.schnittanalyse(lauf, voll); });
         if (voll == 1)
             throw Abbruch{};  // a full table: the message is shown, the split is partial
-        nach(lauf, p.kreuzanalyse);
+        nach(lauf, [&] { p.kreuzanalyse(lauf); });
     }
-    std::unique_ptr<Urzeichnung> ur = p.urzeichnung ? p.urzeichnung(lauf.optionen.t) : nullptr;
-    Urbezug bezug(ur.get());
+    const std::unique_ptr<Urzeichnung> ur =
+        p.urzeichnung ? p.urzeichnung(lauf.optionen.t) : nullptr;
     const Lauf lb = imfenster(lauf, lbmin, lbmax), bb = imfenster(lauf, bbmin, bbmax);
-    nach(lauf, [&] { p.glaettelb(lauf); });
-    nach(lauf, [&] { p.rundelb(lb); });
-    nach(lauf, [&] { p.glaettebb(bb); });
-    nach(lauf, [&] { p.rundebb(bb); });
+    nach(lauf, [&] { p.glaettelb(lauf, ur.get()); });
+    nach(lauf, [&] { p.rundelb(lb, ur.get()); });
+    nach(lauf, [&] { p.glaettebb(bb, ur.get()); });
+    nach(lauf, [&] { p.rundebb(bb, ur.get()); });
     if (lauf.optionen.linien)
-        nach(lauf, [&] { p.rundell(lb); });
+        nach(lauf, [&] { p.rundell(lb, ur.get()); });
     else if (anzboegen == 0)
         anzeige().meldung(nurlinientext, "Exit", Symbol::information);
     if (knotcount > 0) {
-        nach(lauf, p.verbindeboegen);
+        nach(lauf, [&] { p.verbindeboegen(lauf); });
         nach(lauf, [&] { p.verbindelinien(lauf); });
     }
 }
@@ -96,14 +96,12 @@ Glaettende glaettstart(const Laufoptionen& o, const Glaettpaesse& p, const Glaet
             rufe(h.sperren);
             sicherung.sichern();
             rufe(h.laeuft);
-            aktivform = glaettform;  // for the analysis passes' progress
             knotcount = 0;
             laeufe(lauf, p);
 
             rufe(h.fertig);
             auswahlloeschen();
             knotcount = 0;
-            aktivform = 0;
             ordnungneu();
             anzeige().label(hauptfenster, 20, zoomhinweis);
             stopflag = 0;

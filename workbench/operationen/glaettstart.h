@@ -17,10 +17,11 @@ class Urzeichnung;
 
 // The passes the operation runs (tests put failing ones in their place).
 struct Glaettpaesse {
-    std::function<void(std::int16_t& voll)> schnittanalyse;
-    std::function<void()> kreuzanalyse;
-    std::function<void(const Lauf&)> glaettelb, rundelb, glaettebb, rundebb, rundell;
-    std::function<void()> verbindeboegen;
+    std::function<void(const Lauf&, std::int16_t& voll)> schnittanalyse;
+    std::function<void(const Lauf&)> kreuzanalyse;
+    // Each rework is checked against the drawing as it was, when given.
+    std::function<void(const Lauf&, Urzeichnung*)> glaettelb, rundelb, glaettebb, rundebb, rundell;
+    std::function<void(const Lauf&)> verbindeboegen;
     std::function<void(const Lauf&)> verbindelinien;
     // The check that keeps every rework within T of the drawing as the
     // passes found it (taken after the splitting).

@@ -3,6 +3,7 @@
 #include "workbench/analysis/ecken.h"
 #include "workbench/analysis/offeneenden.h"
 #include "workbench/model/anzeige.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/operationen/ablauf.h"
 
@@ -14,11 +15,11 @@ bool schritt(Pass&& pass, const std::function<void(bool)>& fehler, bool reihe)
     return ablauf(pass, [](const std::exception&) {}, [&] { fehler(reihe); });
 }
 
-// The scans show their progress in the main window's labels.
-void beginn()
+// The scans' run: progress in the main window's labels; they take no options.
+Lauf markenlauf()
 {
     stopflag = 0;
-    aktivform = hauptfenster;
+    return Lauf({}, &formlabels(hauptfenster));
 }
 
 }  // namespace
@@ -26,24 +27,18 @@ void beginn()
 bool eckpruefung(const std::function<void()>& zwischen,
                  const std::function<void(bool reihe)>& fehler)
 {
-    beginn();
-    if (!schritt([] { sortiere(); }, fehler, true))
+    const Lauf lauf = markenlauf();
+    if (!schritt([&] { sortiere(lauf); }, fehler, true))
         return false;
     if (zwischen)
         zwischen();
     markcount = 0;  // the sort's open ends
     kinkhover = 0;
-    if (!schritt([] { eckscans(); }, fehler, false))
-        return false;
-    aktivform = 0;
-    return true;
+    return schritt([&] { eckscans(lauf); }, fehler, false);
 }
 
 bool offenpruefung(const std::function<void(bool reihe)>& fehler)
 {
-    beginn();
-    if (!schritt([] { offeneenden(1); }, fehler, false))
-        return false;
-    aktivform = 0;
-    return true;
+    const Lauf lauf = markenlauf();
+    return schritt([&] { offeneenden(lauf, 1); }, fehler, false);
 }

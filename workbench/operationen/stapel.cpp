@@ -90,18 +90,18 @@ void zellpaesse(Art art, const Lauf& lauf, const Zellpaesse& p)
     knotcount = 0;
     if (lauf.optionen.teilen) {
         std::int16_t voll = 0;
-        p.schnittanalyse(voll);
+        p.schnittanalyse(lauf, voll);
         if (voll == 1)
             throw Abbruch{};  // the table-full message is shown; nothing to finish
         stopptest(lauf);
-        nach(lauf, p.kreuzanalyse);
+        nach(lauf, [&] { p.kreuzanalyse(lauf); });
     }
     if (art == Art::reduzieren)
         lauf.ereignisse();
     else
         tbogen = lauf.optionen.t;
     if (lauf.optionen.doppelt) {
-        p.suchedoppelt();
+        p.suchedoppelt(lauf);
         if (art == Art::reduzieren)
             stopptest(lauf);
     }
@@ -112,7 +112,7 @@ void zellpaesse(Art art, const Lauf& lauf, const Zellpaesse& p)
     stopptest(lauf);
     if (knotcount > 0) {
         nach(lauf, [&] { p.verbindelinien(lauf); });
-        nach(lauf, p.verbindeboegen);
+        nach(lauf, [&] { p.verbindeboegen(lauf); });
     }
 }
 
@@ -156,10 +156,9 @@ std::int32_t raster(Art art, const Lauf& lauf, const Zellpaesse& p, const Stapel
     } else {
         boegenzurueck(akku);
         if (lauf.optionen.doppelt)
-            p.suchedoppelt();  // the line table is still empty: arcs only
+            p.suchedoppelt(lauf);  // the line table is still empty: arcs only
         linienzurueck(akku);
         knotcount = 0;
-        aktivform = 0;
         stopptest(lauf);
     }
     return g * g;
@@ -178,7 +177,6 @@ Stapelergebnis start(Art art, const Laufoptionen& o, const Zellpaesse& p, const 
     }
     const std::int16_t form = art == Art::bogen ? bogenform : reduzierform;
     const Lauf lauf(o, &formlabels(form));
-    aktivform = form;  // for the analysis passes' progress
     bogenvoll = 0;
     Sicherung sicherung;
     const bool fertig = ablauf(
@@ -200,12 +198,11 @@ Stapelergebnis start(Art art, const Laufoptionen& o, const Zellpaesse& p, const 
                 erg.zellen = raster(art, lauf, p, h, n);
             }
             if (art == Art::bogen && o.doppelt) {
-                p.suchedoppelt();
+                p.suchedoppelt(lauf);
                 stopptest(lauf);  // a stop inside it leaves marked repeats behind
             }
             ordnungneu();
             knotcount = 0;
-            aktivform = 0;
             markermode = 0;
             anzeige().zaehler();
             anzeige().label(hauptfenster, 3, "");

@@ -14,11 +14,11 @@
 
 // The clean-up passes a cell runs besides the core pass.
 struct Zellpaesse {
-    std::function<void(std::int16_t& voll)> schnittanalyse;  // voll 1: a table was full
-    std::function<void()> kreuzanalyse;
-    std::function<void()> suchedoppelt;
+    std::function<void(const Lauf&, std::int16_t& voll)> schnittanalyse;  // voll 1: a table was full
+    std::function<void(const Lauf&)> kreuzanalyse;
+    std::function<void(const Lauf&)> suchedoppelt;
     std::function<void(const Lauf&)> verbindelinien;
-    std::function<void()> verbindeboegen;
+    std::function<void(const Lauf&)> verbindeboegen;
 };
 
 // What the dialog does at the operation's steps; each may be left empty.

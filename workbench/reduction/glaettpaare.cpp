@@ -75,16 +75,15 @@ void bogenschreiben(std::int32_t j, const Kreisbogen& b, double faktor)
 }
 
 // The rework within T of the drawing as it was when the passes began, when
-// the Start operation (or a test) has set that check.
-bool urnah(const Ersatz& e)
+// the pass was given that check.
+bool urnah(const Ersatz& e, Urzeichnung* u)
 {
-    Urzeichnung* u = urpruefung();
     return u == nullptr || u->annehmen(e);
 }
 
-void geschrieben(std::int32_t id)
+void geschrieben(std::int32_t id, Urzeichnung* u)
 {
-    if (Urzeichnung* u = urpruefung())
+    if (u)
         u->geaendert(id);
 }
 
@@ -97,12 +96,12 @@ Stueck stueck(const Kreisbogen& b)
 // element it rounds, so that a later pass of the same scope sees it as the
 // contour it belongs to.
 void fillet(double cx, double cy, double r, double a1, double a2, std::int32_t tag,
-            std::int16_t sel)
+            std::int16_t sel, Urzeichnung* u)
 {
     const std::int32_t j = anzboegen;
     if (neuerbogen(cx, cy, r, a1, a2, tag)) {
         bogsel[j] = sel;
-        geschrieben(bogenid(j));
+        geschrieben(bogenid(j), u);
     }
 }
 
@@ -269,14 +268,14 @@ bool rundelbversuch(std::int32_t i, std::int32_t j, const Rundwerte& w)
             e.dazu(linienstueck(lx1, ly1, lx2, ly2));
             e.dazu(stueck(b));
             e.dazu(bogenstueck(fcx, fcy, rf, fa1, fa2));
-            gut = urnah(e);
+            gut = urnah(e, w.ur);
         }
         if (gut) {
             bogenschreiben(j, b, radingrad);
             linx1[i] = lx1, liny1[i] = ly1, linx2[i] = lx2, liny2[i] = ly2;
-            geschrieben(bogenid(j));
-            geschrieben(linienid(i));
-            fillet(fcx, fcy, rf, fa1 * radingrad, fa2 * radingrad, bogtag[j], bogsel[j]);
+            geschrieben(bogenid(j), w.ur);
+            geschrieben(linienid(i), w.ur);
+            fillet(fcx, fcy, rf, fa1 * radingrad, fa2 * radingrad, bogtag[j], bogsel[j], w.ur);
             return true;
         }
         rf -= step;
@@ -351,15 +350,15 @@ void bogeneckeversuch(std::int32_t i, std::int32_t j, double rf, const Rundwerte
     e.dazu(stueck(a));
     e.dazu(stueck(b));
     e.dazu(bogenstueck(fcx, fcy, rf, fs, fe));
-    if (!urnah(e)) {
+    if (!urnah(e, w.ur)) {
         err = 1;
         return;
     }
     bogenschreiben(i, a, radingrad);
     bogenschreiben(j, b, radingrad);
-    geschrieben(bogenid(i));
-    geschrieben(bogenid(j));
-    fillet(fcx, fcy, rf, fs * radingrad, fe * radingrad, bogtag[i], bogsel[i]);
+    geschrieben(bogenid(i), w.ur);
+    geschrieben(bogenid(j), w.ur);
+    fillet(fcx, fcy, rf, fs * radingrad, fe * radingrad, bogtag[i], bogsel[i], w.ur);
 }
 
 }  // namespace
@@ -452,12 +451,12 @@ bool lbpaar(std::int32_t i, std::int32_t j, const Rundwerte& w)
         e.ersetzt(bogenid(j));
         e.dazu(linienstueck(x1, y1, x2, y2));
         e.dazu(stueck(b));
-        if (!urnah(e))
+        if (!urnah(e, w.ur))
             return false;
         bogenschreiben(j, b, radingrad);
         linx1[i] = x1, liny1[i] = y1, linx2[i] = x2, liny2[i] = y2;
-        geschrieben(bogenid(j));
-        geschrieben(linienid(i));
+        geschrieben(bogenid(j), w.ur);
+        geschrieben(linienid(i), w.ur);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -507,12 +506,12 @@ bool bbpaar(std::int32_t i, std::int32_t j, Bbwerte& w)
         e.ersetzt(bogenid(j));
         e.dazu(stueck(a));
         e.dazu(stueck(b));
-        if (!urnah(e))
+        if (!urnah(e, w.ur))
             continue;
         bogenschreiben(i, a, bbradingrad);
         bogenschreiben(j, b, bbradingrad);
-        geschrieben(bogenid(i));
-        geschrieben(bogenid(j));
+        geschrieben(bogenid(i), w.ur);
+        geschrieben(bogenid(j), w.ur);
         return true;
     }
     return false;
@@ -624,14 +623,14 @@ bool rundellpaar(int sweep, std::int32_t i, std::int32_t j, const Rundwerte& w)
             ers.dazu(linienstueck(ix, iy, iox, ioy));
             ers.dazu(linienstueck(jx, jy, jox, joy));
             ers.dazu(bogenstueck(cx, cy, r, s, e));
-            gut = urnah(ers);
+            gut = urnah(ers, w.ur);
         }
         if (gut) {
             linx1[i] = ix, liny1[i] = iy, linx2[i] = iox, liny2[i] = ioy;
             linx1[j] = jx, liny1[j] = jy, linx2[j] = jox, liny2[j] = joy;
-            geschrieben(linienid(i));
-            geschrieben(linienid(j));
-            fillet(cx, cy, r, s * bbradingrad, e * bbradingrad, lintag[i], linsel[i]);
+            geschrieben(linienid(i), w.ur);
+            geschrieben(linienid(j), w.ur);
+            fillet(cx, cy, r, s * bbradingrad, e * bbradingrad, lintag[i], linsel[i], w.ur);
             return true;
         }
         r -= step;

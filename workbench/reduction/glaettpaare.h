@@ -6,6 +6,8 @@
 // side effects, so the result is that of visiting every pair.
 #include <cstdint>
 
+class Urzeichnung;
+
 // Lines shorter than this take no part in glaettelb and rundelb.
 inline constexpr double kurzelinie = 0.02;
 
@@ -15,12 +17,14 @@ struct Rundwerte {
     double tol = 0;             // the run's T
     double minbogen = 0;        // shortest chord of a new arc (glaettelb)
     bool nurauswahl = false;    // only selected elements take part
+    Urzeichnung* ur = nullptr;  // the check against the drawing as it was; none: no check
 };
 struct Bbwerte {
     double d = 0;               // band half-width
     double maxr = 0, minr = 0;  // radius limits
     std::int16_t err = 0;       // carried from pair to pair as the routines leave it
     bool nurauswahl = false;    // only selected elements take part
+    Urzeichnung* ur = nullptr;  // as in Rundwerte
 };
 
 // An arc in radians, counter-clockwise from a1 to a2.

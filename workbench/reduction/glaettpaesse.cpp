@@ -41,10 +41,10 @@ bool fortschritt(const Lauf& lauf, std::int32_t i, std::int32_t takt, bool immer
     return lauf.gestoppt();
 }
 
-Rundwerte rundwerte(const Lauf& lauf)
+Rundwerte rundwerte(const Lauf& lauf, Urzeichnung* ur)
 {
     const Laufoptionen& o = lauf.optionen;
-    return {o.knickmin * gradinrad, o.knickmax * gradinrad, o.t, o.minbogen, o.nurauswahl};
+    return {o.knickmin * gradinrad, o.knickmax * gradinrad, o.t, o.minbogen, o.nurauswahl, ur};
 }
 
 // Both ends of line i, or of arc i, as queries into `index`.
@@ -95,7 +95,7 @@ void partnerlauf(Abfrage& q, Endenindex::Art eigen, Endenindex& fremd, bool glei
 
 }  // namespace
 
-void glaettelb(const Lauf& lauf)
+void glaettelb(const Lauf& lauf, Urzeichnung* ur)
 {
     if (anzlinien == 0 || anzboegen == 0)
         return;
@@ -103,7 +103,7 @@ void glaettelb(const Lauf& lauf)
     konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
-    const Rundwerte w = rundwerte(lauf);
+    const Rundwerte w = rundwerte(lauf, ur);
     kopf(lauf, "Glätte.......", "Linie <> Bogen:");
     Endenindex boegen(Endenindex::Art::boegen);
     Abfrage q{boegen, {}, {}, {}};
@@ -117,7 +117,7 @@ void glaettelb(const Lauf& lauf)
     }
 }
 
-void glaettebb(const Lauf& lauf)
+void glaettebb(const Lauf& lauf, Urzeichnung* ur)
 {
     bandneu();
     if (anzboegen == 0)
@@ -125,7 +125,7 @@ void glaettebb(const Lauf& lauf)
     konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
-    Bbwerte w{lauf.optionen.t, maxradius, minradius, 0, lauf.optionen.nurauswahl};
+    Bbwerte w{lauf.optionen.t, maxradius, minradius, 0, lauf.optionen.nurauswahl, ur};
     const std::int32_t nb = anzboegen;
     kopf(lauf, "Glätte.......", "Bogen <> Bogen:");
     Endenindex boegen(Endenindex::Art::boegen);
@@ -140,14 +140,14 @@ void glaettebb(const Lauf& lauf)
     }
 }
 
-void rundelb(const Lauf& lauf)
+void rundelb(const Lauf& lauf, Urzeichnung* ur)
 {
     if (anzlinien == 0 || anzboegen == 0)
         return;
     konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
-    const Rundwerte w = rundwerte(lauf);
+    const Rundwerte w = rundwerte(lauf, ur);
     kopf(lauf, "Glätte.......", "Linie<>Bogen:");
     Endenindex boegen(Endenindex::Art::boegen);
     Abfrage q{boegen, {}, {}, {}};
@@ -170,14 +170,14 @@ void rundelb(const Lauf& lauf)
     }
 }
 
-void rundebb(const Lauf& lauf)
+void rundebb(const Lauf& lauf, Urzeichnung* ur)
 {
     if (anzboegen == 0)
         return;
     konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
-    const Rundwerte w = rundwerte(lauf);
+    const Rundwerte w = rundwerte(lauf, ur);
     const std::int32_t nb = anzboegen;
     kopf(lauf, "Glätte.......", "Bogen <> Bogen:");
     Endenindex boegen(Endenindex::Art::boegen);
@@ -198,14 +198,14 @@ void rundebb(const Lauf& lauf)
     markcount = 0;
 }
 
-void rundell(const Lauf& lauf)
+void rundell(const Lauf& lauf, Urzeichnung* ur)
 {
     if (anzlinien == 0)
         return;
     konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
-    const Rundwerte w = rundwerte(lauf);
+    const Rundwerte w = rundwerte(lauf, ur);
     kopf(lauf, "Glätte......", "Line<>Line:");
     Endenindex linien(Endenindex::Art::linien);
     std::vector<std::int32_t> v;

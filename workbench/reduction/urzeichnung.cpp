@@ -35,8 +35,6 @@ double rundung(double a, double b, double c, double d)
                                  std::fmax(std::fabs(c), std::fabs(d))));
 }
 
-Urzeichnung* aktiv = nullptr;
-
 }  // namespace
 
 Stueck linienstueck(double x1, double y1, double x2, double y2)
@@ -129,7 +127,7 @@ void stueckkasten(const Stueck& s, double rand, double k[4])
 
 // --- the check ---
 
-struct Urzeichnung::Lauf {
+struct Urzeichnung::Pruefung {
     Stueck alt[2];
     int altzahl = 0;
 
@@ -245,7 +243,7 @@ bool Urzeichnung::neuimband(const Stueck& s) const
 // elements lies within T of the drawing after the rework. The distance to the
 // drawing after is taken only near the replaced elements (elsewhere it is
 // left at T, which only makes the interval split further).
-bool Urzeichnung::urgedeckt(const Ersatz& e, const Lauf& l, const Stueck& o) const
+bool Urzeichnung::urgedeckt(const Ersatz& e, const Pruefung& l, const Stueck& o) const
 {
     struct Wert {
         double r, g;  // to the replaced elements; to the drawing after
@@ -280,7 +278,7 @@ bool Urzeichnung::annehmen(const Ersatz& e)
     for (int k = 0; k < e.neuzahl; ++k)
         if (!neuimband(e.neu[k]))
             return false;
-    Lauf l;
+    Pruefung l;
     for (int k = 0; k < e.altzahl; ++k) {
         const std::int32_t id = e.alt[k];
         l.alt[l.altzahl++] = id % 2 ? tabellenbogen(id / 2) : tabellenlinie(id / 2);
@@ -407,17 +405,3 @@ std::unique_ptr<Urzeichnung> urzeichnung(double t)
     return std::make_unique<Urgitter>(t);
 }
 
-Urzeichnung* urpruefung()
-{
-    return aktiv;
-}
-
-Urbezug::Urbezug(Urzeichnung* u) : vorher_(aktiv)
-{
-    aktiv = u;
-}
-
-Urbezug::~Urbezug()
-{
-    aktiv = vorher_;
-}

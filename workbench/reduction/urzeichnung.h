@@ -92,11 +92,11 @@ protected:
     const double t_;
 
 private:
-    struct Lauf;
+    struct Pruefung;  // one rework under test
     double urabstand(double x, double y) const;
     double nachher(const Ersatz& e, double x, double y) const;
     bool neuimband(const Stueck& s) const;
-    bool urgedeckt(const Ersatz& e, const Lauf& l, const Stueck& o) const;
+    bool urgedeckt(const Ersatz& e, const Pruefung& l, const Stueck& o) const;
 
     std::vector<std::array<double, 4>> linien_;  // x1 y1 x2 y2
     std::vector<std::array<double, 5>> boegen_;  // cx cy r a1 a2 (radians)
@@ -104,19 +104,7 @@ private:
     mutable std::vector<std::int32_t> ids_;  // scratch of one query
 };
 
-// The check with grids over the original and the touched elements.
+// The check with grids over the original and the touched elements. The Start
+// operation takes one after the splitting and hands it to every smoothing
+// pass of the run.
 std::unique_ptr<Urzeichnung> urzeichnung(double t);
-
-// The check the passes apply while set (none outside the Start operation and
-// the tests that set one).
-Urzeichnung* urpruefung();
-class Urbezug {
-public:
-    explicit Urbezug(Urzeichnung* u);
-    ~Urbezug();
-    Urbezug(const Urbezug&) = delete;
-    Urbezug& operator=(const Urbezug&) = delete;
-
-private:
-    Urzeichnung* vorher_;
-};

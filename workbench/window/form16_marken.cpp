@@ -80,6 +80,7 @@ void Form16::Picture13_Click()
     if (!gut)
         return;
 
+    aktivform = 0;
     menuentsperren();
     label20farbe(0);
     Picture10->hide();
@@ -116,6 +117,7 @@ void Form16::Picture15_Click()
     if (!offenpruefung([this](bool reihe) { fehlschlag(*this, reihe); }))
         return;
 
+    aktivform = 0;
     menuentsperren();
     Picture10->hide();
     status(zoomhinweis);

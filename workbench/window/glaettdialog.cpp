@@ -159,9 +159,11 @@ void Glaettdialog::start()
         setzehoehe(laufhoehe);
         QCoreApplication::processEvents();
         Frame1->setEnabled(false);
+        aktivform = glaettform;  // the window whose labels show the run
     };
     h.fertig = [] { colourmode = 0; };
     h.ende = [this](Glaettende e) {
+        aktivform = 0;
         haupt_.eltern().setEnabled(true);
         double b = 0, hh = 0;
         haupt_.getmima(b, hh);

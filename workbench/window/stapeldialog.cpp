@@ -181,13 +181,17 @@ void Stapeldialog::start()
     check8lock = 0;
     const double t = zahlfeld(Text1->text());
     Stapelhaken haken;
-    haken.beginn = [this] { laufansicht(); };
+    haken.beginn = [this] {
+        aktivform = art_.nummer;  // the window whose labels show the run
+        laufansicht();
+    };
     haken.titel = [this](const std::string& text) { setWindowTitle(fenster::qtext(text)); };
     laeuft_ = true;
     const Stapelergebnis e =
         art_.bogen ? bogenstart(laufoptionen(t), paesse_, haken)
                    : reduzierstart(laufoptionen(t), paesse_, haken);
     laeuft_ = false;
+    aktivform = 0;
     if (e.ende == Stapelende::fertig)
         ergebnisansicht();
     else if (e.ende == Stapelende::zurueck)

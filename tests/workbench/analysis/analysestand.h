@@ -122,5 +122,9 @@ protected:
         neuerbogen(cx, cy, r, a1, a2, 0);
     }
 
+    // The run the passes are handed: progress in window `form`'s labels (0: none).
+    Lauf testlauf() const { return fensterlauf(form); }
+
     FalscheAnzeige fake;
+    std::int16_t form = 0;
 };

@@ -213,14 +213,14 @@ private slots:
         Zellpaesse p = analysepaesse();
         const auto doppelt = p.suchedoppelt;
         Stapeldialog* dialog = nullptr;
-        p.suchedoppelt = [&] {
+        p.suchedoppelt = [&](const Lauf& l) {
             if (!gesperrt) {
                 gesperrt = eingabeverworfen();
                 klickstellen(f.Picture17, f.Picture17->rect().center());
                 klickstellen(dialog->Command1, dialog->Command1->rect().center());
                 QCoreApplication::processEvents();
             }
-            doppelt();
+            doppelt(l);
         };
         Stapeldialog d(f, std::int16_t(35), p);
         dialog = &d;

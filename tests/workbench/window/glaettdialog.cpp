@@ -270,8 +270,8 @@ private slots:
         zeichnen(3);
         Glaettpaesse p = glaettpaesse();
         const auto rundelb = p.rundelb;
-        p.rundelb = [rundelb](const Lauf& l) {
-            rundelb(l);
+        p.rundelb = [rundelb](const Lauf& l, Urzeichnung* ur) {
+            rundelb(l, ur);
             throw Laufzeitfehler("Überlauf");
         };
         double g = 180;

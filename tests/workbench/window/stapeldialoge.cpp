@@ -365,7 +365,7 @@ private slots:
         zeichnen(2);
         const auto vorher = geometriebits();
         Zellpaesse p = analysepaesse();
-        p.suchedoppelt = [] { throw Laufzeitfehler("Index außerhalb"); };
+        p.suchedoppelt = [](const Lauf&) { throw Laufzeitfehler("Index außerhalb"); };
         Stapeldialog d(*u.form, std::int16_t(form), p);
         d.show();
         d.Command3->click();

@@ -69,7 +69,7 @@ TEST_F(Doppelt, LinienAnDerToleranz)
         leeren();
         for (const auto& l : f.linien)
             neuelinie(l[0], l[1], l[2], l[3], 7);
-        suchedoppelt();
+        suchedoppelt(hauptlauf());
         ASSERT_EQ(anzlinien, std::int32_t(f.bleiben.size()));
         for (std::int32_t i = 0; i < anzlinien; ++i)
             EXPECT_EQ((zufall::Linie{linx1[i], liny1[i], linx2[i], liny2[i]}), f.bleiben[std::size_t(i)]);
@@ -94,7 +94,7 @@ TEST_F(Doppelt, BoegenAnDerToleranz)
         leeren();
         for (const auto& b : f.boegen)
             neuerbogen(b[0], b[1], b[2], b[3], b[4], 7);
-        suchedoppelt();
+        suchedoppelt(hauptlauf());
         ASSERT_EQ(anzboegen, std::int32_t(f.bleiben.size()));
         for (std::int32_t j = 0; j < anzboegen; ++j)
             EXPECT_EQ((zufall::Bogen{bogcx[j], bogcy[j], bogr[j], boga1[j], boga2[j]}), f.bleiben[std::size_t(j)]);
@@ -107,7 +107,7 @@ TEST_F(Doppelt, NummernAuswahlUndReiheBleibenAnIhremPlatz)
     neuelinie(1, 0, 0, 0, 12);
     neuelinie(2, 2, 3, 3, 13);
     linsel[2] = 1;
-    suchedoppelt();
+    suchedoppelt(hauptlauf());
     EXPECT_EQ(anzlinien, 2);
     EXPECT_EQ(linx1[1], 2);
     EXPECT_EQ(lintag[1], 12);
@@ -137,7 +137,7 @@ TEST_F(Doppelt, WieDerWoertlichePass)
             fake.labels.clear();
             fake.yields = 0;
             fake.beiyield = stoppe;
-            woertlichsuchedoppelt();
+            woertlichsuchedoppelt(hauptlauf());
             const Stand soll = Stand::jetzt(n0, m0, n0 + m0);
             const auto sollstopp = stopflag;
             const auto solltexte = labeltexte();
@@ -145,7 +145,7 @@ TEST_F(Doppelt, WieDerWoertlichePass)
             zufall::doppelte(saat, basis);
             fake.labels.clear();
             fake.yields = 0;
-            suchedoppelt();
+            suchedoppelt(hauptlauf());
             EXPECT_EQ(stopflag, sollstopp);
             EXPECT_EQ(labeltexte(), solltexte);
             const Stand ist = Stand::jetzt(n0, m0, n0 + m0);
@@ -172,13 +172,12 @@ TEST_F(Doppelt, FortschrittImDialog)
             neuelinie(k, 0, k + 0.5, 0, 0);
             neuerbogen(k, 5, 1, 0, 90, 0);
         }
-        aktivform = form;
         fake.labels.clear();
         std::vector<std::string> gesehen;  // title and index at each yield
         fake.beiyield = [&] {
             gesehen.push_back(fake.text(form, 3) + " " + fake.text(form, 5));
         };
-        suchedoppelt();
+        suchedoppelt(fensterlauf(form));
         fake.beiyield = nullptr;
         EXPECT_EQ(anzlinien, 200);
         if (form == hauptfenster) {

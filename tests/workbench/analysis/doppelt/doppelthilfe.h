@@ -79,7 +79,6 @@ protected:
         anzlinien = anzboegen = 0;
         markcount = knotcount = 0;
         stopflag = 0;
-        aktivform = 0;
     }
     std::vector<std::string> labeltexte() const
     {

@@ -105,7 +105,7 @@ TEST_F(Doppelt, LinienAnDenGrenzenDesVerbindens)
         leeren();
         for (const auto& l : f.linien)
             neuelinie(l[0], l[1], l[2], l[3], 0);
-        linienverbinden();
+        linienverbinden(hauptlauf());
         EXPECT_EQ(linien(), f.danach);
         // The order list lost the codes of the deleted lines.
         for (std::int32_t p = 0; p < anzlinien; ++p)
@@ -143,7 +143,7 @@ TEST_F(Doppelt, BoegenAnDenGrenzenDesVerbindens)
         for (const auto& b : f.boegen)
             neuerbogen(b[0], b[1], b[2], b[3], b[4], 3);
         fake.labels.clear();
-        verbindeboegen();
+        verbindeboegen(hauptlauf());
         EXPECT_EQ(boegen(), f.danach);
         for (std::int32_t p = 0; p < anzboegen; ++p)
             EXPECT_EQ(reihenfolge[p], bogencode + p);
@@ -173,7 +173,7 @@ TEST_F(Doppelt, LinienWieDerWoertlichePass)
             fake.labels.clear();
             fake.yields = 0;
             woertlichumordnen();
-            woertlichlinienverbinden();
+            woertlichlinienverbinden(hauptlauf());
             const Stand soll = Stand::jetzt(n0, m0, n0 + m0);
             const auto solltexte = labeltexte();
             const auto sollstopp = stopflag;
@@ -182,7 +182,7 @@ TEST_F(Doppelt, LinienWieDerWoertlichePass)
             fake.labels.clear();
             fake.yields = 0;
             linienumordnen();
-            linienverbinden();
+            linienverbinden(hauptlauf());
             EXPECT_EQ(stopflag, sollstopp);
             EXPECT_EQ(labeltexte(), solltexte);
             erwartegleich(Stand::jetzt(n0, m0, n0 + m0), soll);
@@ -206,7 +206,7 @@ TEST_F(Doppelt, BoegenWieDerWoertlichePass)
         zufall::bogenstuecke(saat, kreise);
         const std::int32_t n0 = anzlinien, m0 = anzboegen;
         fake.labels.clear();
-        woertlichverbindeboegen();
+        woertlichverbindeboegen(hauptlauf());
         const Stand soll = Stand::jetzt(n0, m0, n0 + m0);
         const auto solltexte = labeltexte();
         EXPECT_LT(anzboegen, m0);
@@ -215,7 +215,7 @@ TEST_F(Doppelt, BoegenWieDerWoertlichePass)
         zufall::bogenstuecke(saat, kreise);
         fake.labels.clear();
         fake.yields = 0;
-        verbindeboegen();
+        verbindeboegen(hauptlauf());
         erwartegleich(Stand::jetzt(n0, m0, n0 + m0), soll);
         const auto texte = labeltexte();
         EXPECT_TRUE(teilfolge(texte, solltexte));
@@ -230,7 +230,7 @@ TEST_F(Doppelt, BoegenWieDerWoertlichePass)
                 if (fake.yields == anhalten)
                     stopflag = 1;
             };
-            verbindeboegen();
+            verbindeboegen(hauptlauf());
             EXPECT_EQ(stopflag, 1);
             const Stand ist = Stand::jetzt(n0, m0, n0 + m0);
             const std::int32_t verbunden = m0 - anzboegen;
@@ -240,7 +240,7 @@ TEST_F(Doppelt, BoegenWieDerWoertlichePass)
                 if (m0 - anzboegen >= verbunden)
                     stopflag = 1;
             };
-            woertlichverbindeboegen();
+            woertlichverbindeboegen(hauptlauf());
             erwartegleich(ist, Stand::jetzt(n0, m0, n0 + m0));
             fake.beiyield = nullptr;
         }
@@ -260,10 +260,10 @@ TEST_F(Doppelt, BoegenMitVeralteterReihe)
             reihenfolge[3] = reihenfolge[5];
             const std::int32_t n0 = anzlinien, m0 = anzboegen;
             if (durchgang == 0) {
-                woertlichverbindeboegen();
+                woertlichverbindeboegen(hauptlauf());
                 soll = Stand::jetzt(n0, m0, n0 + m0);
             } else {
-                verbindeboegen();
+                verbindeboegen(hauptlauf());
                 erwartegleich(Stand::jetzt(n0, m0, n0 + m0), soll);
             }
         }
@@ -281,7 +281,7 @@ TEST_F(Doppelt, VerbindelinienMitKonturanalyse)
         fake.labels.clear();
         konturanalyse(hauptlauf());
         woertlichumordnen();
-        woertlichlinienverbinden();
+        woertlichlinienverbinden(hauptlauf());
         const Stand soll = Stand::jetzt(n0, m0, n0 + m0);
         const auto solltexte = labeltexte();
         leeren();

@@ -3,6 +3,7 @@
 
 #include "common/zahltext.h"
 #include "workbench/model/anzeige.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/drelkin.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/tabellen.h"
@@ -13,26 +14,26 @@
 
 namespace {
 
-bool melde(const char* text)
+bool melde(const Lauf& lauf, const char* text)
 {
     anzeige().label(16, 20, text);
-    anzeige().ereignisse();
-    return stopflag != 1;
+    lauf.ereignisse();
+    return !lauf.gestoppt();
 }
 
-bool melde(const std::string& text)
+bool melde(const Lauf& lauf, const std::string& text)
 {
-    return melde(text.c_str());
+    return melde(lauf, text.c_str());
 }
 
 }  // namespace
 
-void woertlichsuchedoppelt()
+void woertlichsuchedoppelt(const Lauf& lauf)
 {
     for (std::int32_t i = 0; i < anzlinien; ++i) {
-        if (i % 30 == 0 && !melde("Search duplicate elements..."))
+        if (i % 30 == 0 && !melde(lauf, "Search duplicate elements..."))
             return;
-        if (i % 50 == 0 && !melde("Search duplicate elements.........."))
+        if (i % 50 == 0 && !melde(lauf, "Search duplicate elements.........."))
             return;
         double li;
         abstand(linx1[i], liny1[i], linx2[i], liny2[i], li);
@@ -73,9 +74,9 @@ void woertlichsuchedoppelt()
     for (std::int32_t i = 0; i < anzboegen; ++i) {
         if (bogr[i] == 0)
             continue;
-        if (i % 30 == 0 && !melde("Search duplicate elements..."))
+        if (i % 30 == 0 && !melde(lauf, "Search duplicate elements..."))
             return;
-        if (i % 50 == 0 && !melde("Search duplicate elements.........."))
+        if (i % 50 == 0 && !melde(lauf, "Search duplicate elements.........."))
             return;
         for (std::int32_t j = 0; j < anzboegen; ++j) {
             if (j == i || bogr[j] == 0)
@@ -130,12 +131,12 @@ void woertlichumordnen()
     }
 }
 
-void woertlichlinienverbinden()
+void woertlichlinienverbinden(const Lauf& lauf)
 {
     std::int32_t start = 0;
 neu:
     for (std::int32_t k = start; k <= anzlinien - 2; ++k) {
-        if (k % 100 == 0 && !melde("Vergleiche Linien...." + zahlschreiben(k)))
+        if (k % 100 == 0 && !melde(lauf, "Vergleiche Linien...." + zahlschreiben(k)))
             return;
         const double x1 = linx1[k], y1 = liny1[k], x2 = linx2[k], y2 = liny2[k];
         double sk;
@@ -222,7 +223,7 @@ neu:
     }
 }
 
-void woertlichverbindeboegen()
+void woertlichverbindeboegen(const Lauf& lauf)
 {
     const double rad = 0.01745329251994;
     std::int32_t verbunden = 0;
@@ -231,7 +232,7 @@ void woertlichverbindeboegen()
             return;
         bool gefunden = false;
         for (std::int32_t i = 0; i <= anzboegen - 2 && !gefunden; ++i) {
-            if (i % 100 == 0 && !melde("Vergleiche Bögen...." + zahlschreiben(i)))
+            if (i % 100 == 0 && !melde(lauf, "Vergleiche Bögen...." + zahlschreiben(i)))
                 return;
             for (std::int32_t j = i + 1; j <= anzboegen - 1; ++j) {
                 if (!(std::fabs(bogr[i] - bogr[j]) < 0.001))

@@ -3,7 +3,9 @@
 // comparison and deletion by deletion: the reference the product's passes
 // must match on every table slot.
 
-void woertlichsuchedoppelt();
+class Lauf;
+
+void woertlichsuchedoppelt(const Lauf& lauf);
 void woertlichumordnen();
-void woertlichlinienverbinden();
-void woertlichverbindeboegen();
+void woertlichlinienverbinden(const Lauf& lauf);
+void woertlichverbindeboegen(const Lauf& lauf);

@@ -9,11 +9,11 @@
 
 namespace {
 
-void pruefung()
+void pruefung(const Lauf& lauf)
 {
-    sortiere();
+    sortiere(lauf);
     markcount = 0;
-    eckscans();
+    eckscans(lauf);
 }
 
 // Every live element once in the order list.
@@ -36,7 +36,7 @@ TEST_F(Ecken, QuadratGibtVierEckenZuNeunzigGrad)
     linie(1, 1, 1, 0);
     linie(1, 1, 0, 1);
     linie(0, 0, 0, 1);
-    pruefung();
+    pruefung(testlauf());
     ASSERT_EQ(markcount, 4);
     for (std::int32_t m = 0; m < 4; ++m)
         EXPECT_NEAR(markangle[m], 90, 1e-9);
@@ -60,7 +60,7 @@ TEST_F(Ecken, SchwelleLiegtBeiNullKommaZwoelfGrad)
         const double w = f.grad * gradinrad;
         linie(-1, 0, 0, 0);
         linie(0, 0, std::cos(w), std::sin(w));
-        pruefung();
+        pruefung(testlauf());
         ASSERT_EQ(markcount, f.marken) << f.grad;
         if (f.marken) {
             EXPECT_NEAR(markangle[0], 180 - f.grad, 1e-6);
@@ -77,7 +77,7 @@ TEST_F(Ecken, BogenAnBogenUndAnLinie)
     bogen(0, 0, 1, 0, 90);
     bogen(0, 2, 1, 270, 360);
     linie(1, 2, 2, 2);
-    pruefung();
+    pruefung(testlauf());
     ASSERT_EQ(markcount, 1);
     EXPECT_NEAR(markx[0], 1, 1e-12);
     EXPECT_NEAR(marky[0], 2, 1e-12);
@@ -87,7 +87,7 @@ TEST_F(Ecken, BogenAnBogenUndAnLinie)
     analyseleeren();
     bogen(0, 0, 1, 0, 90);
     bogen(0, 0.5, 0.5, 0, 90);
-    pruefung();
+    pruefung(testlauf());
     EXPECT_EQ(markcount, 0);
 }
 
@@ -97,10 +97,10 @@ TEST_F(Ecken, VerschiedeneKonturenBeruehrenSichOhneMarke)
     linie(1, 0, 1, 1);
     lintag[0] = 0;
     lintag[1] = 1;
-    eck3();
+    eck3(testlauf());
     EXPECT_EQ(markcount, 0);
     lintag[1] = 0;
-    eck3();
+    eck3(testlauf());
     EXPECT_EQ(markcount, 1);
 }
 
@@ -108,7 +108,7 @@ TEST_F(Ecken, OffenesEndeAmBogenendeWirdRueckwaertsGelaufen)
 {
     bogen(0, 0, 1, 0, 90);     // its end (0, 1) is the open end
     bogen(2, 0, 1, 180, 270);  // starts where the first starts
-    sortiere();
+    sortiere(testlauf());
     EXPECT_EQ(reihenfolge[0], bogencode);
     EXPECT_EQ(reihenfolge[1], bogencode + 1);
     EXPECT_EQ(bogtag[0], 0);
@@ -116,7 +116,7 @@ TEST_F(Ecken, OffenesEndeAmBogenendeWirdRueckwaertsGelaufen)
     EXPECT_EQ(boga1[0], 0);
     EXPECT_EQ(boga2[0], 90);
     markcount = 0;
-    eckscans();
+    eckscans(testlauf());
     EXPECT_EQ(markcount, 0);  // tangent at the shared start
 }
 
@@ -125,7 +125,7 @@ TEST_F(Ecken, AmAbzweigGehtEsGeradeaus)
     linie(0, 0, 1, 0);
     linie(1, 0, 1, 1);  // branch, lower index
     linie(1, 0, 2, 0);  // straight on
-    sortiere();
+    sortiere(testlauf());
     EXPECT_EQ(reihenfolge[0], 0);
     EXPECT_EQ(reihenfolge[1], 2);
     EXPECT_EQ(reihenfolge[2], 1);
@@ -141,7 +141,7 @@ TEST_F(Ecken, GeradeausAuchUeberNullGrad)
     linie(0, 0.001, 1, 0);
     linie(1, 0, 0.8, -1);   // sharp turn, lower index
     linie(1, 0, 2, 0.001);  // straight on across 0
-    sortiere();
+    sortiere(testlauf());
     EXPECT_EQ(reihenfolge[1], 2);
     EXPECT_EQ(reihenfolge[2], 1);
 }
@@ -151,7 +151,7 @@ TEST_F(Ecken, GegenlinieVerliertUndBehaeltIhreRichtung)
     linie(0, 0, 1, 0);
     linie(1, 1, 1, 0);  // met at its end, loses
     linie(1, 0, 2, 0);
-    sortiere();
+    sortiere(testlauf());
     EXPECT_EQ(reihenfolge[1], 2);
     // Walked later from its open start, so never turned.
     EXPECT_EQ(liny1[1], 1);
@@ -161,7 +161,7 @@ TEST_F(Ecken, KonturnummernUeberZweiunddreissigtausend)
 {
     for (int k = 0; k < 32005; ++k)
         linie(3.0 * k, 0, 3.0 * k + 1, 0);
-    sortiere();
+    sortiere(testlauf());
     EXPECT_EQ(lintag[32004], 32004);
     EXPECT_EQ(reihenfolge[32004], 32004);
 }
@@ -171,12 +171,12 @@ TEST_F(Ecken, StopImSortierenLaesstJedesElementEinmalInDerListe)
     for (int k = 0; k < 300; ++k)
         linie(k, 0, k + 1, 0);
     linie(0, 5, 1, 5);
-    aktivform = hauptfenster;
+    form = hauptfenster;
     fake.beiyield = [&] {
         if (fake.text(hauptfenster, 20) == ">Sortiere< Elemente:  101")
             stopflag = 1;  // after 100 steps of the first chain
     };
-    sortiere();
+    sortiere(testlauf());
     EXPECT_EQ(reihenfolge[100], 100);
     EXPECT_EQ(reihenfolge[101], 101);  // not placed: by code
     erwartevollstaendig();
@@ -189,7 +189,7 @@ TEST_F(Ecken, SchrittgrenzeEndetStillMitVollerListe)
 {
     for (int k = 0; k < 50; ++k)
         linie(k, 0, k + 1, 0);
-    sortiere(10);
+    sortiere(testlauf(), 10);
     erwartevollstaendig();
     EXPECT_EQ(lintag[10], 0);
     EXPECT_EQ(lintag[11], -1);
@@ -201,15 +201,15 @@ TEST_F(Ecken, StopInEinemScanLeertDieMarkenliste)
         linie(4.0 * k, 0, 4.0 * k + 1, 0);
         linie(4.0 * k + 1, 0, 4.0 * k + 1, 1);
     }
-    sortiere();
+    sortiere(testlauf());
     markcount = 0;
-    aktivform = hauptfenster;
+    form = hauptfenster;
     int n = 0;
     fake.beiyield = [&] {
         if (++n == 3)
             stopflag = 1;
     };
-    eckscans();
+    eckscans(testlauf());
     EXPECT_EQ(markcount, 0);
     EXPECT_EQ(fake.text(hauptfenster, 20), "Scanne Linie <> Linie........");
 }

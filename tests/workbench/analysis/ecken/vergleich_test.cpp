@@ -49,25 +49,25 @@ Ergebnis lauf(const Aufbau& a, bool woertlich)
         marktype[k] = 0;
     }
     FalscheAnzeige fake;
-    aktivform = a.form;
+    const Lauf l = fensterlauf(a.form);
     long n = 0;
     fake.beiyield = [&] {
         if (++n == a.stopbeiyield)
             stopflag = 1;
     };
     Ergebnis e;
-    woertlich ? sortierewoertlich(sortierschritte) : sortiere();
+    woertlich ? sortierewoertlich(l, sortierschritte) : sortiere(l);
     e.sortiert = Analysestand::jetzt(sortiert);
     markcount = 0;
     if (woertlich) {
         if (stopflag == 0)
-            eck2woertlich();
+            eck2woertlich(l);
         if (stopflag == 0)
-            eck3woertlich();
+            eck3woertlich(l);
         if (stopflag == 0)
-            eck1woertlich();
+            eck1woertlich(l);
     } else {
-        eckscans();
+        eckscans(l);
     }
     e.geprueft = Analysestand::jetzt(gescannt);
     for (const auto& l : fake.labels)
@@ -136,11 +136,11 @@ TEST_F(Vergleich, VolleMarkenliste)
         bogen(0, 1, 1, 180, 270);  // ends there
         markcount = 0;
         if (woertlich) {
-            eck2woertlich();
-            eck3woertlich();
-            eck1woertlich();
+            eck2woertlich(testlauf());
+            eck3woertlich(testlauf());
+            eck1woertlich(testlauf());
         } else {
-            eckscans();
+            eckscans(testlauf());
         }
         e[woertlich].geprueft = Analysestand::jetzt(gescannt);
         EXPECT_EQ(markcount, eckenkap);
@@ -174,11 +174,11 @@ TEST_F(Vergleich, Schrittgrenze)
     for (std::int64_t grenze : {1, 7, 50, 300}) {
         analyseleeren();
         Knickzeichnung(11, 500);
-        sortierewoertlich(grenze);
+        sortierewoertlich(testlauf(), grenze);
         const Analysestand w = Analysestand::jetzt(sortiert);
         analyseleeren();
         Knickzeichnung(11, 500);
-        sortiere(grenze);
+        sortiere(testlauf(), grenze);
         erwartegleich(w, Analysestand::jetzt(sortiert));
     }
 }

@@ -4,6 +4,7 @@
 #include "workbench/analysis/eckwinkel.h"
 #include "workbench/analysis/offeneenden.h"
 #include "workbench/model/anzeige.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/drelkin.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/konstanten.h"
@@ -35,6 +36,7 @@ struct Sort {
     std::vector<double> sx, sy, ex, ey;
     std::int32_t p = 0, n = 0;
     std::int64_t s = 0, grenze = 0;
+    const Lauf* lauf = nullptr;
 
     void platz(std::int32_t code)
     {
@@ -51,16 +53,16 @@ struct Sort {
         for (;;) {
             if (s % 100 == 0) {
                 anzeige().label(hauptfenster, 20, ">Sortiere< Elemente: " + zahlschreiben(p));
-                anzeige().ereignisse();
+                lauf->ereignisse();
             }
-            if (stopflag == 1)
+            if (lauf->gestoppt())
                 return false;
             ++s;
             if (s > grenze)
                 return false;
             if (s % 1000 == 0) {
-                anzeige().ereignisse();
-                if (stopflag == 1)
+                lauf->ereignisse();
+                if (lauf->gestoppt())
                     return false;
             }
             double best = 1000, nw = 0, nx = 0, ny = 0;
@@ -107,12 +109,13 @@ struct Sort {
 
 }  // namespace
 
-void sortierewoertlich(std::int64_t schrittgrenze)
+void sortierewoertlich(const Lauf& lauf, std::int64_t schrittgrenze)
 {
     if (anzlinien == 0 && anzboegen == 0)
         return;
     Sort st;
     st.grenze = schrittgrenze;
+    st.lauf = &lauf;
     for (std::int32_t j = 0; j < anzboegen; ++j) {
         const double a1 = boga1[j] * gradinradkurz, a2 = boga2[j] * gradinradkurz;
         st.sx.push_back(bogcx[j] + bogr[j] * std::cos(a1));
@@ -126,8 +129,8 @@ void sortierewoertlich(std::int64_t schrittgrenze)
         bogtag[j] = -1;
     knotcount = markcount = 0;
     kinkhover = 0;
-    offeneenden(0);
-    if (stopflag == 1) {
+    offeneenden(lauf, 0);
+    if (lauf.gestoppt()) {
         rest(0);
         return;
     }
@@ -194,15 +197,15 @@ void sortierewoertlich(std::int64_t schrittgrenze)
 
 namespace {
 
-bool schritt(std::int32_t i, const char* lang, const char* kurz)
+bool schritt(const Lauf& lauf, std::int32_t i, const char* lang, const char* kurz)
 {
-    if (aktivform == 16 && i % 100 == 0) {
+    if (lauf.fenster() == 16 && i % 100 == 0) {
         if (i % 200 == 0)
             anzeige().label(16, 20, lang);
         else if (i % 300 == 0)
             anzeige().label(16, 20, kurz);
-        anzeige().ereignisse();
-        if (stopflag == 1) {
+        lauf.ereignisse();
+        if (lauf.gestoppt()) {
             markcount = 0;
             return false;
         }
@@ -234,12 +237,12 @@ const double schwelle = 0.12 * 3.14159265358979 / 180;
 
 }  // namespace
 
-void eck3woertlich()
+void eck3woertlich(const Lauf& lauf)
 {
     for (int pass = 0; pass < 4; ++pass) {
         const bool ie = pass >= 2, je = pass % 2 == 1;
         for (std::int32_t i = 0; i < anzlinien; ++i) {
-            if (!schritt(i, "Scanne Linie <> Linie........", "Scanne Linie <> Linie...."))
+            if (!schritt(lauf, i, "Scanne Linie <> Linie........", "Scanne Linie <> Linie...."))
                 return;
             for (std::int32_t j = i + 1; j < anzlinien; ++j) {
                 if (lintag[i] != lintag[j])
@@ -266,12 +269,12 @@ void eck3woertlich()
     }
 }
 
-void eck2woertlich()
+void eck2woertlich(const Lauf& lauf)
 {
     for (int pass = 0; pass < 4; ++pass) {
         const bool ie = pass % 2 == 1, je = pass >= 2;
         for (std::int32_t i = 0; i < anzboegen; ++i) {
-            if (!schritt(i, "Scanne Bogen <> Linie........", "Scanne Bogen <> Linie...."))
+            if (!schritt(lauf, i, "Scanne Bogen <> Linie........", "Scanne Bogen <> Linie...."))
                 return;
             for (std::int32_t j = 0; j < anzlinien; ++j) {
                 if (bogtag[i] != lintag[j])
@@ -297,12 +300,12 @@ void eck2woertlich()
     }
 }
 
-void eck1woertlich()
+void eck1woertlich(const Lauf& lauf)
 {
     for (int pass = 0; pass < 4; ++pass) {
         const bool ie = pass >= 2, je = pass % 2 == 1;
         for (std::int32_t i = 0; i < anzboegen; ++i) {
-            if (!schritt(i, "Scanne Bogen <> Bogen........", "Scanne Bogen <> Bogen...."))
+            if (!schritt(lauf, i, "Scanne Bogen <> Bogen........", "Scanne Bogen <> Bogen...."))
                 return;
             for (std::int32_t j = i + 1; j < anzboegen; ++j) {
                 const double ri = bogr[i] + 0.1, rj = bogr[j] + 0.1;

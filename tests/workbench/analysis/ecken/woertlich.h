@@ -3,7 +3,9 @@
 // grid-based passes must match table for table.
 #include <cstdint>
 
-void sortierewoertlich(std::int64_t schrittgrenze);
-void eck1woertlich();
-void eck2woertlich();
-void eck3woertlich();
+class Lauf;
+
+void sortierewoertlich(const Lauf& lauf, std::int64_t schrittgrenze);
+void eck1woertlich(const Lauf& lauf);
+void eck2woertlich(const Lauf& lauf);
+void eck3woertlich(const Lauf& lauf);

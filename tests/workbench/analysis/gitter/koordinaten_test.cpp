@@ -26,44 +26,48 @@ constexpr unsigned alles = Analysestand::punkte | Analysestand::winkel |
 
 struct Pass {
     std::string name;
-    std::function<void()> woertlich, schnell;
+    std::function<void(const Lauf&)> woertlich, schnell;
     std::int16_t check1 = 0;
 };
 
-void eckenwoertlich()
+void eckenwoertlich(const Lauf& l)
 {
-    sortierewoertlich(sortierschritte);
+    sortierewoertlich(l, sortierschritte);
     markcount = 0;
     for (auto scan : {eck2woertlich, eck3woertlich, eck1woertlich})
         if (stopflag == 0)
-            scan();
+            scan(l);
 }
 
-void ecken()
+void ecken(const Lauf& l)
 {
-    sortiere();
+    sortiere(l);
     markcount = 0;
-    eckscans();
+    eckscans(l);
 }
 
 const std::vector<Pass>& paesse()
 {
     static const std::vector<Pass> p{
-        {"konturanalyse", [] { woertlich::konturanalyse(hauptlauf(), konturschritte); }, [] { konturanalyse(hauptlauf()); }},
-        {"konturanalyse Check1", [] { woertlich::konturanalyse(hauptlauf(), konturschritte); },
-         [] { konturanalyse(hauptlauf()); }, 1},
-        {"offeneenden 0", [] { woertlich::offeneenden(0); }, [] { offeneenden(0); }},
-        {"offeneenden 1", [] { woertlich::offeneenden(1); }, [] { offeneenden(1); }},
-        {"knotensuche", [] { woertlich::knotensuche(); }, [] { knotensuche(); }},
+        {"konturanalyse", [](const Lauf& l) { woertlich::konturanalyse(l, konturschritte); },
+         [](const Lauf& l) { konturanalyse(l); }},
+        {"konturanalyse Check1", [](const Lauf& l) { woertlich::konturanalyse(l, konturschritte); },
+         [](const Lauf& l) { konturanalyse(l); }, 1},
+        {"offeneenden 0", [](const Lauf& l) { woertlich::offeneenden(l, 0); },
+         [](const Lauf& l) { offeneenden(l, 0); }},
+        {"offeneenden 1", [](const Lauf& l) { woertlich::offeneenden(l, 1); },
+         [](const Lauf& l) { offeneenden(l, 1); }},
+        {"knotensuche", [](const Lauf& l) { woertlich::knotensuche(l); },
+         [](const Lauf& l) { knotensuche(l); }},
         {"Eckenprüfung", eckenwoertlich, ecken},
         {"suchedoppelt", woertlichsuchedoppelt, suchedoppelt},
         {"verbindelinien",
-         [] {
-             konturanalyse(hauptlauf());
+         [](const Lauf& l) {
+             konturanalyse(l);
              woertlichumordnen();
-             woertlichlinienverbinden();
+             woertlichlinienverbinden(l);
          },
-         [] { verbindelinien(hauptlauf()); }},
+         [](const Lauf& l) { verbindelinien(l); }},
         {"verbindeboegen", woertlichverbindeboegen, verbindeboegen},
     };
     return p;
@@ -75,8 +79,8 @@ Analysestand lauf(const std::function<void()>& zeichnen, const Pass& p, bool woe
     zeichnen();
     FalscheAnzeige fake;
     fake.checks[1] = p.check1;
-    aktivform = hauptfenster;
-    woertlich ? p.woertlich() : p.schnell();
+    const Lauf l = fensterlauf(hauptfenster);
+    woertlich ? p.woertlich(l) : p.schnell(l);
     return Analysestand::jetzt(alles);
 }
 
@@ -128,16 +132,16 @@ TEST_F(Koordinaten, RiesigesQuadratIstGeschlossen)
         SCOPED_TRACE(seite);
         analyseleeren();
         quadrat(seite, 56);
-        aktivform = hauptfenster;
-        offeneenden(1);
+        const Lauf l = fensterlauf(hauptfenster);
+        offeneenden(l, 1);
         EXPECT_EQ(markcount, 0);
-        knotensuche();
+        knotensuche(l);
         EXPECT_EQ(knotcount, 0);
-        konturanalyse(hauptlauf());
+        konturanalyse(l);
         for (std::int32_t i = 0; i < anzlinien; ++i)
             ASSERT_EQ(lintag[i], 0) << i;
         markcount = 0;
-        ecken();
+        ecken(l);
         ASSERT_EQ(markcount, 4);
         for (std::int32_t m = 0; m < 4; ++m)
             EXPECT_NEAR(markangle[m], 90, 1e-9);

@@ -11,7 +11,7 @@ using Enden = Kontur;
 TEST_F(Enden, NullLangeLinieHatZweiOffeneEnden)
 {
     linie(3, 4, 3, 4);
-    offeneenden(1);
+    offeneenden(testlauf(), 1);
     ASSERT_EQ(markcount, 2);
     EXPECT_EQ(markelem[0], 0);
     EXPECT_EQ(marktype[0], 1);
@@ -34,7 +34,7 @@ TEST_F(Enden, AbstandNachModus)
         analyseleeren();
         linie(0, 0, 1, 0);
         linie(1 + f.spalt, 0, 2, 1);
-        offeneenden(f.mode);
+        offeneenden(testlauf(), f.mode);
         EXPECT_EQ(markcount, f.offen);
     }
 }
@@ -44,7 +44,7 @@ TEST_F(Enden, VollkreisUndBogenDurchNull)
     bogen(0, 0, 1, 0, 360);
     bogen(5, 0, 1, 300, 30);
     markcount = 2;  // appended behind what is there
-    offeneenden(2);
+    offeneenden(testlauf(), 2);
     ASSERT_EQ(markcount, 4);
     EXPECT_EQ(markelem[2], bogencode + 1);
     EXPECT_EQ(marktype[2], 1);
@@ -55,12 +55,12 @@ TEST_F(Enden, StopLeertDieMarkerliste)
 {
     for (int k = 0; k < 250; ++k)
         linie(10 * k, 0, 10 * k + 1, 0);
-    aktivform = hauptfenster;
+    form = hauptfenster;
     fake.beiyield = [&] {
         if (fake.yields == 2)
             stopflag = 1;
     };
-    offeneenden(1);
+    offeneenden(testlauf(), 1);
     EXPECT_EQ(markcount, 0);
     EXPECT_EQ(fake.text(hauptfenster, 20), "Scan Line........");
 }
@@ -69,8 +69,8 @@ TEST_F(Enden, FortschrittImDialog)
 {
     for (int k = 0; k < 101; ++k)
         linie(10 * k, 0, 10 * k + 1, 0);
-    aktivform = bogenform;
-    offeneenden(1);
+    form = bogenform;
+    offeneenden(testlauf(), 1);
     EXPECT_EQ(fake.text(bogenform, 3), "Preparation....");
     EXPECT_EQ(fake.text(bogenform, 4), "Element:");
     EXPECT_EQ(fake.text(bogenform, 5), " 100");
@@ -83,7 +83,7 @@ TEST_F(Enden, KnotenJeTreffendesEnde)
     linie(0, 0, 0, 1);
     linie(-1, -1, 0.00005, 0);
     bogen(0, 0, 2, 0, 90);
-    knotensuche();
+    knotensuche(testlauf());
     ASSERT_EQ(knotcount, 3);
     EXPECT_EQ(knotx[2], 0.00005);
     std::int16_t flag = 0;
@@ -115,7 +115,7 @@ TEST_F(Enden, ObergrenzenDerListen)
     // written to the slot behind the counted ones, and the scan ends there.
     for (std::int32_t i = 0; i < 550001; ++i)
         linie(2.0 * (i % 1000), 2.0 * (i / 1000), 2.0 * (i % 1000) + 1, 2.0 * (i / 1000));
-    offeneenden(1);
+    offeneenden(testlauf(), 1);
     EXPECT_EQ(markcount, offeneendenkap);
     EXPECT_EQ(markelem[offeneendenkap], 550000);
     EXPECT_EQ(marktype[offeneendenkap], 2);
@@ -130,7 +130,7 @@ TEST_F(Enden, ObergrenzenDerListen)
         linie(x, y, x, y + 1);
         linie(x, y, x - 1, y - 1);
     }
-    knotensuche();
+    knotensuche(testlauf());
     EXPECT_EQ(knotcount, knotenmax);
     EXPECT_EQ(knotx[knotenmax], 4.0 * (33333 % 500));
     EXPECT_EQ(knoty[knotenmax], 4.0 * (33333 / 500));

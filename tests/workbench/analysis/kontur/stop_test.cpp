@@ -61,7 +61,6 @@ TEST(Stop, BeiJedemYieldIstDieReihenfolgeVollstaendig)
             analyseleeren();
             Zufallszeichnung(saat, 150, 0);
             const auto vorher = linienx();
-            aktivform = saat % 2 ? hauptfenster : bogenform;
             FalscheAnzeige fake;
             fake.checks[1] = check1;
             const long stopbei = long(saat * 7 % 40);
@@ -69,7 +68,7 @@ TEST(Stop, BeiJedemYieldIstDieReihenfolgeVollstaendig)
                 if (fake.yields == stopbei)
                     stopflag = 1;
             };
-            konturanalyse(hauptlauf());
+            konturanalyse(fensterlauf(saat % 2 ? hauptfenster : bogenform));
             SCOPED_TRACE(std::to_string(saat) + " " + std::to_string(check1));
             erwartevollstaendig(vorher);
             if (stopflag == 1) {

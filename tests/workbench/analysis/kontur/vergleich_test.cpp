@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Lauf {
+struct Ergebnis {
     Analysestand stand;
     std::vector<std::string> texte;
 };
@@ -40,14 +40,16 @@ void ausreisser(std::uint64_t saat)
     }
 }
 
-// Builds the drawing and runs `pass` on it with a fresh port.
-Lauf laufe(const Aufbau& a, const std::function<void()>& pass)
+using Pass = std::function<void(const Lauf&)>;
+
+// Builds the drawing and runs `pass` on it with a fresh port, in a run of
+// window a.form.
+Ergebnis laufe(const Aufbau& a, const Pass& pass)
 {
     analyseleeren();
     Zufallszeichnung(a.saat, a.elemente, a.ursprung);
     if (a.ausreisser)
         ausreisser(a.saat);
-    aktivform = a.form;
     markcount = a.markcount;
     for (std::int32_t k = 0; k < a.markcount; ++k) {
         markx[k] = k, marky[k] = -k, markelem[k] = k, marktype[k] = 1;
@@ -59,22 +61,21 @@ Lauf laufe(const Aufbau& a, const std::function<void()>& pass)
             if (fake.yields == a.stopbeiyield)
                 stopflag = 1;
         };
-    pass();
-    Lauf l{Analysestand::jetzt(kettenteile), {}};
+    pass(fensterlauf(a.form));
+    Ergebnis l{Analysestand::jetzt(kettenteile), {}};
     for (const auto& t : fake.labels)
         l.texte.push_back(std::to_string(t.form) + "/" + std::to_string(t.nummer) + ":" + t.text);
     analyseleeren();
     return l;
 }
 
-void vergleiche(const Aufbau& a, const std::function<void()>& wort,
-                const std::function<void()>& schnell)
+void vergleiche(const Aufbau& a, const Pass& wort, const Pass& schnell)
 {
     SCOPED_TRACE("Saat " + std::to_string(a.saat) + ", " + std::to_string(a.elemente) +
                  " Elemente, Ursprung " + std::to_string(a.ursprung) + ", Form " +
                  std::to_string(a.form) + ", Check1 " + std::to_string(a.check1) + ", Stop " +
                  std::to_string(a.stopbeiyield));
-    const Lauf w = laufe(a, wort), s = laufe(a, schnell);
+    const Ergebnis w = laufe(a, wort), s = laufe(a, schnell);
     erwartegleich(w.stand, s.stand);
     EXPECT_EQ(w.texte, s.texte);
 }
@@ -88,8 +89,8 @@ TEST(Vergleich, Konturanalyse)
         for (std::int16_t check1 : {0, 1}) {
             Aufbau a{saat, int(5 + saat % 150), urspruenge[saat % 3], formen[saat % 4], check1};
             a.ausreisser = saat % 5 == 0;
-            vergleiche(a, [] { woertlich::konturanalyse(hauptlauf(), konturschritte); },
-                       [] { konturanalyse(hauptlauf()); });
+            vergleiche(a, [](const Lauf& l) { woertlich::konturanalyse(l, konturschritte); },
+                       [](const Lauf& l) { konturanalyse(l); });
             if (::testing::Test::HasFailure())
                 return;
         }
@@ -100,8 +101,8 @@ TEST(Vergleich, KonturanalyseGrosseZeichnungen)
     for (std::uint64_t saat = 1001; saat <= 1004; ++saat)
         for (std::int16_t check1 : {0, 1}) {
             Aufbau a{saat, 1000, urspruenge[saat % 3], 16, check1};
-            vergleiche(a, [] { woertlich::konturanalyse(hauptlauf(), konturschritte); },
-                       [] { konturanalyse(hauptlauf()); });
+            vergleiche(a, [](const Lauf& l) { woertlich::konturanalyse(l, konturschritte); },
+                       [](const Lauf& l) { konturanalyse(l); });
         }
 }
 
@@ -110,8 +111,8 @@ TEST(Vergleich, KonturanalyseMitSchrittgrenze)
     for (std::uint64_t saat = 1; saat <= 100; ++saat) {
         const std::int64_t grenze = std::int64_t(saat % 40);
         Aufbau a{saat, int(20 + saat % 60), urspruenge[saat % 3], 0, std::int16_t(saat % 2)};
-        vergleiche(a, [&] { woertlich::konturanalyse(hauptlauf(), grenze); },
-                   [&] { konturanalyse(hauptlauf(), grenze); });
+        vergleiche(a, [&](const Lauf& l) { woertlich::konturanalyse(l, grenze); },
+                   [&](const Lauf& l) { konturanalyse(l, grenze); });
         if (::testing::Test::HasFailure())
             return;
     }
@@ -124,8 +125,8 @@ TEST(Vergleich, KonturanalyseMitStop)
     for (std::uint64_t saat = 1; saat <= 100; ++saat) {
         Aufbau a{saat, int(40 + saat % 100), urspruenge[saat % 3], 16, 0};
         a.stopbeiyield = long(saat % 13);
-        vergleiche(a, [] { woertlich::konturanalyse(hauptlauf(), konturschritte); },
-                   [] { konturanalyse(hauptlauf()); });
+        vergleiche(a, [](const Lauf& l) { woertlich::konturanalyse(l, konturschritte); },
+                   [](const Lauf& l) { konturanalyse(l); });
         if (::testing::Test::HasFailure())
             return;
     }
@@ -141,7 +142,8 @@ TEST(Vergleich, Offeneenden)
             a.ausreisser = saat % 3 == 0;
             if (saat % 7 == 0)
                 a.stopbeiyield = long(saat % 5);
-            vergleiche(a, [&] { woertlich::offeneenden(mode); }, [&] { offeneenden(mode); });
+            vergleiche(a, [&](const Lauf& l) { woertlich::offeneenden(l, mode); },
+                       [&](const Lauf& l) { offeneenden(l, mode); });
             if (::testing::Test::HasFailure())
                 return;
         }
@@ -153,7 +155,8 @@ TEST(Vergleich, Knotensuche)
         const std::int16_t formen[] = {0, 16, 35, 36, 37};
         Aufbau a{saat, int(3 + saat % 200), urspruenge[saat % 3], formen[saat % 5]};
         a.ausreisser = saat % 3 == 0;
-        vergleiche(a, [] { woertlich::knotensuche(); }, [] { knotensuche(); });
+        vergleiche(a, [](const Lauf& l) { woertlich::knotensuche(l); },
+                   [](const Lauf& l) { knotensuche(l); });
         double t1, t2;
         Zufallszeichnung(saat, a.elemente, a.ursprung);
         woertlich::konturtoleranz(t1);

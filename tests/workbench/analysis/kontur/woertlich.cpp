@@ -10,6 +10,7 @@
 #include "workbench/model/anzeige.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/konstanten.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 
 #include <cmath>
@@ -48,36 +49,36 @@ const char* const kurztext[4] = {"Scan Line....", "Scan Lines....", "Scan arcs..
 
 }  // namespace
 
-void offeneenden(std::int16_t mode)
+void offeneenden(const Lauf& lauf, std::int16_t mode)
 {
     const double tol = mode == 0 ? 0.00001 : 0.0001;
     const Bogenenden b = bogenenden();
-    const std::int16_t af = aktivform;
+    const std::int16_t af = lauf.fenster();
     const bool dialog = af == bogenform || af == reduzierform;
     const bool haupt = af == hauptfenster || af == glaettform;
     if (dialog) {
-        anzeige().label(af, 3, "Scan element....");
-        anzeige().label(af, 4, "Element:");
+        lauf.label(3, "Scan element....");
+        lauf.label(4, "Element:");
     }
     for (int pass = 0; pass < 4; ++pass) {
         if (pass == 3)
-            anzeige().ereignisse();
+            lauf.ereignisse();
         const bool bogen = pass >= 2, ende = pass % 2 == 1;
         const std::int32_t n = bogen ? anzboegen : anzlinien;
         for (std::int32_t i = 0; i < n; ++i) {
             if (i % 100 == 0) {
                 if (dialog) {
-                    anzeige().label(af, 5, zahlschreiben(i));
-                    anzeige().ereignisse();
+                    lauf.label(5, zahlschreiben(i));
+                    lauf.ereignisse();
                 } else if (haupt) {
-                    anzeige().ereignisse();
+                    lauf.ereignisse();
                     if (i % 200 == 0)
                         anzeige().label(hauptfenster, 20, passtext[pass]);
                     else if (i % 300 == 0)
                         anzeige().label(hauptfenster, 20, kurztext[pass]);
                 }
             }
-            if (stopflag == 1) {
+            if (lauf.gestoppt()) {
                 markcount = 0;
                 return;
             }
@@ -112,10 +113,10 @@ void offeneenden(std::int16_t mode)
         }
     }
     if (dialog)
-        anzeige().label(af, 3, "Preparation....");
+        lauf.label(3, "Preparation....");
 }
 
-void knotensuche()
+void knotensuche(const Lauf& lauf)
 {
     const Bogenenden b = bogenenden();
     knotcount = 0;
@@ -123,24 +124,24 @@ void knotensuche()
     konturtoleranz(t);
     if (t < 0.0001)
         tol = t;
-    const std::int16_t af = aktivform;
+    const std::int16_t af = lauf.fenster();
     const bool dialog = af == reduzierform || af == bogenform || af == glaettform;
     if (dialog)
-        anzeige().label(af, 5, "");
+        lauf.label(5, "");
     for (int pass = 0; pass < 4; ++pass) {
         const bool bogen = pass >= 2, ende = pass % 2 == 1, erster = pass == 0;
         const std::int32_t n = bogen ? anzboegen : anzlinien;
         for (std::int32_t i = 0; i < n; ++i) {
             if (dialog) {
                 if (i % 300 == 0) {
-                    anzeige().label(af, 4, "Search intersections... ");
-                    anzeige().ereignisse();
+                    lauf.label(4, "Search intersections... ");
+                    lauf.ereignisse();
                 } else if (i % 100 == 0) {
-                    anzeige().label(af, 4, "Search intersections.......");
-                    anzeige().ereignisse();
+                    lauf.label(4, "Search intersections.......");
+                    lauf.ereignisse();
                 }
             }
-            if (stopflag == 1)
+            if (lauf.gestoppt())
                 return;
             const double px = bogen ? (ende ? b.ex[i] : b.sx[i]) : (ende ? linx2[i] : linx1[i]);
             const double py = bogen ? (ende ? b.ey[i] : b.sy[i]) : (ende ? liny2[i] : liny1[i]);
@@ -149,8 +150,8 @@ void knotensuche()
             std::int32_t zahl = 0;
             for (std::int32_t k = 0; k < anzlinien; ++k) {
                 if (erster && k % 1000 == 0) {
-                    anzeige().ereignisse();
-                    if (stopflag == 1)
+                    lauf.ereignisse();
+                    if (lauf.gestoppt())
                         return;
                 }
                 if (!bogen && k == i)
@@ -159,8 +160,8 @@ void knotensuche()
             }
             for (std::int32_t k = 0; k < anzboegen; ++k) {
                 if (erster && k % 1000 == 0) {
-                    anzeige().ereignisse();
-                    if (stopflag == 1)
+                    lauf.ereignisse();
+                    if (lauf.gestoppt())
                         return;
                 }
                 if (bogen && k == i)
@@ -196,6 +197,7 @@ struct Gang {
     bool knoten = false;  // Check1: chains end at branch points
     std::int32_t p = 0, n = 0;
     std::int64_t s = 0, grenze = 0;
+    const Lauf* lauf = nullptr;
 };
 
 bool amknoten(double x, double y)
@@ -223,8 +225,8 @@ bool kette(Gang& l, double x, double y, double startx, double starty)
         if (l.p % 10 == 0) {
             anzeige().label(hauptfenster, 20, "Contour analysis....Element: " + zahlschreiben(l.p));
             if (l.p % 20 == 0)
-                anzeige().ereignisse();
-            if (stopflag == 1)
+                l.lauf->ereignisse();
+            if (l.lauf->gestoppt())
                 return false;
         }
         if (++l.s > l.grenze)
@@ -330,6 +332,7 @@ void konturanalyse(const Lauf& lauf, std::int64_t schrittgrenze)
         return;
     anzeige().label(hauptfenster, 20, "Contour analysis....");
     Gang l;
+    l.lauf = &lauf;
     l.b = bogenenden();
     l.grenze = schrittgrenze;
     for (std::int32_t i = 0; i < anzlinien; ++i)
@@ -339,16 +342,16 @@ void konturanalyse(const Lauf& lauf, std::int64_t schrittgrenze)
     knotcount = 0;
     l.knoten = lauf.optionen.teilen;
     if (l.knoten) {
-        knotensuche();
-        if (stopflag == 1) {
+        woertlich::knotensuche(lauf);
+        if (lauf.gestoppt()) {
             restanhaengen(0);
             return;
         }
     }
     markcount = 0;
     kinkhover = 0;
-    offeneenden(2);
-    if (stopflag == 1) {
+    woertlich::offeneenden(lauf, 2);
+    if (lauf.gestoppt()) {
         restanhaengen(0);
         return;
     }

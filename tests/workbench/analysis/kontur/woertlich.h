@@ -8,8 +8,8 @@ namespace woertlich {
 
 void konturanalyse(const Lauf& lauf, std::int64_t schrittgrenze);
 void konturtoleranz(double& result);
-void offeneenden(std::int16_t mode);
-void knotensuche();
+void offeneenden(const Lauf& lauf, std::int16_t mode);
+void knotensuche(const Lauf& lauf);
 void istknoten(double& x, double& y, std::int16_t& flag, double& d2);
 
 }  // namespace woertlich

@@ -25,7 +25,7 @@ TEST_F(Faelle, TeilenAmTStoss)
     for (const Fall& f : faelle) {
         lade({{{0, 0, 10, 0, 1}, {5, f.abhebung, 5, 5}}, {}});
         std::int16_t flag = 9;
-        schnittanalyse(flag);
+        schnittanalyse(testlauf(), flag);
         EXPECT_EQ(flag, 0);
         ASSERT_EQ(anzlinien, f.geteilt ? 3 : 2) << f.abhebung;
         if (!f.geteilt)
@@ -49,7 +49,7 @@ TEST_F(Faelle, SchnittteilenNieNaheEinemEnde)
     for (const Fall& f : faelle) {
         lade({{{0, 0, 10, 0}}, {{20, 0, 1, 0, 180}}});
         std::int16_t flag = 9;
-        schnittteilen(f.px, f.py, 2, 0, flag);
+        schnittteilen(testlauf(), f.px, f.py, 2, 0, flag);
         EXPECT_EQ(flag, 0);
         EXPECT_EQ(anzlinien, f.geteilt ? 2 : 1) << f.px;
     }
@@ -63,7 +63,7 @@ TEST_F(Faelle, SchnittteilenNieNaheEinemEnde)
         lade({{{50, 50, 60, 50}}, {{0, 0, 1, 0, 180}}});
         const double w = f.w * 0.0174532925199433;
         std::int16_t flag = 9;
-        schnittteilen((1 + f.d) * std::cos(w), (1 + f.d) * std::sin(w), 1, 0, flag);
+        schnittteilen(testlauf(), (1 + f.d) * std::cos(w), (1 + f.d) * std::sin(w), 1, 0, flag);
         EXPECT_EQ(anzboegen, f.geteilt ? 2 : 1) << f.w << " " << f.d;
     }
 }
@@ -73,9 +73,9 @@ TEST_F(Faelle, VollkreisNurZwischenNullUndVoll)
     // At 0° (its start) the circle is not split, at 180° it is.
     lade({{}, {{0, 0, 1, 0, 360, 1}}});
     std::int16_t flag;
-    schnittteilen(1, 0, 1, 5, flag);
+    schnittteilen(testlauf(), 1, 0, 1, 5, flag);
     EXPECT_EQ(anzboegen, 1);
-    schnittteilen(-1, 0, 1, 5, flag);
+    schnittteilen(testlauf(), -1, 0, 1, 5, flag);
     ASSERT_EQ(anzboegen, 2);
     EXPECT_EQ(boga1[0], 0);
     EXPECT_DOUBLE_EQ(boga2[0], 180);
@@ -88,7 +88,7 @@ TEST_F(Faelle, VollkreisNurZwischenNullUndVoll)
     // Offered by the analysis only with its start point: a line through
     // that point is split there, once.
     lade({{{1, -1, 1, 1}}, {{0, 0, 1, 0, 360}}});
-    schnittanalyse(flag);
+    schnittanalyse(testlauf(), flag);
     ASSERT_EQ(anzlinien, 2);
     erwartelinie(0, 1, -1, 1, 0);
     EXPECT_EQ(anzboegen, 1);
@@ -101,20 +101,20 @@ TEST_F(Faelle, BogenWirdAnEinemPunktNurEinmalGeteilt)
     // would otherwise be split there again and again.
     lade({{}, {{6, 3, 2, 180, 360}}});
     std::int16_t flag = 9;
-    schnittteilen(6, 0.999, 1, 99, flag);
+    schnittteilen(testlauf(), 6, 0.999, 1, 99, flag);
     EXPECT_EQ(flag, 0);
     EXPECT_TRUE(anzeige_.meldungen.empty());
     ASSERT_EQ(anzboegen, 2);
     EXPECT_EQ(boga2[0], boga1[1]);
     lade({{}, {{6, 3, 2, 180, 360}}});
-    teileelemente(6, 0.999);
+    teileelemente(testlauf(), 6, 0.999);
     EXPECT_EQ(anzboegen, 2);
 }
 
 TEST_F(Faelle, KreuzungTeiltBeideLinien)
 {
     lade({{{0, 0, 10, 10}, {0, 10, 10, 0}}, {}});
-    kreuzanalyse();
+    kreuzanalyse(testlauf());
     ASSERT_EQ(anzlinien, 4);
     erwartelinie(0, 0, 0, 5, 5);
     erwartelinie(1, 0, 10, 5, 5);
@@ -130,7 +130,7 @@ TEST_F(Faelle, WiederholungenInListenfolge)
     lade({{{0, 5, 10, 5}, {5.0002, 0, 5.0002, 10}, {5.00012, 0, 5.00012, 10},
            {5.00004, 0, 5.00004, 10}},
           {}});
-    kreuzanalyse();
+    kreuzanalyse(testlauf());
     EXPECT_EQ(anzlinien, 8);
     erwartelinie(2, 5.00012, 0, 5.00012, 10);
     erwartelinie(3, 5.00004, 0, 5.00004, 5);
@@ -144,13 +144,13 @@ TEST_F(Faelle, EndeAnEndeIstKeineKreuzung)
         for (const Linie& v : b) {
             lade({{u, v}, {}});
             const Stand vorher = Stand::jetzt();
-            kreuzanalyse();
+            kreuzanalyse(testlauf());
             EXPECT_EQ(unterschied(Stand::jetzt(), vorher), "") << v.x1 << " " << v.x2;
         }
     // Arcs meeting at an end as well.
     lade({{{2, 0, 5, 0}}, {{0, 0, 2, 0, 90}, {0, 4, 2, 270, 360}}});
     const Stand vorher = Stand::jetzt();
-    kreuzanalyse();
+    kreuzanalyse(testlauf());
     EXPECT_EQ(unterschied(Stand::jetzt(), vorher), "");
 }
 
@@ -158,7 +158,7 @@ TEST_F(Faelle, TangenteGibtEinenPunkt)
 {
     // The routine reports the contact point twice; it is split at once.
     lade({{{0, 7, 10, 7}}, {{5, 5, 2, 0, 360}}});
-    kreuzanalyse();
+    kreuzanalyse(testlauf());
     ASSERT_EQ(anzlinien, 2);
     ASSERT_EQ(anzboegen, 2);
     erwartelinie(0, 0, 7, 5, 7);
@@ -175,21 +175,21 @@ TEST_F(Faelle, TeileelementeGrenzen)
                   {-0.00002, 0, false}, {0.000009, 0.000005, true}};
     for (const Fall& f : faelle) {
         lade({{{0, 0, 10, 0}}, {}});
-        teileelemente(f.px, f.py);
+        teileelemente(testlauf(), f.px, f.py);
         EXPECT_EQ(anzlinien, f.geteilt ? 2 : 1) << f.px << " " << f.py;
     }
     // Arcs: not within 0.001 of an end.
     lade({{}, {{0, 0, 1, 0, 90}}});
-    teileelemente(std::cos(0.0005), std::sin(0.0005));
+    teileelemente(testlauf(), std::cos(0.0005), std::sin(0.0005));
     EXPECT_EQ(anzboegen, 1);
-    teileelemente(std::cos(0.5), std::sin(0.5));
+    teileelemente(testlauf(), std::cos(0.5), std::sin(0.5));
     EXPECT_EQ(anzboegen, 2);
 }
 
 TEST_F(Faelle, TeileelementeBringtWinkelInDenBereich)
 {
     lade({{}, {{0, 0, 1, 370, 80}, {5, 5, 1, -10, 725}}});
-    teileelemente(100, 100);
+    teileelemente(testlauf(), 100, 100);
     EXPECT_EQ(boga1[0], 10);
     EXPECT_EQ(boga2[0], 80);
     EXPECT_EQ(boga1[1], 350);
@@ -200,7 +200,7 @@ TEST_F(Faelle, TeileStueckeUebernehmenAuswahl)
 {
     for (std::int16_t s : {0, 1}) {
         lade({{{0, 0, 10, 10, s}, {0, 10, 10, 0, 0}}, {{5, 5, 1, 0, 360, s}}});
-        kreuzanalyse();
+        kreuzanalyse(testlauf());
         ASSERT_EQ(anzlinien, 8);
         ASSERT_EQ(anzboegen, 5);
         // Pieces of line 0 and of the arc carry s, pieces of line 1 carry 0.
@@ -224,8 +224,8 @@ TEST_F(Faelle, MehrAlsNeunundneunzigtausendKreuzungen)
         z.linien.push_back({double(k) + 0.5, -1, double(k) + 0.5, 400});
     }
     lade(z);
-    aktivform = 0;
-    kreuzanalyse();
+    form = 0;
+    kreuzanalyse(testlauf());
     EXPECT_EQ(anzlinien, 640 + 2 * 320 * 320);
     EXPECT_TRUE(reihevollstaendig());
 }
@@ -234,7 +234,7 @@ TEST_F(Faelle, FortschrittUndStop)
 {
     lade({{{0, 0, 10, 10}, {0, 10, 10, 0}, {5, 5, 5, 8}}, {}});
     std::int16_t flag;
-    schnittanalyse(flag);
+    schnittanalyse(testlauf(), flag);
     EXPECT_EQ(anzeige_.text(bogenform, 3), "Schnittpunkt Analyse");
     EXPECT_EQ(anzeige_.text(bogenform, 4), "Element:");
     EXPECT_EQ(anzeige_.labels[2].text, " 3");
@@ -242,9 +242,9 @@ TEST_F(Faelle, FortschrittUndStop)
 
     // In the main window the dialog labels stay untouched.
     FalscheAnzeige still;
-    aktivform = hauptfenster;
+    form = hauptfenster;
     lade({{{0, 0, 10, 10}, {0, 10, 10, 0}}, {}});
-    kreuzanalyse();
+    kreuzanalyse(testlauf());
     EXPECT_TRUE(still.labels.empty());
     EXPECT_EQ(anzlinien, 4);
 
@@ -252,8 +252,8 @@ TEST_F(Faelle, FortschrittUndStop)
     lade({{{0, 0, 10, 10}, {0, 10, 10, 0}, {5, 5, 5, 8}}, {}});
     const Stand vorher = Stand::jetzt();
     stopflag = 1;
-    schnittanalyse(flag);
-    kreuzanalyse();
+    schnittanalyse(testlauf(), flag);
+    kreuzanalyse(testlauf());
     EXPECT_EQ(unterschied(Stand::jetzt(), vorher), "");
 }
 

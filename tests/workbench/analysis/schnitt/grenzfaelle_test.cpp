@@ -16,18 +16,18 @@ protected:
     {
         lade(z);
         std::int16_t flag = 0;
-        schnittanalyse(flag);
+        schnittanalyse(testlauf(), flag);
         if (stopflag == 0)
-            kreuzanalyse();
+            kreuzanalyse(testlauf());
         const Stand schnell = Stand::jetzt();
         const std::int16_t schnellflag = flag;
 
         lade(z);
         stopflag = 0;
         literal::neu();
-        literal::schnittanalyse(flag);
+        literal::schnittanalyse(testlauf(), flag);
         if (stopflag == 0)
-            literal::kreuzanalyse();
+            literal::kreuzanalyse(testlauf());
         EXPECT_EQ(unterschied(schnell, Stand::jetzt()), "") << name;
         EXPECT_EQ(schnellflag, flag) << name;
         stopflag = 0;

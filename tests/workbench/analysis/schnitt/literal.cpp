@@ -5,6 +5,7 @@
 #include "workbench/model/drelkin.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/konstanten.h"
+#include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/tosvar.h"
 
@@ -36,8 +37,6 @@ void geteilt()
     if (grenze >= 0 && teilungen >= grenze)
         halt = true;
 }
-
-bool dialog() { return aktivform == 35 || aktivform == 36 || aktivform == 37; }
 
 bool innerhalb(double px, double py, double x, double y, double tol)
 {
@@ -92,15 +91,16 @@ bool bogentest(std::int32_t j, double px, double py, double& w)
     return imspann(w, a1, a2) && imspann(w * radingrad, boga1[j], boga2[j]);
 }
 
-void teilen(double px, double py, std::int16_t kind, std::int32_t index, std::int16_t& flag)
+void teilen(const Lauf& lauf, double px, double py, std::int16_t kind, std::int32_t index,
+            std::int16_t& flag)
 {
     flag = 0;
     const double xa = px - 0.01, xb = px + 0.01, ya = py - 0.01, yb = py + 0.01;
     std::int32_t i = 0;
     while (i <= anzlinien - 1) {
         if (i % 1000 == 0) {
-            anzeige().ereignisse();
-            if (stopflag == 1)
+            lauf.ereignisse();
+            if (lauf.gestoppt())
                 return;
         }
         bool teilen = false;
@@ -137,8 +137,8 @@ void teilen(double px, double py, std::int16_t kind, std::int32_t index, std::in
     std::int32_t j = 0;
     while (j <= anzboegen - 1) {
         if (j % 1000 == 0) {
-            anzeige().ereignisse();
-            if (stopflag == 1)
+            lauf.ereignisse();
+            if (lauf.gestoppt())
                 return;
         }
         bool teilen = false;
@@ -163,74 +163,74 @@ void teilen(double px, double py, std::int16_t kind, std::int32_t index, std::in
     }
 }
 
-void elemente(double px, double py);
+void elemente(const Lauf& lauf, double px, double py);
 
 }  // namespace
 
-void schnittteilen(double px, double py, std::int16_t kind, std::int32_t index,
-                   std::int16_t& flag)
+void schnittteilen(const Lauf& lauf, double px, double py, std::int16_t kind,
+                   std::int32_t index, std::int16_t& flag)
 {
-    teilen(px, py, kind, index, flag);
+    teilen(lauf, px, py, kind, index, flag);
 }
 
-void teileelemente(double px, double py)
+void teileelemente(const Lauf& lauf, double px, double py)
 {
-    elemente(px, py);
+    elemente(lauf, px, py);
 }
 
-void schnittanalyse(std::int16_t& flag)
+void schnittanalyse(const Lauf& lauf, std::int16_t& flag)
 {
     flag = 0;
-    if (dialog()) {
-        anzeige().label(aktivform, 3, "Schnittpunkt Analyse");
-        anzeige().label(aktivform, 4, "Element:");
-        anzeige().label(aktivform, 5, zahlschreiben(anzlinien));
+    if (lauf.imdialog()) {
+        lauf.label(3, "Schnittpunkt Analyse");
+        lauf.label(4, "Element:");
+        lauf.label(5, zahlschreiben(anzlinien));
     }
-    anzeige().ereignisse();
-    if (stopflag == 1)
+    lauf.ereignisse();
+    if (lauf.gestoppt())
         return;
-    for (int lauf = 0; lauf < 2; ++lauf) {
+    for (int runde = 0; runde < 2; ++runde) {
         const std::int32_t n = anzlinien;
         for (std::int32_t i = 0; i <= n - 1; ++i) {
-            if (i % 100 == 0 && dialog()) {
-                anzeige().label(aktivform, 5, zahlschreiben(i));
-                anzeige().ereignisse();
+            if (i % 100 == 0 && lauf.imdialog()) {
+                lauf.label(5, zahlschreiben(i));
+                lauf.ereignisse();
             }
-            if (stopflag == 1)
+            if (lauf.gestoppt())
                 return;
             if (std::fabs(linx1[i] - linx2[i]) <= 0.001 && std::fabs(liny1[i] - liny2[i]) <= 0.001)
                 continue;
-            teilen(linx1[i], liny1[i], 1, i, flag);
-            if (flag == 1 || stopflag == 1 || halt)
+            teilen(lauf, linx1[i], liny1[i], 1, i, flag);
+            if (flag == 1 || lauf.gestoppt() || halt)
                 return;
-            teilen(linx2[i], liny2[i], 1, i, flag);
-            if (flag == 1 || stopflag == 1 || halt)
+            teilen(lauf, linx2[i], liny2[i], 1, i, flag);
+            if (flag == 1 || lauf.gestoppt() || halt)
                 return;
         }
         if (anzlinien == n)
             break;
     }
-    for (int lauf = 0; lauf < 2; ++lauf) {
+    for (int runde = 0; runde < 2; ++runde) {
         const std::int32_t n = anzboegen;
         for (std::int32_t j = 0; j <= n - 1; ++j) {
-            if (j % 100 == 0 && dialog()) {
-                anzeige().label(aktivform, 5, zahlschreiben(anzlinien + j));
-                anzeige().ereignisse();
+            if (j % 100 == 0 && lauf.imdialog()) {
+                lauf.label(5, zahlschreiben(anzlinien + j));
+                lauf.ereignisse();
             }
-            if (stopflag == 1)
+            if (lauf.gestoppt())
                 return;
             const double k = gradinradkurz;
             const double sx = bogcx[j] + bogr[j] * std::cos(boga1[j] * k);
             const double sy = bogcy[j] + bogr[j] * std::sin(boga1[j] * k);
             const double ex = bogcx[j] + bogr[j] * std::cos(boga2[j] * k);
             const double ey = bogcy[j] + bogr[j] * std::sin(boga2[j] * k);
-            teilen(sx, sy, 2, j, flag);
-            if (flag == 1 || stopflag == 1 || halt)
+            teilen(lauf, sx, sy, 2, j, flag);
+            if (flag == 1 || lauf.gestoppt() || halt)
                 return;
             if (std::fabs(sx - ex) <= 0.001 && std::fabs(sy - ey) <= 0.001)
                 continue;
-            teilen(ex, ey, 2, j, flag);
-            if (flag == 1 || stopflag == 1 || halt)
+            teilen(lauf, ex, ey, 2, j, flag);
+            if (flag == 1 || lauf.gestoppt() || halt)
                 return;
         }
         if (anzboegen == n)
@@ -241,21 +241,21 @@ void schnittanalyse(std::int16_t& flag)
 namespace {
 
 // A split result that cannot fit ends the run as a stop does.
-void zuviele(const char* text)
+void zuviele(const Lauf& lauf, const char* text)
 {
     anzeige().meldung(text, "Error", Symbol::kritisch);
-    stopflag = 1;
+    lauf.stoppen();
 }
 
-void elemente(double px, double py)
+void elemente(const Lauf& lauf, double px, double py)
 {
     const std::int32_t nl = anzlinien;
     for (std::int32_t mal = 0; mal < nl; ++mal) {
         std::int32_t gefunden = -1;
         for (std::int32_t i = 0; i <= anzlinien - 1; ++i) {
             if (i % 1000 == 0) {
-                anzeige().ereignisse();
-                if (stopflag == 1)
+                lauf.ereignisse();
+                if (lauf.gestoppt())
                     return;
             }
             double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
@@ -275,7 +275,7 @@ void elemente(double px, double py)
         if (gefunden < 0)
             break;
         if (anzlinien >= 999999) {
-            zuviele("Zu viele Linien !");
+            zuviele(lauf, "Zu viele Linien !");
             return;
         }
         linieteilen(gefunden, px, py);
@@ -288,8 +288,8 @@ void elemente(double px, double py)
         double w = 0;
         for (std::int32_t j = 0; j <= anzboegen - 1; ++j) {
             if (j % 1000 == 0) {
-                anzeige().ereignisse();
-                if (stopflag == 1)
+                lauf.ereignisse();
+                if (lauf.gestoppt())
                     return;
             }
             if (boga1[j] > 360)
@@ -308,7 +308,7 @@ void elemente(double px, double py)
         if (gefunden < 0)
             break;
         if (anzboegen >= 149999) {
-            zuviele("Zu viele Bögen !");
+            zuviele(lauf, "Zu viele Bögen !");
             return;
         }
         bogenteilen(gefunden, w);
@@ -319,7 +319,7 @@ void elemente(double px, double py)
 
 }  // namespace
 
-void kreuzanalyse()
+void kreuzanalyse(const Lauf& lauf)
 {
     const std::int32_t nl = anzlinien, nb = anzboegen;
     std::vector<double> sx(nb), sy(nb), ex(nb), ey(nb);
@@ -330,13 +330,13 @@ void kreuzanalyse()
         ex[j] = bogcx[j] + bogr[j] * std::cos(boga2[j] * k);
         ey[j] = bogcy[j] + bogr[j] * std::sin(boga2[j] * k);
     }
-    if (dialog()) {
-        anzeige().label(aktivform, 3, "Schnittpunkt Analyse");
-        anzeige().label(aktivform, 4, "Element:");
-        anzeige().label(aktivform, 5, zahlschreiben(anzlinien));
+    if (lauf.imdialog()) {
+        lauf.label(3, "Schnittpunkt Analyse");
+        lauf.label(4, "Element:");
+        lauf.label(5, zahlschreiben(anzlinien));
     }
-    anzeige().ereignisse();
-    if (stopflag == 1)
+    lauf.ereignisse();
+    if (lauf.gestoppt())
         return;
 
     std::vector<double> kx, ky;
@@ -363,11 +363,11 @@ void kreuzanalyse()
             }
     };
     auto fortschritt = [&](std::int32_t i) {
-        if (i % 100 == 0 && dialog()) {
-            anzeige().label(aktivform, 5, zahlschreiben(i));
-            anzeige().ereignisse();
+        if (i % 100 == 0 && lauf.imdialog()) {
+            lauf.label(5, zahlschreiben(i));
+            lauf.ereignisse();
         }
-        return stopflag == 1;
+        return lauf.gestoppt();
     };
 
     for (std::int32_t i = 0; i <= nl - 2; ++i) {
@@ -433,19 +433,19 @@ void kreuzanalyse()
             continue;
         ++zahl[art[k]];
         if (zahl[0] > freil || zahl[0] + zahl[1] + zahl[2] > freil + freib) {
-            zuviele("Zu viele Linien !");
+            zuviele(lauf, "Zu viele Linien !");
             return;
         }
         if (zahl[2] > freib) {
-            zuviele("Zu viele Bögen !");
+            zuviele(lauf, "Zu viele Bögen !");
             return;
         }
     }
     for (std::size_t k = 0; k < n; ++k) {
         if (entfernt(k))
             continue;
-        elemente(kx[k], ky[k]);
-        if (stopflag == 1 || halt)
+        elemente(lauf, kx[k], ky[k]);
+        if (lauf.gestoppt() || halt)
             return;
     }
 }

@@ -4,6 +4,8 @@
 // Quadratic; for small drawings and the benchmark only.
 #include <cstdint>
 
+class Lauf;
+
 namespace literal {
 
 // With grenze >= 0 the passes return right after that many splits since
@@ -13,10 +15,10 @@ void neu();
 // Whether the limit was reached.
 bool angehalten();
 
-void schnittanalyse(std::int16_t& flag);
-void schnittteilen(double px, double py, std::int16_t kind, std::int32_t index,
-                   std::int16_t& flag);
-void kreuzanalyse();
-void teileelemente(double px, double py);
+void schnittanalyse(const Lauf& lauf, std::int16_t& flag);
+void schnittteilen(const Lauf& lauf, double px, double py, std::int16_t kind,
+                   std::int32_t index, std::int16_t& flag);
+void kreuzanalyse(const Lauf& lauf);
+void teileelemente(const Lauf& lauf, double px, double py);
 
 }  // namespace literal

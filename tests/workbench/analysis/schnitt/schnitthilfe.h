@@ -111,14 +111,17 @@ protected:
         bindung::setzeordner(KV_PROGRAMMORDNER);
         anzlinien = anzboegen = 0;
         stopflag = 0;
-        aktivform = 35;
+        form = bogenform;
     }
     void TearDown() override
     {
         anzlinien = anzboegen = 0;
         stopflag = 0;
-        aktivform = 0;
     }
+
+    // The run the passes are handed: progress in window `form`'s labels (0: none).
+    Lauf testlauf() const { return fensterlauf(form); }
+    std::int16_t form = bogenform;
 
     // Lines and arcs interleaved in the order list; contour numbers that
     // differ from element to element, so a piece shows whose number it took.

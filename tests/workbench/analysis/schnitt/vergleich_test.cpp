@@ -30,20 +30,20 @@ protected:
         return e;
     }
 
-    static void schnell(Pass p, std::int16_t& flag)
+    void schnell(Pass p, std::int16_t& flag)
     {
         if (p != Pass::kreuz)
-            schnittanalyse(flag);
+            schnittanalyse(testlauf(), flag);
         if (p != Pass::schnitt && stopflag == 0)
-            kreuzanalyse();
+            kreuzanalyse(testlauf());
     }
-    static void woertlich(Pass p, std::int16_t& flag)
+    void woertlich(Pass p, std::int16_t& flag)
     {
         literal::neu();
         if (p != Pass::kreuz)
-            literal::schnittanalyse(flag);
+            literal::schnittanalyse(testlauf(), flag);
         if (p != Pass::schnitt && stopflag == 0 && !literal::angehalten())
-            literal::kreuzanalyse();
+            literal::kreuzanalyse(testlauf());
     }
 
     void vergleiche(const Zeichnung& z, Pass p, const std::string& name)
@@ -80,7 +80,7 @@ TEST_F(Vergleich, WinkelAusserhalbDesBereichsWieDieVolleSuche)
 
 TEST_F(Vergleich, OhneDialogGleicheTabellen)
 {
-    aktivform = hauptfenster;
+    form = hauptfenster;
     for (std::uint64_t saat = 201; saat <= 210; ++saat)
         vergleiche(Zufallszeichnung(saat).erzeuge(100), Pass::beide, "seed " + std::to_string(saat));
 }

@@ -47,7 +47,7 @@ TEST_F(VolleTabelle, TStossBeiVollenLinien)
     fuelle(z, true, false);
     const Stand vorher = Stand::jetzt();
     std::int16_t flag = 0;
-    schnittanalyse(flag);
+    schnittanalyse(testlauf(), flag);
     EXPECT_EQ(flag, 1);
     ASSERT_EQ(anzeige_.meldungen.size(), 1u);
     EXPECT_EQ(anzeige_.meldungen[0].text, "Zu viele Linien !");
@@ -59,7 +59,7 @@ TEST_F(VolleTabelle, TStossBeiVollenLinien)
     fuelle(z, true, false);
     literal::neu();
     std::int16_t wflag = 0;
-    literal::schnittanalyse(wflag);
+    literal::schnittanalyse(testlauf(), wflag);
     EXPECT_EQ(wflag, 1);
     EXPECT_EQ(unterschied(Stand::jetzt(), vorher), "");
 }
@@ -69,7 +69,7 @@ TEST_F(VolleTabelle, TStossBeiVollenBoegen)
     fuelle({{{0, 1, 0, 5}}, {{0, 0, 1, 0, 180}}}, false, true);
     const Stand vorher = Stand::jetzt();
     std::int16_t flag = 0;
-    schnittanalyse(flag);
+    schnittanalyse(testlauf(), flag);
     EXPECT_EQ(flag, 1);
     ASSERT_EQ(anzeige_.meldungen.size(), 1u);
     EXPECT_EQ(anzeige_.meldungen[0].text, "Zu viele Bögen !");
@@ -116,7 +116,7 @@ TEST_F(VolleTabelle, KreuzungenDieNichtPassen)
         fuelle(f.z, f.linienfrei, f.boegenfrei);
         const Stand vorher = Stand::jetzt();
         anzeige_.meldungen.clear();
-        kreuzanalyse();
+        kreuzanalyse(testlauf());
         EXPECT_EQ(stopflag, 1);
         ASSERT_EQ(anzeige_.meldungen.size(), 1u);
         EXPECT_EQ(anzeige_.meldungen[0].text, f.text);
@@ -135,7 +135,7 @@ TEST_F(VolleTabelle, TeileelementeBeiVollenLinien)
     const Zeichnung z{{{0, 0, 10, 10}, {0, 10, 10, 0}}, {{5, 4, 1, 0, 180}}};
     fuelle(z, true, false);
     const Stand vorher = Stand::jetzt();
-    teileelemente(5, 5);
+    teileelemente(testlauf(), 5, 5);
     EXPECT_EQ(unterschied(Stand::jetzt(), vorher), "");
     EXPECT_EQ(stopflag, 1);
     ASSERT_EQ(anzeige_.meldungen.size(), 1u);
@@ -144,7 +144,7 @@ TEST_F(VolleTabelle, TeileelementeBeiVollenLinien)
     fuelle(z, true, false);
     stopflag = 0;
     literal::neu();
-    literal::teileelemente(5, 5);
+    literal::teileelemente(testlauf(), 5, 5);
     EXPECT_EQ(unterschied(Stand::jetzt(), vorher), "");
     EXPECT_EQ(stopflag, 1);
 }

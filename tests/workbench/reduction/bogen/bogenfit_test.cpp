@@ -194,7 +194,7 @@ TEST_F(Bogenfit, VolleLinientabelleIstTabellevoll)
 
 TEST_F(Bogenfit, FortschrittUndStopp)
 {
-    aktivform = form = bogenform;
+    form = bogenform;
     std::vector<Punkt> p;
     for (int k = 0; k <= 300; ++k)  // 300 lines of a wavy path: the fit starts at 300
         p.push_back({0.1 * k, 0.05 * std::sin(k)});
@@ -370,7 +370,7 @@ TEST_F(Bogenfit, FortschrittIstEinTeilDesWoertlichen)
         std::set<std::string> texte;
         auto staende = [&](auto pass) {
             SetUp();
-            aktivform = form = bogenform;
+            form = bogenform;
             polylinie(p);
             texte.clear();
             std::vector<Tabellenbild> v;
@@ -406,7 +406,7 @@ TEST_F(Bogenfit, FortschrittIstEinTeilDesWoertlichen)
 
 TEST_F(Bogenfit, StoppAnJederStelleWieDasWoertlicheVerfahren)
 {
-    aktivform = form = bogenform;
+    form = bogenform;
     zufallszeichnung(99, 40);
     fake.yields = 0;
     linienzubogen(testlauf());
@@ -415,7 +415,7 @@ TEST_F(Bogenfit, StoppAnJederStelleWieDasWoertlicheVerfahren)
     for (long n = 1; n <= alle; n += 1 + alle / 25) {
         auto lauf = [&](auto pass) {
             SetUp();
-            aktivform = form = bogenform;
+            form = bogenform;
             zufallszeichnung(99, 40);
             fake.yields = 0;
             fake.beiyield = [&] {

@@ -53,24 +53,24 @@ struct Protokoll {
     Glaettpaesse paesse()
     {
         auto notiz = [this](const char* name) {
-            return [this, name](const Lauf& l) {
+            return [this, name](const Lauf& l, Urzeichnung*) {
                 folge += std::string(name) + "(" + std::to_string(l.optionen.knickmin) + "," +
                          std::to_string(l.optionen.knickmax) + "," + std::to_string(l.optionen.t) +
                          ") ";
             };
         };
         Glaettpaesse p;
-        p.schnittanalyse = [this](std::int16_t& voll) {
+        p.schnittanalyse = [this](const Lauf&, std::int16_t& voll) {
             folge += "schnitt ";
             voll = 0;
         };
-        p.kreuzanalyse = [this] { folge += "kreuz "; };
+        p.kreuzanalyse = [this](const Lauf&) { folge += "kreuz "; };
         p.glaettelb = notiz("glaettelb");
         p.rundelb = notiz("rundelb");
         p.glaettebb = notiz("glaettebb");
         p.rundebb = notiz("rundebb");
         p.rundell = notiz("rundell");
-        p.verbindeboegen = [this] { folge += "vb "; };
+        p.verbindeboegen = [this](const Lauf&) { folge += "vb "; };
         p.verbindelinien = [this](const Lauf&) { folge += "vl "; };
         return p;
     }
@@ -119,8 +119,8 @@ TEST_F(Start, PaesseUndFenster)
         Protokoll p;
         Glaettpaesse gp = p.paesse();
         const auto rundebb = gp.rundebb;
-        gp.rundebb = [&](const Lauf& l) {  // the contour analysis would find the branch points
-            rundebb(l);
+        gp.rundebb = [&](const Lauf& l, Urzeichnung* ur) {  // the contour analysis would find the branch points
+            rundebb(l, ur);
             knotcount = f.knoten;
         };
         EXPECT_EQ(glaettstart(laufoptionen(0.2, f.linien), gp, {}), Glaettende::fertig);
@@ -142,7 +142,7 @@ TEST_F(Start, VolleTabelleBeimTeilen)
         fake.checks[1] = 1;
         Protokoll p;
         Glaettpaesse gp = p.paesse();
-        gp.schnittanalyse = [&](std::int16_t& voll) {
+        gp.schnittanalyse = [&](const Lauf&, std::int16_t& voll) {
             p.folge += "schnitt ";
             neuelinie(0, 0, 1, 1, 0);  // what was split before the table filled
             anzeige().meldung(text, "Error", Symbol::kritisch);
@@ -277,9 +277,9 @@ TEST_F(Start, RueckgabeBeiStoppUndFehler)
         fake.meldungen.clear();
         Glaettpaesse p = glaettpaesse();
         const int fehlerbei = int(g() % 4);
-        auto mitfehler = [&](std::function<void(const Lauf&)> pass, int nr) {
-            return [pass, nr, fehlerbei](const Lauf& l) {
-                pass(l);
+        auto mitfehler = [&](std::function<void(const Lauf&, Urzeichnung*)> pass, int nr) {
+            return [pass, nr, fehlerbei](const Lauf& l, Urzeichnung* ur) {
+                pass(l, ur);
                 if (nr == fehlerbei)
                     throw Laufzeitfehler("Überlauf");
             };
@@ -478,7 +478,7 @@ TEST_F(Start, JederPassInTUndTangential)
 {
     struct Pass {
         const char* name;
-        void (*pass)(const Lauf&);
+        void (*pass)(const Lauf&, Urzeichnung*);
         double kmin, kmax;
     } paesse[] = {{"glaettelb", glaettelb, 0, 0},           {"rundelb", rundelb, 0.11, 179.9},
                   {"glaettebb", glaettebb, 0.05, 179.95}, {"rundebb", rundebb, 0.05, 179.95},
@@ -494,7 +494,7 @@ TEST_F(Start, JederPassInTUndTangential)
             optionen.t = t;
             optionen.knickmin = p.kmin, optionen.knickmax = p.kmax;
             const std::vector<Element> alt = elemente();
-            p.pass(testlauf());
+            p.pass(testlauf(), nullptr);
             const std::vector<Element> neu = elemente();
             geprueft += pruefe(alt, neu, t, std::string(p.name) + " seed " + std::to_string(s));
         }

@@ -14,8 +14,8 @@ namespace {
 
 struct Pass {
     const char* name;
-    void (*produkt)(const Lauf&);
-    void (*woertlich)(const Lauf&);
+    void (*produkt)(const Lauf&, Urzeichnung*);
+    void (*woertlich)(const Lauf&, Urzeichnung*);
     double kmin, kmax;
 };
 
@@ -33,19 +33,17 @@ protected:
     {
         Reduktion::SetUp();
         optionen.t = 0.2;
-        form = glaettform;
-        aktivform = glaettform;  // the contour analysis inside shows its progress too
+        form = glaettform;  // the contour analysis inside shows its progress too
     }
 
     // Runs `pass` on the drawing `k` and returns the tables; `stopbei` > 0
     // sets stopflag at that yield.
-    Glaettbild lauf(const Tabellenkopie& k, void (*pass)(const Lauf&), long stopbei, long& yields,
-                    bool plain)
+    Glaettbild lauf(const Tabellenkopie& k, void (*pass)(const Lauf&, Urzeichnung*), long stopbei,
+                    long& yields, bool plain)
     {
         k.zurueck();
         const double t = optionen.t;
         const auto ur = plain ? woertlich::urzeichnung(t) : urzeichnung(t);
-        Urbezug bezug(ur.get());
         stopflag = 0;
         markcount = 7;
         fake.yields = 0;
@@ -53,7 +51,7 @@ protected:
             if (stopbei > 0 && fake.yields == stopbei)
                 stopflag = 1;
         };
-        pass(testlauf());
+        pass(testlauf(), ur.get());
         yields = fake.yields;
         fake.beiyield = nullptr;
         stopflag = 0;

@@ -35,14 +35,14 @@ inline bool zeile(const Lauf& lauf, std::int32_t i, std::int32_t takt, bool imme
     return lauf.gestoppt();
 }
 
-inline Rundwerte werte(const Lauf& lauf)
+inline Rundwerte werte(const Lauf& lauf, Urzeichnung* ur)
 {
     const Laufoptionen& o = lauf.optionen;
     return {o.knickmin * 0.0174532925199433, o.knickmax * 0.0174532925199433, o.t, o.minbogen,
-            o.nurauswahl};
+            o.nurauswahl, ur};
 }
 
-inline void glaettelb(const Lauf& lauf)
+inline void glaettelb(const Lauf& lauf, Urzeichnung* ur = nullptr)
 {
     if (anzlinien == 0 || anzboegen == 0)
         return;
@@ -50,7 +50,7 @@ inline void glaettelb(const Lauf& lauf)
     konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
-    const Rundwerte w = werte(lauf);
+    const Rundwerte w = werte(lauf, ur);
     kopf(lauf, "Glätte.......", "Linie <> Bogen:");
     for (std::int32_t i = 0; i < anzlinien; ++i) {
         if (zeile(lauf, i, 100, false))
@@ -60,7 +60,7 @@ inline void glaettelb(const Lauf& lauf)
     }
 }
 
-inline void glaettebb(const Lauf& lauf)
+inline void glaettebb(const Lauf& lauf, Urzeichnung* ur = nullptr)
 {
     bandneu();
     if (anzboegen == 0)
@@ -68,7 +68,7 @@ inline void glaettebb(const Lauf& lauf)
     konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
-    Bbwerte w{lauf.optionen.t, maxradius, minradius, 0, lauf.optionen.nurauswahl};
+    Bbwerte w{lauf.optionen.t, maxradius, minradius, 0, lauf.optionen.nurauswahl, ur};
     const std::int32_t nb = anzboegen;
     kopf(lauf, "Glätte.......", "Bogen <> Bogen:");
     for (std::int32_t i = 0; i < nb; ++i) {
@@ -81,14 +81,14 @@ inline void glaettebb(const Lauf& lauf)
     }
 }
 
-inline void rundelb(const Lauf& lauf)
+inline void rundelb(const Lauf& lauf, Urzeichnung* ur = nullptr)
 {
     if (anzlinien == 0 || anzboegen == 0)
         return;
     konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
-    const Rundwerte w = werte(lauf);
+    const Rundwerte w = werte(lauf, ur);
     kopf(lauf, "Glätte.......", "Linie<>Bogen:");
     for (std::int32_t i = 0; i < anzlinien; ++i) {
         if (w.nurauswahl && linsel[i] == 0)
@@ -103,14 +103,14 @@ inline void rundelb(const Lauf& lauf)
     }
 }
 
-inline void rundebb(const Lauf& lauf)
+inline void rundebb(const Lauf& lauf, Urzeichnung* ur = nullptr)
 {
     if (anzboegen == 0)
         return;
     konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
-    const Rundwerte w = werte(lauf);
+    const Rundwerte w = werte(lauf, ur);
     const std::int32_t nb = anzboegen;
     kopf(lauf, "Glätte.......", "Bogen <> Bogen:");
     for (int suche = 1; suche <= 2; ++suche)
@@ -125,14 +125,14 @@ inline void rundebb(const Lauf& lauf)
     markcount = 0;
 }
 
-inline void rundell(const Lauf& lauf)
+inline void rundell(const Lauf& lauf, Urzeichnung* ur = nullptr)
 {
     if (anzlinien == 0)
         return;
     konturanalyse(lauf);
     if (lauf.gestoppt())
         return;
-    const Rundwerte w = werte(lauf);
+    const Rundwerte w = werte(lauf, ur);
     kopf(lauf, "Glätte......", "Line<>Line:");
     for (int sweep = 0; sweep < 4; ++sweep) {
         const std::int32_t n = anzlinien;

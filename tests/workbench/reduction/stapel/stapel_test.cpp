@@ -51,17 +51,17 @@ protected:
         aufrufe.clear();
         titel.clear();
         boegenindoppelt.clear();
-        paesse.schnittanalyse = [this](std::int16_t& voll) {
+        paesse.schnittanalyse = [this](const Lauf&, std::int16_t& voll) {
             aufrufe += "s";
             voll = schnittvoll;
         };
-        paesse.kreuzanalyse = [this] { aufrufe += "k"; };
-        paesse.suchedoppelt = [this] {
+        paesse.kreuzanalyse = [this](const Lauf&) { aufrufe += "k"; };
+        paesse.suchedoppelt = [this](const Lauf&) {
             aufrufe += "d";
             boegenindoppelt.push_back(anzboegen);
         };
         paesse.verbindelinien = [this](const Lauf&) { aufrufe += "l"; };
-        paesse.verbindeboegen = [this] { aufrufe += "b"; };
+        paesse.verbindeboegen = [this](const Lauf&) { aufrufe += "b"; };
         haken.titel = [this](const std::string& t) { titel.push_back(t); };
     }
 
@@ -219,7 +219,7 @@ TEST_F(Stapel, ReduzierenEntferntDoppelteBoegenVorDenLinien)
     boegenzeichnung(5);
     neuerbogen(500, 500, 3, 10, 80, 0);
     std::int32_t linienbeiboegen = -1;
-    paesse.suchedoppelt = [&] {
+    paesse.suchedoppelt = [&](const Lauf&) {
         aufrufe += "d";
         linienbeiboegen = anzlinien;
     };
@@ -261,18 +261,18 @@ TEST_F(Stapel, FehlerRolltZurueck)
 {
     struct Fall {
         const char* name;
-        std::function<void()> kreuz;
+        std::function<void(const Lauf&)> kreuz;
         std::int16_t voll;
         const char* text;
         const char* titel;
         Symbol symbol;
     } faelle[] = {
-        {"Laufzeitfehler", [] { throw Laufzeitfehler("Index"); }, 0,
+        {"Laufzeitfehler", [](const Lauf&) { throw Laufzeitfehler("Index"); }, 0,
          "Reduzierung nicht möglich -> Toleranz zu klein.", "Exit", Symbol::information},
-        {"zu viele Linien", [] { throw Tabellevoll(zuvielelinien); }, 0, "Zu viele Linien !",
+        {"zu viele Linien", [](const Lauf&) { throw Tabellevoll(zuvielelinien); }, 0, "Zu viele Linien !",
          "Error", Symbol::kritisch},
         // The splitting has shown its own message; the run only rolls back.
-        {"Tabelle voll beim Teilen", [] {}, 1, nullptr, nullptr, Symbol::keins},
+        {"Tabelle voll beim Teilen", [](const Lauf&) {}, 1, nullptr, nullptr, Symbol::keins},
     };
     for (const auto& f : faelle) {
         for (bool reduzieren : {false, true}) {
@@ -319,7 +319,7 @@ TEST_F(Stapel, StoppImLetztenDoppelpassRolltZurueck)
     boegenzeichnung(30);
     const auto vorher = geometrie();
     int laeufe = 0;
-    paesse.suchedoppelt = [&] {
+    paesse.suchedoppelt = [&](const Lauf&) {
         if (++laeufe == 2)  // the closing pass over the whole drawing
             stopflag = 1;
     };
