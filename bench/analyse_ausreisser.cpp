@@ -26,6 +26,9 @@
 
 namespace {
 
+// The run of the main window, which the passes report to.
+Lauf haupt() { return fensterlauf(hauptfenster); }
+
 constexpr int flachebogen = 535;
 constexpr int fernelinien = 20;
 
@@ -76,20 +79,20 @@ void laufe(benchmark::State& state, Pass pass)
     state.counters["Boegen"] = double(anzboegen);
 }
 
-void Suchedoppelt(benchmark::State& s) { laufe(s, [] { suchedoppelt(fensterlauf(hauptfenster)); }); }
-void Konturanalyse(benchmark::State& s) { laufe(s, [] { konturanalyse(fensterlauf(hauptfenster)); }); }
-void Offeneenden(benchmark::State& s) { laufe(s, [] { offeneenden(fensterlauf(hauptfenster), 1); }); }
-void Knotensuche(benchmark::State& s) { laufe(s, [] { knotensuche(fensterlauf(hauptfenster)); }); }
+void Suchedoppelt(benchmark::State& s) { laufe(s, [] { suchedoppelt(haupt()); }); }
+void Konturanalyse(benchmark::State& s) { laufe(s, [] { konturanalyse(haupt()); }); }
+void Offeneenden(benchmark::State& s) { laufe(s, [] { offeneenden(haupt(), 1); }); }
+void Knotensuche(benchmark::State& s) { laufe(s, [] { knotensuche(haupt()); }); }
 void Eckenpruefung(benchmark::State& s)
 {
     laufe(s, [] {
-        sortiere(fensterlauf(hauptfenster));
+        sortiere(haupt());
         markcount = 0;
-        eckscans(fensterlauf(hauptfenster));
+        eckscans(haupt());
     });
 }
-void Verbindelinien(benchmark::State& s) { laufe(s, [] { verbindelinien(fensterlauf(hauptfenster)); }); }
-void Verbindeboegen(benchmark::State& s) { laufe(s, [] { verbindeboegen(fensterlauf(hauptfenster)); }); }
+void Verbindelinien(benchmark::State& s) { laufe(s, [] { verbindelinien(haupt()); }); }
+void Verbindeboegen(benchmark::State& s) { laufe(s, [] { verbindeboegen(haupt()); }); }
 // The partner lookup of the smoothing passes: the index of the arcs, asked
 // at both ends of every line and every arc.
 void Endenindexsuche(benchmark::State& s)

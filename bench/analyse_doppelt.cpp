@@ -20,6 +20,9 @@
 
 namespace {
 
+// The run of the main window, which the passes report to.
+Lauf haupt() { return fensterlauf(hauptfenster); }
+
 constexpr double grenzesekunden = 120;  // the plain passes stop after this long
 
 // `vorbereiten` runs untimed before each pass (the chaining before the
@@ -59,41 +62,41 @@ void ohne() {}
 
 void Suchedoppelt(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), false, ohne, [] { suchedoppelt(fensterlauf(hauptfenster)); });
+    laufe(s, std::int32_t(s.range(0)), false, ohne, [] { suchedoppelt(haupt()); });
 }
 void Verbindelinien(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), false, ohne, [] { verbindelinien(fensterlauf(hauptfenster)); });
+    laufe(s, std::int32_t(s.range(0)), false, ohne, [] { verbindelinien(haupt()); });
 }
 // The rebuild and the joining after the chaining, the part that differs
 // from the plain pass.
 void Linienverbinden(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), false, [] { konturanalyse(fensterlauf(hauptfenster)); },
+    laufe(s, std::int32_t(s.range(0)), false, [] { konturanalyse(haupt()); },
           [] {
               linienumordnen();
-              linienverbinden(fensterlauf(hauptfenster));
+              linienverbinden(haupt());
           });
 }
 void Verbindeboegen(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), false, ohne, [] { verbindeboegen(fensterlauf(hauptfenster)); });
+    laufe(s, std::int32_t(s.range(0)), false, ohne, [] { verbindeboegen(haupt()); });
 }
 void SuchedoppeltWoertlich(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), true, ohne, [] { woertlichsuchedoppelt(fensterlauf(hauptfenster)); });
+    laufe(s, std::int32_t(s.range(0)), true, ohne, [] { woertlichsuchedoppelt(haupt()); });
 }
 void LinienverbindenWoertlich(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), true, [] { konturanalyse(fensterlauf(hauptfenster)); },
+    laufe(s, std::int32_t(s.range(0)), true, [] { konturanalyse(haupt()); },
           [] {
               woertlichumordnen();
-              woertlichlinienverbinden(fensterlauf(hauptfenster));
+              woertlichlinienverbinden(haupt());
           });
 }
 void VerbindeboegenWoertlich(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), true, ohne, [] { woertlichverbindeboegen(fensterlauf(hauptfenster)); });
+    laufe(s, std::int32_t(s.range(0)), true, ohne, [] { woertlichverbindeboegen(haupt()); });
 }
 
 // 0 = the large drawing.

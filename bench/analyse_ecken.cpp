@@ -18,6 +18,9 @@
 
 namespace {
 
+// The run of the main window, which the passes report to.
+Lauf haupt() { return fensterlauf(hauptfenster); }
+
 // The drawing of `elemente` elements (0: the large one) as each run starts:
 // the order list lines first, then arcs, no markers.
 void ausgangslage(std::int32_t elemente)
@@ -31,18 +34,18 @@ void ausgangslage(std::int32_t elemente)
 
 void eckenpruefung()
 {
-    sortiere(fensterlauf(hauptfenster));
+    sortiere(haupt());
     markcount = 0;
-    eckscans(fensterlauf(hauptfenster));
+    eckscans(haupt());
 }
 
 void eckenpruefungwoertlich()
 {
-    sortierewoertlich(fensterlauf(hauptfenster), sortierschritte);
+    sortierewoertlich(haupt(), sortierschritte);
     markcount = 0;
     for (auto scan : {eck2woertlich, eck3woertlich, eck1woertlich})
         if (stopflag == 0)
-            scan(fensterlauf(hauptfenster));
+            scan(haupt());
 }
 
 template <class Pass>
@@ -62,13 +65,13 @@ void laufe(benchmark::State& state, Pass pass)
 }
 
 void Eckenpruefung(benchmark::State& s) { laufe(s, eckenpruefung); }
-void Offeneenden(benchmark::State& s) { laufe(s, [] { offeneenden(fensterlauf(hauptfenster), 1); }); }
+void Offeneenden(benchmark::State& s) { laufe(s, [] { offeneenden(haupt(), 1); }); }
 void Kleinelemente(benchmark::State& s) { laufe(s, kleinelemente); }
 void Analysebericht(benchmark::State& s)
 {
     laufe(s, [] {
         benchmark::DoNotOptimize(analysezahlen());
-        offeneenden(fensterlauf(hauptfenster), 1);
+        offeneenden(haupt(), 1);
     });
 }
 

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The run of the main window, which the passes report to.
+Lauf haupt() { return fensterlauf(hauptfenster); }
+
 constexpr double deckel = 60;  // seconds for one plain run
 
 template <class Pass>
@@ -48,28 +51,28 @@ void laufe(benchmark::State& state, std::int32_t elemente, std::int16_t check1, 
 
 void Konturanalyse(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), std::int16_t(s.range(1)), [] { konturanalyse(fensterlauf(hauptfenster)); });
+    laufe(s, std::int32_t(s.range(0)), std::int16_t(s.range(1)), [] { konturanalyse(haupt()); });
 }
 void Offeneenden(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), 0, [] { offeneenden(fensterlauf(hauptfenster), 1); });
+    laufe(s, std::int32_t(s.range(0)), 0, [] { offeneenden(haupt(), 1); });
 }
 void Knotensuche(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), 0, [] { knotensuche(fensterlauf(hauptfenster)); });
+    laufe(s, std::int32_t(s.range(0)), 0, [] { knotensuche(haupt()); });
 }
 void KonturanalyseWoertlich(benchmark::State& s)
 {
     laufe(s, std::int32_t(s.range(0)), std::int16_t(s.range(1)),
-          [] { woertlich::konturanalyse(fensterlauf(hauptfenster), konturschritte); });
+          [] { woertlich::konturanalyse(haupt(), konturschritte); });
 }
 void OffeneendenWoertlich(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), 0, [] { woertlich::offeneenden(fensterlauf(hauptfenster), 1); });
+    laufe(s, std::int32_t(s.range(0)), 0, [] { woertlich::offeneenden(haupt(), 1); });
 }
 void KnotensucheWoertlich(benchmark::State& s)
 {
-    laufe(s, std::int32_t(s.range(0)), 0, [] { woertlich::knotensuche(fensterlauf(hauptfenster)); });
+    laufe(s, std::int32_t(s.range(0)), 0, [] { woertlich::knotensuche(haupt()); });
 }
 
 // 0 = the large drawing.

@@ -14,7 +14,8 @@
 
 // The clean-up passes a cell runs besides the core pass.
 struct Zellpaesse {
-    std::function<void(const Lauf&, std::int16_t& voll)> schnittanalyse;  // voll 1: a table was full
+    // voll 1: a table was full (its message is shown).
+    std::function<void(const Lauf&, std::int16_t& voll)> schnittanalyse;
     std::function<void(const Lauf&)> kreuzanalyse;
     std::function<void(const Lauf&)> suchedoppelt;
     std::function<void(const Lauf&)> verbindelinien;

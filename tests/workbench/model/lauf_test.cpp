@@ -14,7 +14,8 @@ TEST(Lauf, FortschrittNachFenster)
         std::int16_t form;  // 0: a run without a window
         bool dialog;
     } const faelle[] = {
-        {0, false}, {hauptfenster, false}, {bogenform, true}, {glaettform, true}, {reduzierform, true},
+        {0, false},         {hauptfenster, false}, {bogenform, true},
+        {glaettform, true}, {reduzierform, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.form);

@@ -119,7 +119,8 @@ TEST_F(Start, PaesseUndFenster)
         Protokoll p;
         Glaettpaesse gp = p.paesse();
         const auto rundebb = gp.rundebb;
-        gp.rundebb = [&](const Lauf& l, Urzeichnung* ur) {  // the contour analysis would find the branch points
+        // The contour analysis would find the branch points.
+        gp.rundebb = [&](const Lauf& l, Urzeichnung* ur) {
             rundebb(l, ur);
             knotcount = f.knoten;
         };

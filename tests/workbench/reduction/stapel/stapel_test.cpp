@@ -269,8 +269,8 @@ TEST_F(Stapel, FehlerRolltZurueck)
     } faelle[] = {
         {"Laufzeitfehler", [](const Lauf&) { throw Laufzeitfehler("Index"); }, 0,
          "Reduzierung nicht möglich -> Toleranz zu klein.", "Exit", Symbol::information},
-        {"zu viele Linien", [](const Lauf&) { throw Tabellevoll(zuvielelinien); }, 0, "Zu viele Linien !",
-         "Error", Symbol::kritisch},
+        {"zu viele Linien", [](const Lauf&) { throw Tabellevoll(zuvielelinien); }, 0,
+         "Zu viele Linien !", "Error", Symbol::kritisch},
         // The splitting has shown its own message; the run only rolls back.
         {"Tabelle voll beim Teilen", [](const Lauf&) {}, 1, nullptr, nullptr, Symbol::keins},
     };
