@@ -48,7 +48,9 @@ extern DynSpalte<double> origcx, origcy, origr, origa1, origa2;
 extern std::int32_t origlinien, origboegen;
 extern double offsetx, offsety;
 
-// laufsteuerung
+// laufsteuerung: the Stop controls set stopflag, which passes read only
+// through their run (Lauf::gestoppt); aktivform is the window's record of
+// which window runs a long command (passes take their window from the run).
 extern std::int16_t stopflag;
 extern std::int16_t aktivform;
 extern std::int16_t allekonturen;
