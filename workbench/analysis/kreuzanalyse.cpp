@@ -30,13 +30,13 @@ struct Enden {
 
 bool nah(Punkt p, Punkt q) { return nahe(p.x, p.y, q.x, q.y, kreuzrand); }
 
-// A point at an end that the two elements share is where they meet, not a crossing.
+// A point at an end that the two elements share is where they meet, not a
+// crossing. The point's nearness first: most crossings lie at no end at all.
 bool anendpaar(Punkt p, const Enden& e1, const Enden& e2)
 {
     for (Punkt u : {e1.a, e1.b})
-        for (Punkt v : {e2.a, e2.b})
-            if (nah(u, v) && nah(p, u))
-                return true;
+        if (nah(p, u) && (nah(u, e2.a) || nah(u, e2.b)))
+            return true;
     return false;
 }
 
@@ -60,6 +60,10 @@ public:
     {
     }
 
+    // Repeats come in runs (many pairs through one point): whether the point
+    // repeats the kept one the last repeat matched, which makes it a repeat.
+    bool zuletzt(Punkt p) const { return letzter_ < punkte.size() && nah(punkte[letzter_], p); }
+
     // Whether the point is a repeat of one kept so far (or marked removed):
     // then it is not kept wherever it comes later in the list.
     bool wiederholung(Punkt p) const
@@ -68,8 +72,7 @@ public:
             return true;
         if (!std::isfinite(p.x) || !std::isfinite(p.y))
             return false;
-        // Repeats come in runs (many pairs through one point).
-        if (letzter_ < punkte.size() && nah(punkte[letzter_], p))
+        if (zuletzt(p))
             return true;
         // A partner lies less than half a cell away: in the neighbouring
         // column (row) on the side of the cell's middle the point lies on,
@@ -170,7 +173,7 @@ struct Funde {
 
     void eins(std::int32_t j, Punkt p, const Enden& e1, const Enden& e2)
     {
-        if (!anendpaar(p, e1, e2) && !kreuzungen.wiederholung(p))
+        if (!kreuzungen.zuletzt(p) && !anendpaar(p, e1, e2) && !kreuzungen.wiederholung(p))
             f.push_back({j, 0, p});
     }
     void zwei(std::int32_t j, bool ja, Punkt a, bool jb, Punkt b, const Enden& e1,
@@ -232,27 +235,32 @@ Enden linienenden(std::int32_t i) { return {{linx1[i], liny1[i]}, {linx2[i], lin
 Teilung paare(const Lauf& lauf, Teilraster& t, Kreuzungen& k)
 {
     const std::int32_t nl = anzlinien, nb = anzboegen;
-    std::vector<Enden> be(static_cast<std::size_t>(nb));
-    for (std::int32_t j = 0; j < nb; ++j)
-        be[std::size_t(j)] = bogenenden(bogen(j));
+    // The elements as the routines take them, and their ends, once.
+    std::vector<Enden> le(static_cast<std::size_t>(nl)), be(static_cast<std::size_t>(nb));
+    std::vector<Bogen> bg(static_cast<std::size_t>(nb));
+    for (std::int32_t i = 0; i < nl; ++i)
+        le[std::size_t(i)] = linienenden(i);
+    for (std::int32_t j = 0; j < nb; ++j) {
+        bg[std::size_t(j)] = bogen(j);
+        be[std::size_t(j)] = bogenenden(bg[std::size_t(j)]);
+    }
     Funde f(k);
 
     for (std::int32_t i = 0; i <= nl - 2; ++i) {
         if (fortschritt(lauf, i))
             return Teilung::stop;
-        const Enden ei = linienenden(i);
-        for (std::int32_t j : t.linienbeilinie(i, nl)) {
-            if (j <= i)
-                continue;
+        const Enden ei = le[std::size_t(i)];
+        for (std::int32_t j : t.linienbeilinie(i, i + 1, nl)) {
             if (t.takt())
                 return Teilung::stop;
-            double ax1 = linx1[i], ay1 = liny1[i], ax2 = linx2[i], ay2 = liny2[i];
-            double bx1 = linx2[j], by1 = liny2[j], bx2 = linx1[j], by2 = liny1[j];
+            const Enden ej = le[std::size_t(j)];
+            double ax1 = ei.a.x, ay1 = ei.a.y, ax2 = ei.b.x, ay2 = ei.b.y;
+            double bx1 = ej.b.x, by1 = ej.b.y, bx2 = ej.a.x, by2 = ej.a.y;
             double xs = 0, ys = 0;
             std::int16_t found = 0;
             tosvar::lschnittpunktn(ax1, ay1, ax2, ay2, bx1, by1, bx2, by2, xs, ys, found);
             if (found == 1)
-                f.eins(j, {xs, ys}, ei, linienenden(j));
+                f.eins(j, {xs, ys}, ei, ej);
         }
         if (!f.abgeben(k, Kreuzungen::Paar::linien))
             return k.zuviel();
@@ -260,12 +268,12 @@ Teilung paare(const Lauf& lauf, Teilraster& t, Kreuzungen& k)
     for (std::int32_t i = 0; i < nl; ++i) {
         if (fortschritt(lauf, i))
             return Teilung::stop;
-        const Enden ei = linienenden(i);
-        for (std::int32_t j : t.boegenbeilinie(i, nb)) {
+        const Enden ei = le[std::size_t(i)];
+        for (std::int32_t j : t.boegenbeilinie(i, 0, nb)) {
             if (t.takt())
                 return Teilung::stop;
-            double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
-            Bogen b = bogen(j);
+            double x1 = ei.a.x, y1 = ei.a.y, x2 = ei.b.x, y2 = ei.b.y;
+            Bogen b = bg[std::size_t(j)];
             double xa = 0, ya = 0, xb = 0, yb = 0;
             std::int16_t fa = 0, fb = 0;
             tosvar::klschnittpunktneu(x1, y1, x2, y2, b.cx, b.cy, b.r, b.a1, b.a2, xa, ya, fa, xb,
@@ -278,12 +286,10 @@ Teilung paare(const Lauf& lauf, Teilraster& t, Kreuzungen& k)
     for (std::int32_t i = 0; i <= nb - 2; ++i) {
         if (fortschritt(lauf, i))
             return Teilung::stop;
-        for (std::int32_t j : t.boegenbeibogen(i, nb)) {
-            if (j <= i)
-                continue;
+        for (std::int32_t j : t.boegenbeibogen(i, i + 1, nb)) {
             if (t.takt())
                 return Teilung::stop;
-            Bogen b1 = bogen(i), b2 = bogen(j);
+            Bogen b1 = bg[std::size_t(i)], b2 = bg[std::size_t(j)];
             double xa = 0, ya = 0, xb = 0, yb = 0;
             std::int16_t fa = 0, fb = 0;
             tosvar::kschnittpunkt(b1.cx, b1.cy, b1.r, b1.a1, b1.a2, b2.cx, b2.cy, b2.r, b2.a1,

@@ -218,13 +218,49 @@ std::size_t Zellgitter::fach(std::uint64_t schluessel) const
     return std::size_t((h ^ (h >> 31)) & (faecher_.size() - 1));
 }
 
-std::int32_t Zellgitter::kopf(std::uint64_t schluessel) const
+// The cell of this number, if it holds entries.
+const Zellgitter::Fach* Zellgitter::finde(std::uint64_t schluessel) const
 {
     if (faecher_.empty())
-        return -1;
-    for (std::size_t f = fach(schluessel);; f = (f + 1) & (faecher_.size() - 1))
-        if (faecher_[f].kopf == -1 || faecher_[f].schluessel == schluessel)
-            return faecher_[f].kopf;
+        return nullptr;
+    std::size_t f = fach(schluessel);
+    while (faecher_[f].kopf != -1 && faecher_[f].schluessel != schluessel)
+        f = (f + 1) & (faecher_.size() - 1);
+    return faecher_[f].kopf >= 0 ? &faecher_[f] : nullptr;
+}
+
+// The part of a stretch from `von` to below `grenze`, bisected.
+std::pair<const Zellgitter::Knoten*, const Zellgitter::Knoten*>
+Zellgitter::ausschnitt(const Fach& z, std::int32_t von, std::int32_t grenze) const
+{
+    const Knoten* const anfang = knoten_.data() + z.kopf;
+    const Knoten* const a = std::partition_point(anfang, anfang + z.anzahl,
+                                                 [&](const Knoten& n) { return n.id < von; });
+    return {a, std::partition_point(a, anfang + z.anzahl,
+                                    [&](const Knoten& n) { return n.id < grenze; })};
+}
+
+// The entries of one cell from `von` to below `grenze`: of a stretch only
+// its part in that range, otherwise the whole chain.
+void Zellgitter::zelle(const Fach& z, std::int32_t von, std::int32_t grenze,
+                       std::vector<std::int32_t>& aus)
+{
+    if (z.anzahl < 0) {
+        for (std::int32_t k = z.kopf; k >= 0; k = knoten_[std::size_t(k)].weiter)
+            nimm(knoten_[std::size_t(k)].id, von, grenze, aus);
+        return;
+    }
+    auto [k, ende] = ausschnitt(z, von, grenze);
+    // Room for the whole part first, so the crowded cells cost no growth checks.
+    const std::size_t vorher = aus.size();
+    aus.resize(vorher + std::size_t(ende - k));
+    std::int32_t* neu = aus.data() + vorher;
+    for (; k != ende; ++k)
+        if (stempel_[std::size_t(k->id)] != runde_) {
+            stempel_[std::size_t(k->id)] = runde_;
+            *neu++ = k->id;
+        }
+    aus.resize(std::size_t(neu - aus.data()));
 }
 
 void Zellgitter::eintragen(std::int32_t id, std::uint64_t schluessel, bool weg)
@@ -246,6 +282,7 @@ void Zellgitter::eintragen(std::int32_t id, std::uint64_t schluessel, bool weg)
     while (faecher_[f].kopf != -1 && faecher_[f].schluessel != schluessel)
         f = (f + 1) & (faecher_.size() - 1);
     Fach& z = faecher_[f];
+    z.anzahl = -1;
     if (weg) {
         for (std::int32_t* k = &z.kopf; *k >= 0; k = &knoten_[std::size_t(*k)].weiter)
             if (knoten_[std::size_t(*k)].id == id) {
@@ -401,7 +438,7 @@ bool Zellgitter::fuellen(std::int32_t n, bool linien, const Lauf& lauf, bool abb
         while (faecher_[f].kopf != -1 && faecher_[f].schluessel != schluessel)
             f = (f + 1) & (faecher_.size() - 1);
         if (faecher_[f].kopf == -1) {
-            faecher_[f] = {schluessel, -2};
+            faecher_[f] = {schluessel, -2, -1};
             ++belegt_;
         }
         return f;
@@ -419,17 +456,21 @@ bool Zellgitter::fuellen(std::int32_t n, bool linien, const Lauf& lauf, bool abb
         const std::int64_t zahl = stelle[f];
         stelle[f] = summe;
         if (zahl > 0)
-            faecher_[f].kopf = std::int32_t(summe);
+            faecher_[f] = {faecher_[f].schluessel, std::int32_t(summe), std::int32_t(zahl)};
         summe += zahl;
     }
     knoten_.assign(std::size_t(summe), {-1, -1});
+    eindeutig_ = true;
     stempel_.assign(std::size_t(n), 0);
     for (std::int32_t id = 0; id < n; ++id) {
         if (halt(id))
             return false;
         const bool endlich = zellen(id, [&](std::uint64_t z) {
-            const std::int64_t k = stelle[platz(z)]++;
+            const std::size_t f = platz(z);
+            const std::int64_t k = stelle[f]++;
             knoten_[std::size_t(k)] = {id, std::int32_t(k + 1)};
+            if (k > faecher_[f].kopf && knoten_[std::size_t(k - 1)].id == id)
+                eindeutig_ = false;
         });
         if (!endlich)
             fern_.push_back(id);
@@ -450,53 +491,66 @@ void Zellgitter::neuerunde()
 
 void Zellgitter::suche(Kasten k, std::int32_t grenze, std::vector<std::int32_t>& aus)
 {
-    aus.clear();
-    neuerunde();
-    for (std::int32_t id : fern_)
-        nimm(id, grenze, aus);
-    Bereich b;
-    if (!bereich(k, b)) {
-        for (const Knoten& n : knoten_)
-            if (n.id >= 0)
-                nimm(n.id, grenze, aus);
-        return;
-    }
-    for (std::int64_t r = b.ya; r <= b.yb; ++r)
-        for (std::int64_t c = b.xa; c <= b.xb; ++c)
-            for (std::int32_t k = kopf(std::uint64_t(r) * std::uint64_t(nx_) + std::uint64_t(c));
-                 k >= 0; k = knoten_[std::size_t(k)].weiter)
-                nimm(knoten_[std::size_t(k)].id, grenze, aus);
+    Bereich b{};
+    const bool endlich = bereich(k, b);
+    abfrage(0, grenze, aus, [&](auto&& f) {
+        for (std::int64_t r = b.ya; endlich && r <= b.yb; ++r)
+            for (std::int64_t c = b.xa; c <= b.xb; ++c)
+                f(std::uint64_t(r) * std::uint64_t(nx_) + std::uint64_t(c));
+        return endlich;
+    });
 }
 
 // The entries of the cells `zellen` calls back with; of every cell when it
 // cannot (an element that is not finite).
 template <class F>
-void Zellgitter::abfrage(std::int32_t grenze, std::vector<std::int32_t>& aus, F&& zellen)
+void Zellgitter::abfrage(std::int32_t von, std::int32_t grenze, std::vector<std::int32_t>& aus,
+                         F&& zellen)
 {
     aus.clear();
     neuerunde();
+    besucht_.clear();
+    const bool endlich = zellen([&](std::uint64_t schluessel) {
+        if (const Fach* z = finde(schluessel))
+            besucht_.push_back(z);
+    });
+    // A stretch without repeats that holds as many ids of the range as the
+    // range has holds them all: the whole range is the answer, without
+    // visiting the other cells (many elements through one point share such
+    // a cell).
+    if (endlich && eindeutig_ && grenze > von)
+        for (const Fach* z : besucht_)
+            if (z->anzahl >= grenze - von) {
+                const auto [a, e] = ausschnitt(*z, von, grenze);
+                if (e - a == grenze - von) {
+                    aus.resize(std::size_t(grenze - von));
+                    for (std::int32_t id = von; id < grenze; ++id)
+                        aus[std::size_t(id - von)] = id;
+                    return;
+                }
+            }
     for (std::int32_t id : fern_)
-        nimm(id, grenze, aus);
-    auto besuche = [&](std::uint64_t schluessel) {
-        for (std::int32_t k = kopf(schluessel); k >= 0; k = knoten_[std::size_t(k)].weiter)
-            nimm(knoten_[std::size_t(k)].id, grenze, aus);
-    };
-    if (!zellen(besuche))
+        nimm(id, von, grenze, aus);
+    if (!endlich) {
         for (const Knoten& n : knoten_)
             if (n.id >= 0)
-                nimm(n.id, grenze, aus);
+                nimm(n.id, von, grenze, aus);
+        return;
+    }
+    for (const Fach* z : besucht_)
+        zelle(*z, von, grenze, aus);
 }
 
-void Zellgitter::suche(const Strecke& s, double rand, std::int32_t grenze,
+void Zellgitter::suche(const Strecke& s, double rand, std::int32_t von, std::int32_t grenze,
                        std::vector<std::int32_t>& aus)
 {
-    abfrage(grenze, aus, [&](auto&& f) { return linienzellen(s, rand, f); });
+    abfrage(von, grenze, aus, [&](auto&& f) { return linienzellen(s, rand, f); });
 }
 
-void Zellgitter::suche(const Kreisbogen& b, double rand, std::int32_t grenze,
+void Zellgitter::suche(const Kreisbogen& b, double rand, std::int32_t von, std::int32_t grenze,
                        std::vector<std::int32_t>& aus)
 {
-    abfrage(grenze, aus, [&](auto&& f) { return bogenzellen(b, rand, f); });
+    abfrage(von, grenze, aus, [&](auto&& f) { return bogenzellen(b, rand, f); });
 }
 
 Teilraster::Teilraster(const Lauf& lauf) : lauf_(&lauf)
@@ -583,21 +637,24 @@ const std::vector<std::int32_t>& Teilraster::boegen(Kasten k, std::int32_t grenz
     return liste_;
 }
 
-const std::vector<std::int32_t>& Teilraster::linienbeilinie(std::int32_t i, std::int32_t grenze)
+const std::vector<std::int32_t>& Teilraster::linienbeilinie(std::int32_t i, std::int32_t von,
+                                                             std::int32_t grenze)
 {
-    linien_.suche(linie(i), linienspiel(i), grenze, liste_);
+    linien_.suche(linie(i), linienspiel(i), von, grenze, liste_);
     return liste_;
 }
 
-const std::vector<std::int32_t>& Teilraster::boegenbeilinie(std::int32_t i, std::int32_t grenze)
+const std::vector<std::int32_t>& Teilraster::boegenbeilinie(std::int32_t i, std::int32_t von,
+                                                             std::int32_t grenze)
 {
-    boegen_.suche(linie(i), linienspiel(i), grenze, liste_);
+    boegen_.suche(linie(i), linienspiel(i), von, grenze, liste_);
     return liste_;
 }
 
-const std::vector<std::int32_t>& Teilraster::boegenbeibogen(std::int32_t j, std::int32_t grenze)
+const std::vector<std::int32_t>& Teilraster::boegenbeibogen(std::int32_t j, std::int32_t von,
+                                                             std::int32_t grenze)
 {
-    boegen_.suche(bogenlage(j), bogenspiel(j), grenze, liste_);
+    boegen_.suche(bogenlage(j), bogenspiel(j), von, grenze, liste_);
     return liste_;
 }
 

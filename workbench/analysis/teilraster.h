@@ -10,6 +10,7 @@
 // one of a scan over every element.
 #include <cstdint>
 #include <set>
+#include <utility>
 #include <vector>
 
 class Lauf;
@@ -58,10 +59,12 @@ public:
     void bogenaendern(std::int32_t id, const Kreisbogen& alt, const Kreisbogen& neu, double rand);
 
     // The entries in the cells of a box, of a widened line or of a widened
-    // arc, each once, below `grenze`, in no particular order.
+    // arc, each once, from `von` to below `grenze`, in no particular order.
     void suche(Kasten k, std::int32_t grenze, std::vector<std::int32_t>& aus);
-    void suche(const Strecke& s, double rand, std::int32_t grenze, std::vector<std::int32_t>& aus);
-    void suche(const Kreisbogen& b, double rand, std::int32_t grenze, std::vector<std::int32_t>& aus);
+    void suche(const Strecke& s, double rand, std::int32_t von, std::int32_t grenze,
+               std::vector<std::int32_t>& aus);
+    void suche(const Kreisbogen& b, double rand, std::int32_t von, std::int32_t grenze,
+               std::vector<std::int32_t>& aus);
 
 private:
     struct Bereich {
@@ -81,13 +84,21 @@ private:
     template <class A, class N>
     void umtragen(std::int32_t id, A&& alt, N&& neu);
     template <class F>
-    void abfrage(std::int32_t grenze, std::vector<std::int32_t>& aus, F&& zellen);
+    void abfrage(std::int32_t von, std::int32_t grenze, std::vector<std::int32_t>& aus,
+                 F&& zellen);
+    struct Fach;
+    struct Knoten;
+    const Fach* finde(std::uint64_t schluessel) const;
+    std::pair<const Knoten*, const Knoten*> ausschnitt(const Fach& z, std::int32_t von,
+                                                       std::int32_t grenze) const;
+    void zelle(const Fach& z, std::int32_t von, std::int32_t grenze,
+               std::vector<std::int32_t>& aus);
     std::size_t fach(std::uint64_t schluessel) const;
-    std::int32_t kopf(std::uint64_t schluessel) const;  // < 0: no entries
     void eintragen(std::int32_t id, std::uint64_t schluessel, bool weg);
-    void nimm(std::int32_t id, std::int32_t grenze, std::vector<std::int32_t>& aus)
+    void nimm(std::int32_t id, std::int32_t von, std::int32_t grenze,
+              std::vector<std::int32_t>& aus)
     {
-        if (id < grenze && stempel_[std::size_t(id)] != runde_) {
+        if (id >= von && id < grenze && stempel_[std::size_t(id)] != runde_) {
             stempel_[std::size_t(id)] = runde_;
             aus.push_back(id);
         }
@@ -98,10 +109,14 @@ private:
     std::int64_t nx_ = 1, ny_ = 1;
     // The cells that hold entries, found by their number through open
     // addressing; each a chain of entries in one pool (kopf -1: a free slot,
-    // -2: a cell whose entries have all gone).
+    // -2: a cell whose entries have all gone). As first filled, a cell's
+    // chain is the stretch of `anzahl` nodes from kopf in rising order of id,
+    // so a query for ids from some bound on bisects it; a change to the cell
+    // makes it a plain chain (anzahl -1).
     struct Fach {
         std::uint64_t schluessel = 0;
         std::int32_t kopf = -1;
+        std::int32_t anzahl = -1;
     };
     struct Knoten {
         std::int32_t id, weiter;  // id -1: a free node
@@ -110,6 +125,10 @@ private:
     std::size_t belegt_ = 0;
     std::vector<Knoten> knoten_;
     std::int32_t frei_ = -1;
+    // No stretch holds an id twice (a line's cells are distinct; an arc's
+    // pieces may share cells).
+    bool eindeutig_ = true;
+    std::vector<const Fach*> besucht_;  // the cells of the query under way
     std::vector<std::int32_t> fern_;
     std::vector<std::uint32_t> stempel_;
     std::uint32_t runde_ = 0;
@@ -134,15 +153,24 @@ public:
     // order. The list lives until the next query.
     const std::vector<std::int32_t>& linien(Kasten k, std::int32_t grenze);
     const std::vector<std::int32_t>& boegen(Kasten k, std::int32_t grenze);
-    // Lines / arcs below `grenze` that the intersection routines can find
-    // in contact with line i / arc j; unordered as above.
-    const std::vector<std::int32_t>& linienbeilinie(std::int32_t i, std::int32_t grenze);
-    const std::vector<std::int32_t>& boegenbeilinie(std::int32_t i, std::int32_t grenze);
-    const std::vector<std::int32_t>& boegenbeibogen(std::int32_t j, std::int32_t grenze);
+    // Lines / arcs from `von` to below `grenze` that the intersection
+    // routines can find in contact with line i / arc j; unordered as above.
+    const std::vector<std::int32_t>& linienbeilinie(std::int32_t i, std::int32_t von,
+                                                    std::int32_t grenze);
+    const std::vector<std::int32_t>& boegenbeilinie(std::int32_t i, std::int32_t von,
+                                                    std::int32_t grenze);
+    const std::vector<std::int32_t>& boegenbeibogen(std::int32_t j, std::int32_t von,
+                                                    std::int32_t grenze);
 
     // Counts one unit of work; every 1000th yields to the event loop through
     // the run. True when the run is stopped then.
-    bool takt() { return ++takte_ % 1000 == 0 && ereignisse(); }
+    bool takt()
+    {
+        if (--bisereignis_ > 0)
+            return false;
+        bisereignis_ = 1000;
+        return ereignisse();
+    }
 
     // Arcs with an angle above 360 or below 0: the arc scan of
     // teileelemente brings them into range one step per scan.
@@ -160,7 +188,7 @@ private:
     Zellgitter linien_, boegen_;
     std::int32_t gebautlinien_ = 0, gebautboegen_ = 0;
     std::vector<std::int32_t> liste_;
-    std::int64_t takte_ = 0;
+    std::int32_t bisereignis_ = 1000;  // units of work until the next yield
 };
 
 // Room around an element for the intersection routines: ten times their

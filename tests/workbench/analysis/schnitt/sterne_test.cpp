@@ -1,0 +1,138 @@
+// Many elements through one point against the full scans: every pair
+// crosses there, so the grid's crowded cells, the bound of the pair queries
+// and the runs of repeats all carry the result; centres of neighbouring
+// stars lie exactly at the repeat tolerance of 0.0001 apart, and a hair
+// inside and outside it.
+#include "literal.h"
+#include "schnitthilfe.h"
+#include "workbench/analysis/kreuzanalyse.h"
+#include "workbench/analysis/schnittanalyse.h"
+#include "workbench/model/konstanten.h"
+
+#include <cmath>
+
+namespace {
+
+class Sterne : public Schnitt {
+protected:
+    // Both passes, fast and full, from the same drawing: the same tables.
+    // True when the passes split anything.
+    bool vergleiche(const Zeichnung& z, const std::string& name)
+    {
+        lade(z);
+        std::int16_t flag = 0;
+        schnittanalyse(testlauf(), flag);
+        if (stopflag == 0)
+            kreuzanalyse(testlauf());
+        const Stand schnell = Stand::jetzt();
+        const std::int16_t schnellflag = flag;
+
+        lade(z);
+        stopflag = 0;
+        literal::neu();
+        literal::schnittanalyse(testlauf(), flag);
+        if (stopflag == 0)
+            literal::kreuzanalyse(testlauf());
+        EXPECT_EQ(unterschied(schnell, Stand::jetzt()), "") << name;
+        EXPECT_EQ(schnellflag, flag) << name;
+        EXPECT_TRUE(reihevollstaendig()) << name;
+        stopflag = 0;
+        return schnell.linien.size() / 4 + schnell.boegen.size() / 5 >
+               z.linien.size() + z.boegen.size();
+    }
+
+    // n lines through (x, y) at angles spread over a half turn, of lengths
+    // that differ; every `ende`-th line (0: none) starts in the point.
+    static void linien(Zeichnung& z, double x, double y, int n, int ende)
+    {
+        for (int k = 0; k < n; ++k) {
+            const double w = halbdrehung * (k + 0.37) / n, l = 5 + k % 7;
+            const double a = ende > 0 && k % ende == 0 ? 0 : l;
+            z.linien.push_back({x - a * std::cos(w), y - a * std::sin(w), x + l * std::cos(w),
+                                y + l * std::sin(w)});
+        }
+    }
+
+    // n arcs through (x, y): circles whose centres lie around the point at
+    // the distance of their radius, each spanning 60° about the point.
+    static void boegen(Zeichnung& z, double x, double y, int n)
+    {
+        for (int k = 0; k < n; ++k) {
+            const double g = 360.0 * (k + 0.21) / n, l = 4 + k % 5;
+            const double mitte = g + 180 > 360 ? g - 180 : g + 180;
+            const double a1 = mitte - 30 < 0 ? mitte + 330 : mitte - 30;
+            const double a2 = mitte + 30 > 360 ? mitte - 330 : mitte + 30;
+            z.boegen.push_back({x + l * std::cos(g * gradinrad), y + l * std::sin(g * gradinrad), l,
+                                a1, a2});
+        }
+    }
+};
+
+TEST_F(Sterne, EinPunktWieDieVolleSuche)
+{
+    const struct {
+        const char* name;
+        int linien, ende, boegen;
+    } faelle[] = {
+        {"lines", 60, 0, 0},
+        {"lines, every fifth ending in the point", 60, 5, 0},
+        {"arcs", 0, 0, 40},
+        {"lines and arcs", 30, 4, 30},
+    };
+    for (const auto& f : faelle)
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, std::pair{3.7, -1.2}, std::pair{1e4, 1e4}}) {
+            Zeichnung z;
+            linien(z, x, y, f.linien, f.ende);
+            boegen(z, x, y, f.boegen);
+            EXPECT_TRUE(vergleiche(z, std::string(f.name) + " at " + std::to_string(x)));
+        }
+}
+
+// Stars whose centres lie 0.0001 apart (the repeat tolerance) and a hair
+// less or more, along x, along y and diagonally: whether a crossing at one
+// centre repeats one kept at the other turns on the last bits.
+TEST_F(Sterne, NachbarnAufDerWiederholtoleranz)
+{
+    const double abstaende[] = {0.0001, std::nextafter(0.0001, 0.0), std::nextafter(0.0001, 1.0),
+                                0.0000999, 0.0001001, 0.00005};
+    const struct {
+        double x, y;
+    } richtungen[] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+    for (double d : abstaende)
+        for (const auto& r : richtungen)
+            for (bool mitboegen : {false, true}) {
+                Zeichnung z;
+                const double x = 2.5, y = -0.5;
+                linien(z, x, y, 24, mitboegen ? 0 : 6);
+                linien(z, x + d * r.x, y + d * r.y, 24, 0);
+                if (mitboegen) {
+                    boegen(z, x, y, 12);
+                    boegen(z, x + 2 * d * r.x, y + 2 * d * r.y, 12);
+                }
+                EXPECT_TRUE(vergleiche(z, "distance " + std::to_string(d) + " direction " +
+                                              std::to_string(r.x) + "," + std::to_string(r.y) +
+                                              (mitboegen ? " with arcs" : "")));
+            }
+}
+
+// Every line's crossing with the others moved by up to about the repeat
+// tolerance: lines through points scattered around the centre, so the
+// crossings form a cloud whose members repeat some kept points and not others.
+TEST_F(Sterne, WolkeUmDenMittelpunkt)
+{
+    std::mt19937_64 zufall(99);
+    std::uniform_real_distribution<double> versatz(-0.00012, 0.00012);
+    for (int runde = 0; runde < 6; ++runde) {
+        Zeichnung z;
+        for (int k = 0; k < 50; ++k) {
+            Zeichnung eine;
+            linien(eine, versatz(zufall), versatz(zufall), 50, 0);
+            z.linien.push_back(eine.linien[std::size_t(k)]);
+        }
+        if (runde % 2 == 1)
+            boegen(z, versatz(zufall), versatz(zufall), 20);
+        EXPECT_TRUE(vergleiche(z, "round " + std::to_string(runde)));
+    }
+}
+
+}  // namespace
