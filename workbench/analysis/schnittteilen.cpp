@@ -16,6 +16,11 @@ namespace {
 constexpr double suchrand = 0.01;   // half width of the box a line must meet
 constexpr double endrand = 0.001;   // no split this close to an element's end
 constexpr double linienrand = 0.0001;  // the point's distance from the line
+// Within linienrand in x and in y is within 1.42e-4: a point farther than
+// this from the line cannot pass the line test, whatever the rounding of
+// its angle, cosine and sine, in drawings within nahbereich of the origin.
+constexpr double abseits = 1.6 * linienrand;
+constexpr double nahbereich = 1e6;
 
 bool linieteilbar(std::int32_t i, double px, double py)
 {
@@ -33,19 +38,32 @@ bool linieteilbar(std::int32_t i, double px, double py)
     abstand2(x1, y1, x2, y2, lq);
     if (!(d1q <= lq && d1q >= 0.000001 && d2q >= 0.000001))
         return false;
+    // The test below compares P with a point on the line: P clearly off the
+    // line (its distance through the cross product, no root) cannot pass.
+    const double kreuz = (x2 - x1) * (py - y1) - (y2 - y1) * (px - x1);
+    if (std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2), std::fabs(px),
+                  std::fabs(py)}) <= nahbereich &&
+        kreuz * kreuz > abseits * abseits * lq)
+        return false;
     double w;
     drelkin::winkelx(x1, y1, x2, y2, w);
     const double d = std::sqrt(d1q);
     return nahe(px, py, x1 + d * std::cos(w), y1 + d * std::sin(w), linienrand);
 }
 
-bool bogenteilbar(std::int32_t j, double px, double py, double& w)
+// The cheap tests of bogenteilbar, which most candidates fail: the circle's
+// box meets P's, and P lies on the circle.
+inline bool aufdemkreis(std::int32_t j, double px, double py)
 {
     const double cx = bogcx[j], cy = bogcy[j], r = bogr[j];
-    if (cx + r < px - suchrand || cx - r > px + suchrand || cy + r < py - suchrand ||
-        cy - r > py + suchrand)
-        return false;
-    return aufbogen(j, px, py, w);
+    return !(cx + r < px - suchrand || cx - r > px + suchrand || cy + r < py - suchrand ||
+             cy - r > py + suchrand) &&
+           aufkreis(cx, cy, r, px, py);
+}
+
+bool bogenteilbar(std::int32_t j, double px, double py, double& w)
+{
+    return aufdemkreis(j, px, py) && aufbogen(j, px, py, w);
 }
 
 }  // namespace
@@ -103,7 +121,7 @@ void schnittteilen(Teilraster& t, double px, double py, std::int16_t kind, std::
         if (t.takt())
             return;
         double w;
-        if (!(kind == 2 && j == index) && bogenteilbar(j, px, py, w))
+        if (!(kind == 2 && j == index) && aufdemkreis(j, px, py) && aufbogen(j, px, py, w))
             treffer.push_back(j);
     }
     std::sort(treffer.begin(), treffer.end());

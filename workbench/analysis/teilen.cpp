@@ -79,9 +79,7 @@ bool aufbogen(std::int32_t j, double px, double py, double& w)
     double cx = bogcx[j], cy = bogcy[j];
     const double r = bogr[j];
     // The circle test first: the tests have no side effects, and it is the cheaper one.
-    double d;
-    abstand(cx, cy, px, py, d);
-    if (!(std::fabs(d - r) <= 0.001))
+    if (!aufkreis(cx, cy, r, px, py))
         return false;
     const double a1 = boga1[j] * gradinrad, a2 = boga2[j] * gradinrad;
     if (nahe(px, py, cx + r * std::cos(a1), cy + r * std::sin(a1), 0.001) ||

@@ -28,6 +28,14 @@ inline bool nahe(double px, double py, double x, double y, double tol)
     return std::fabs(px - x) < tol && std::fabs(py - y) < tol;
 }
 
+// Whether P lies within 0.001 of the circle (cx, cy, r): the first test of
+// aufbogen, which most candidates fail.
+inline bool aufkreis(double cx, double cy, double r, double px, double py)
+{
+    const double dx = px - cx, dy = py - cy;
+    return std::fabs(std::sqrt(dy * dy + dx * dx) - r) <= 0.001;
+}
+
 // The arc test of both passes: P is not within 0.001 of an end point of arc
 // j, lies within 0.001 of its circle, and its direction w from the centre
 // lies strictly inside the span, in radians and, converted to degrees, inside

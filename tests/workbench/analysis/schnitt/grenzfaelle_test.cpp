@@ -6,13 +6,15 @@
 #include "schnitthilfe.h"
 #include "workbench/analysis/kreuzanalyse.h"
 #include "workbench/analysis/schnittanalyse.h"
+#include "workbench/model/konstanten.h"
 
 namespace {
 
 class Grenzfaelle : public Schnitt {
 protected:
     // Both passes, fast and full, from the same drawing: the same tables.
-    void vergleiche(const Zeichnung& z, const std::string& name)
+    // True when they split anything.
+    bool vergleiche(const Zeichnung& z, const std::string& name)
     {
         lade(z);
         std::int16_t flag = 0;
@@ -31,6 +33,8 @@ protected:
         EXPECT_EQ(unterschied(schnell, Stand::jetzt()), "") << name;
         EXPECT_EQ(schnellflag, flag) << name;
         stopflag = 0;
+        return schnell.linien.size() / 4 + schnell.boegen.size() / 5 >
+               z.linien.size() + z.boegen.size();
     }
 
     // Short lines and small arcs around (x, y), one unit apart, so that the
@@ -71,6 +75,35 @@ TEST_F(Grenzfaelle, FlacheBoegenWieDieVolleSuche)
             }
     }
     EXPECT_GT(geteilt, 1000);  // the contacts are found and split
+}
+
+// A line end beside a slanted line at the split tolerance of 0.0001 in x and
+// in y, so up to 1.42e-4 away on a diagonal, and a little beyond, on either
+// side; lines in every direction, from near the origin to a million out and
+// beyond. One end per drawing: a split moves the rest of the line onto the
+// point, and the next point would be judged against that piece.
+TEST_F(Grenzfaelle, EndeNebenSchraegerLinie)
+{
+    const double abstaende[] = {0.9e-4, 1e-4, 1.1e-4, 1.3e-4, 1.41e-4, 1.42e-4, 1.45e-4,
+                                1.55e-4, 1.6e-4, 1.7e-4, 2e-4};
+    int geteilt = 0;
+    for (double weit : {0.0, 3.0, 1e3, 1e6, 2e6})
+        for (int r = 0; r < 16; ++r) {
+            // Diagonals among them, where both coordinates are nearest the limit.
+            const double w = halbdrehung * r / 8 + (r % 3) * 0.003, c = std::cos(w), s = std::sin(w);
+            const double x0 = weit + 0.3, y0 = -weit / 2 + 0.7;
+            for (std::size_t k = 0; k < 2 * std::size(abstaende); ++k) {
+                const double e = k % 2 ? 1 : -1, a = e * abstaende[k / 2];
+                const double t = 0.5 * double(k % 9) - 2;
+                const double px = x0 + t * c - a * s, py = y0 + t * s + a * c;
+                Zeichnung z;
+                z.linien.push_back({x0 - 3 * c, y0 - 3 * s, x0 + 4 * c, y0 + 4 * s});
+                z.linien.push_back({px, py, px - e * 0.5 * s + 0.2 * c, py + e * 0.5 * c + 0.2 * s});
+                geteilt += vergleiche(z, "offset " + std::to_string(weit) + " direction " +
+                                             std::to_string(r) + " distance " + std::to_string(a));
+            }
+        }
+    EXPECT_GT(geteilt, 200);
 }
 
 // Drawings spread over 1e300 x 1e10, 1.4e154 x 1.4e154 and 1e-300: a T
