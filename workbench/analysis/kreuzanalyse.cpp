@@ -78,7 +78,7 @@ public:
         // column (row) on the side of the cell's middle the point lies on,
         // both near the middle.
         const double ux = p.x / (2 * kreuzrand), uy = p.y / (2 * kreuzrand);
-        const double cx = std::floor(ux) + 0.0, cy = std::floor(uy) + 0.0;
+        const double cx = zellenzahl(ux), cy = zellenzahl(uy);
         const double fx = ux - cx, fy = uy - cy;
         const double sx[3] = {0.0, fx < 0.51 ? -1.0 : 0.0, fx > 0.49 ? 1.0 : 0.0};
         const double sy[3] = {0.0, fy < 0.51 ? -1.0 : 0.0, fy > 0.49 ? 1.0 : 0.0};
@@ -125,7 +125,17 @@ public:
     std::vector<Punkt> punkte;
 
 private:
-    static double zelle(double v) { return std::floor(v / (2 * kreuzrand)) + 0.0; }
+    // The cell number along an axis, a whole number without a negative zero:
+    // its floor, inline where the conversion to an integer is exact.
+    static double zellenzahl(double u)
+    {
+        if (std::fabs(u) < 4503599627370496.0) {
+            const double t = double(std::int64_t(u));
+            return (t > u ? t - 1 : t) + 0.0;
+        }
+        return std::floor(u) + 0.0;
+    }
+    static double zelle(double v) { return zellenzahl(v / (2 * kreuzrand)); }
     std::size_t fach(double cx, double cy) const
     {
         std::uint64_t a, b;

@@ -22,14 +22,22 @@ constexpr double linienrand = 0.0001;  // the point's distance from the line
 constexpr double abseits = 1.6 * linienrand;
 constexpr double nahbereich = 1e6;
 
-bool linieteilbar(std::int32_t i, double px, double py)
+// The first test of linieteilbar, which most candidates fail: the line's
+// box meets the box of half width suchrand around P.
+inline bool imsuchkasten(std::int32_t i, double px, double py)
 {
-    double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
+    const double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
     const double links = px - suchrand, rechts = px + suchrand;
     const double unten = py - suchrand, oben = py + suchrand;
-    if ((x1 < links && x2 < links) || (x1 > rechts && x2 > rechts) ||
-        (y1 < unten && y2 < unten) || (y1 > oben && y2 > oben))
+    return !((x1 < links && x2 < links) || (x1 > rechts && x2 > rechts) ||
+             (y1 < unten && y2 < unten) || (y1 > oben && y2 > oben));
+}
+
+bool linieteilbar(std::int32_t i, double px, double py)
+{
+    if (!imsuchkasten(i, px, py))
         return false;
+    double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
     if (nahe(px, py, x1, y1, endrand) || nahe(px, py, x2, y2, endrand))
         return false;
     double d1q, d2q, lq;
@@ -91,7 +99,7 @@ void schnittteilen(Teilraster& t, double px, double py, std::int16_t kind, std::
     for (std::int32_t i : t.linien({px - suchrand, py - suchrand, px + suchrand, py + suchrand}, nl)) {
         if (t.takt())
             return;
-        if (!(kind == 1 && i == index) && linieteilbar(i, px, py))
+        if (!(kind == 1 && i == index) && imsuchkasten(i, px, py) && linieteilbar(i, px, py))
             treffer.push_back(i);
     }
     std::sort(treffer.begin(), treffer.end());
