@@ -242,7 +242,7 @@ Enden linienenden(std::int32_t i) { return {{linx1[i], liny1[i]}, {linx2[i], lin
 // The pairs in the order of the full double loop; the grid leaves out only
 // pairs the routines cannot find in contact. Ends at a stop or at a
 // crossing that does not fit.
-Teilung paare(const Lauf& lauf, Teilraster& t, Kreuzungen& k)
+Teilung paare(const Lauf& lauf, Teilgitter& t, Kreuzungen& k)
 {
     const std::int32_t nl = anzlinien, nb = anzboegen;
     // The elements as the routines take them, and their ends, once.
@@ -320,7 +320,7 @@ void kreuzanalyse(const Lauf& lauf)
     if (!schnittbeginn(lauf))
         return;
 
-    Teilraster t(lauf);
+    Teilgitter t(lauf);
     if (lauf.gestoppt())
         return;
     Kreuzungen k;

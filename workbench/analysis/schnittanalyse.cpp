@@ -31,7 +31,7 @@ bool punktartig(double x1, double y1, double x2, double y2)
 }
 
 // One pass over the lines; false when the analysis must end (stop or full table).
-bool linienlauf(const Lauf& lauf, Teilraster& t, std::int16_t& flag)
+bool linienlauf(const Lauf& lauf, Teilgitter& t, std::int16_t& flag)
 {
     const std::int32_t n = anzlinien;
     for (std::int32_t i = 0; i < n; ++i) {
@@ -49,7 +49,7 @@ bool linienlauf(const Lauf& lauf, Teilraster& t, std::int16_t& flag)
     return true;
 }
 
-bool boegenlauf(const Lauf& lauf, Teilraster& t, std::int16_t& flag)
+bool boegenlauf(const Lauf& lauf, Teilgitter& t, std::int16_t& flag)
 {
     const std::int32_t n = anzboegen;
     for (std::int32_t j = 0; j < n; ++j) {
@@ -77,7 +77,7 @@ void schnittanalyse(const Lauf& lauf, std::int16_t& flag)
     flag = 0;
     if (!schnittbeginn(lauf))
         return;
-    Teilraster t(lauf);
+    Teilgitter t(lauf);
     if (lauf.gestoppt())
         return;
     // A pass that added elements runs once more over all of them.

@@ -76,7 +76,7 @@ bool bogenteilbar(std::int32_t j, double px, double py, double& w)
 
 }  // namespace
 
-void schnittteilen(Teilraster& t, double px, double py, std::int16_t kind, std::int32_t index,
+void schnittteilen(Teilgitter& t, double px, double py, std::int16_t kind, std::int32_t index,
                    std::int16_t& flag)
 {
     flag = 0;
@@ -148,7 +148,7 @@ void schnittteilen(const Lauf& lauf, double px, double py, std::int16_t kind,
                    std::int32_t index, std::int16_t& flag)
 {
     flag = 0;
-    Teilraster t(lauf);
+    Teilgitter t(lauf);
     if (lauf.gestoppt())
         return;
     schnittteilen(t, px, py, kind, index, flag);

@@ -51,7 +51,7 @@ bool ausserhalb(double a) { return a > 360 || a < 0; }
 // Every line through P in index order. Its two pieces keep P at an end, so
 // neither is split again by this point: one pass in index order makes the
 // splits of the repeated scans from index 0.
-Teilung linien(Teilraster& t, double px, double py)
+Teilung linien(Teilgitter& t, double px, double py)
 {
     const std::int32_t n = anzlinien;
     const Kasten k{px - linienrand, py - linienrand, px + linienrand, py + linienrand};
@@ -78,7 +78,7 @@ Teilung linien(Teilraster& t, double px, double py)
 // holds P. Only arcs that can still change the outcome are visited: the
 // shortlisted ones not yet found wanting, the pieces of this point, and the
 // arcs with angles out of range (each scan moves them).
-Teilung boegen(Teilraster& t, double px, double py)
+Teilung boegen(Teilgitter& t, double px, double py)
 {
     const std::int32_t n = anzboegen;
     const Kasten k{px - endrand, py - endrand, px + endrand, py + endrand};
@@ -126,7 +126,7 @@ Teilung boegen(Teilraster& t, double px, double py)
 
 }  // namespace
 
-Teilung teileelemente(Teilraster& t, double px, double py)
+Teilung teileelemente(Teilgitter& t, double px, double py)
 {
     const Teilung l = linien(t, px, py);
     return l == Teilung::fertig ? boegen(t, px, py) : l;
@@ -134,7 +134,7 @@ Teilung teileelemente(Teilraster& t, double px, double py)
 
 void teileelemente(const Lauf& lauf, double px, double py)
 {
-    Teilraster t(lauf);
+    Teilgitter t(lauf);
     if (lauf.gestoppt())
         return;
     const Teilung e = teileelemente(t, px, py);

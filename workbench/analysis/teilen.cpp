@@ -29,7 +29,7 @@ void zuviele(const Lauf& lauf, Teilung t)
     lauf.stoppen();
 }
 
-bool teilelinie(Teilraster& t, std::int32_t i, double px, double py)
+bool teilelinie(Teilgitter& t, std::int32_t i, double px, double py)
 {
     if (anzlinien >= maxlinien)
         return false;
@@ -44,7 +44,7 @@ bool teilelinie(Teilraster& t, std::int32_t i, double px, double py)
     return true;
 }
 
-bool teilebogen(Teilraster& t, std::int32_t j, double w)
+bool teilebogen(Teilgitter& t, std::int32_t j, double w)
 {
     if (anzboegen >= maxboegen)
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 // Splitting one element at a point, shared by the two splitting passes.
-#include "workbench/analysis/teilraster.h"
+#include "workbench/analysis/teilgitter.h"
 
 #include <cmath>
 #include <cstdint>
@@ -15,12 +15,12 @@ bool schnittbeginn(const Lauf& lauf);
 // Line i becomes (its start, P); the rest (P, its end) is appended with the
 // contour number and the selection flag of line i. False, and nothing
 // changed, when the line table is full.
-bool teilelinie(Teilraster& t, std::int32_t i, double px, double py);
+bool teilelinie(Teilgitter& t, std::int32_t i, double px, double py);
 
 // Arc j ends at w (radians); the rest from w to its old end is appended with
 // the contour number and the selection flag of arc j. Both pieces' angles
 // pass through radians. False, and nothing changed, when the arc table is full.
-bool teilebogen(Teilraster& t, std::int32_t j, double w);
+bool teilebogen(Teilgitter& t, std::int32_t j, double w);
 
 // Whether P lies closer than tol to (x, y) in x and in y.
 inline bool nahe(double px, double py, double x, double y, double tol)
@@ -44,12 +44,12 @@ bool aufbogen(std::int32_t j, double px, double py, double& w);
 
 // The passes' work on one point, with the grid of the running pass; see
 // schnittanalyse.h and kreuzanalyse.h.
-void schnittteilen(Teilraster& t, double px, double py, std::int16_t kind, std::int32_t index,
+void schnittteilen(Teilgitter& t, double px, double py, std::int16_t kind, std::int32_t index,
                    std::int16_t& flag);
 // How teileelemente ended: done, stopped with the run, or at a split its
 // line / arc table had no room for (nothing more is split then).
 enum class Teilung { fertig, stop, linienvoll, boegenvoll };
-Teilung teileelemente(Teilraster& t, double px, double py);
+Teilung teileelemente(Teilgitter& t, double px, double py);
 // A split result that cannot fit (linienvoll / boegenvoll): "Zu viele
 // Linien !" / "Zu viele Bögen !", and the run ends as at a stop, so that the
 // caller rolls back to the drawing as it was.

@@ -1,6 +1,24 @@
 #include "workbench/model/gitter/kastengitter.h"
 
+#include <iterator>
 #include <utility>
+
+namespace {
+
+// Entries a large grid may hold per element before its cells are made
+// coarser (a small one, four times as many).
+constexpr double eintraegejeelement = 4;
+// Smallest cell: the splitting passes' point queries reach 0.01 around the
+// point anyway.
+constexpr double kleinstezelle = 0.01;
+
+bool endlich(const Kasten& k)
+{
+    return std::isfinite(k.xa) && std::isfinite(k.ya) && std::isfinite(k.xb) &&
+           std::isfinite(k.yb);
+}
+
+}  // namespace
 
 Kastengitter::Kastengitter(double x0, double y0, double zelle)
     : x0h_(std::isfinite(x0) ? x0 / 2 : 0),
@@ -9,41 +27,65 @@ Kastengitter::Kastengitter(double x0, double y0, double zelle)
 {
 }
 
-// Rounded steps that never decrease as v grows, so an entry meeting a query
-// box always shares a cell with it; far values fall into the border cells.
-std::int64_t Kastengitter::index(double v, double ursprungh) const
+// Cells kept only where they hold entries: the grid's size then follows its
+// entries, not the area they spread over, and a few far-out entries crowd no
+// one. In halves so that no difference overflows.
+Kastengitter Kastengitter::fuerelemente(const std::vector<Kasten>& kaesten)
 {
-    const double u = std::floor((v / 2 - ursprungh) / zelleh_);
-    if (!(u > -grenze))
-        return -std::int64_t(grenze);
-    return u < grenze ? std::int64_t(u) : std::int64_t(grenze);
+    Kastengitter g;
+    g.zelleh_ = 1;
+    g.su_ = g.zu_ = g.so_ = g.zo_ = 0;
+    g.breite_ = 1;
+    std::vector<double> weiten;
+    Kasten voll{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const Kasten& k : kaesten)
+        if (endlich(k)) {
+            weiten.push_back(std::max(k.xb / 2 - k.xa / 2, k.yb / 2 - k.ya / 2));
+            voll = {std::min(voll.xa, k.xa), std::min(voll.ya, k.ya), std::max(voll.xb, k.xb),
+                    std::max(voll.yb, k.yb)};
+        }
+    if (weiten.empty())
+        return g;
+    const std::size_t mitte = weiten.size() / 2;
+    std::nth_element(weiten.begin(), weiten.begin() + std::ptrdiff_t(mitte), weiten.end());
+    const double bh = voll.xb / 2 - voll.xa / 2, hh = voll.yb / 2 - voll.ya / 2;
+    // No more than 2^30 cells along an axis.
+    double zh = std::max({weiten[mitte] / 8, kleinstezelle / 2, std::max(bh, hh) / 1073741824.0});
+    // Entered along its path, an element of half extents b x h takes about
+    // 2 (b + h) / z + 1 cells of half width z.
+    double summe = 0;
+    for (const Kasten& k : kaesten)
+        if (endlich(k))
+            summe += (k.xb / 2 - k.xa / 2) + (k.yb / 2 - k.ya / 2);
+    const double n = double(weiten.size());
+    const double je = kaesten.size() <= 65536 ? 4 * eintraegejeelement : eintraegejeelement;
+    zh = std::max(zh, 2 * summe / ((je - 1) * n));
+    g.x0h_ = voll.xa / 2;
+    g.y0h_ = voll.ya / 2;
+    g.zelleh_ = zh;
+    g.so_ = std::int64_t(std::floor(bh / zh));
+    g.zo_ = std::int64_t(std::floor(hh / zh));
+    g.breite_ = std::uint64_t(g.so_) + 1;
+    return g;
 }
 
-bool Kastengitter::bereich(double xa, double ya, double xb, double yb, Bereich& b) const
+bool Kastengitter::bereich(const Kasten& k, Bereich& b) const
 {
-    if (!std::isfinite(xa) || !std::isfinite(ya) || !std::isfinite(xb) || !std::isfinite(yb))
+    if (!endlich(k))
         return false;
-    if (xa > xb)
-        std::swap(xa, xb);
-    if (ya > yb)
-        std::swap(ya, yb);
-    b = {index(xa, x0h_), index(ya, y0h_), index(xb, x0h_), index(yb, y0h_)};
+    b = {spalte(u(std::min(k.xa, k.xb))), zeile(v(std::min(k.ya, k.yb))),
+         spalte(u(std::max(k.xa, k.xb))), zeile(v(std::max(k.ya, k.yb)))};
     return true;
 }
 
-std::size_t Kastengitter::fach(std::uint64_t schluessel) const
-{
-    const std::uint64_t h = schluessel * 0x9E3779B97F4A7C15ull;
-    return std::size_t((h ^ (h >> 31)) & (faecher_.size() - 1));
-}
-
-std::int32_t Kastengitter::kopf(std::uint64_t schluessel) const
+const Kastengitter::Fach* Kastengitter::finde(std::uint64_t schluessel) const
 {
     if (faecher_.empty())
-        return -1;
-    for (std::size_t f = fach(schluessel);; f = (f + 1) & (faecher_.size() - 1))
-        if (faecher_[f].kopf == -1 || faecher_[f].schluessel == schluessel)
-            return faecher_[f].kopf;
+        return nullptr;
+    std::size_t f = fach(schluessel);
+    while (faecher_[f].kopf != -1 && faecher_[f].schluessel != schluessel)
+        f = (f + 1) & (faecher_.size() - 1);
+    return faecher_[f].kopf >= 0 ? &faecher_[f] : nullptr;
 }
 
 void Kastengitter::eintragen(std::int32_t id, std::uint64_t schluessel, bool weg)
@@ -68,6 +110,7 @@ void Kastengitter::eintragen(std::int32_t id, std::uint64_t schluessel, bool weg
     if (weg) {
         if (z.kopf == -1)
             return;  // a cell that never held entries
+        z.anzahl = -1;
         for (std::int32_t* k = &z.kopf; *k >= 0; k = &knoten_[std::size_t(*k)].weiter)
             if (knoten_[std::size_t(*k)].id == id) {
                 const std::int32_t n = *k;
@@ -80,6 +123,7 @@ void Kastengitter::eintragen(std::int32_t id, std::uint64_t schluessel, bool weg
             z.kopf = -2;
         return;
     }
+    z.anzahl = -1;
     if (z.kopf == -1) {
         z.schluessel = schluessel;
         z.kopf = -2;
@@ -113,20 +157,75 @@ void Kastengitter::neuerunde() const
 void Kastengitter::einfuegen(std::int32_t id, double xa, double ya, double xb, double yb)
 {
     stempelplatz(id);
-    if (!eintragszellen(xa, ya, xb, yb, [&](std::uint64_t z) { eintragen(id, z, false); }))
+    if (!kastenzellen({xa, ya, xb, yb}, [&](std::uint64_t z) { eintragen(id, z, false); }))
         fern_.push_back(id);
+}
+
+void Kastengitter::einfuegen(std::int32_t id, const Strecke& s, double rand)
+{
+    stempelplatz(id);
+    if (!linienzellen(s, rand, [&](std::uint64_t z) { eintragen(id, z, false); }))
+        fern_.push_back(id);
+}
+
+// Its pieces may share cells: each once.
+void Kastengitter::einfuegen(std::int32_t id, const Kreisbogen& b, double rand)
+{
+    stempelplatz(id);
+    std::vector<std::uint64_t> zellen;
+    if (!bogenzellen(b, rand, [&](std::uint64_t z) { zellen.push_back(z); }))
+        fern_.push_back(id);
+    einmal(zellen);
+    for (std::uint64_t z : zellen)
+        eintragen(id, z, false);
 }
 
 void Kastengitter::entfernen(std::int32_t id, double xa, double ya, double xb, double yb)
 {
-    if (eintragszellen(xa, ya, xb, yb, [&](std::uint64_t z) { eintragen(id, z, true); }))
+    if (kastenzellen({xa, ya, xb, yb}, [&](std::uint64_t z) { eintragen(id, z, true); }))
         return;
-    for (std::size_t k = 0; k < fern_.size(); ++k)
-        if (fern_[k] == id) {
-            fern_[k] = fern_.back();
-            fern_.pop_back();
-            return;
-        }
+    if (const auto it = std::find(fern_.begin(), fern_.end(), id); it != fern_.end())
+        fern_.erase(it);
+}
+
+// From the cells of `alt` to those of `neu`: only the cells that differ
+// change, so a split piece is not taken out of the crowded cells it keeps.
+template <class A, class N>
+void Kastengitter::umtragen(std::int32_t id, A&& alt, N&& neu)
+{
+    std::vector<std::uint64_t> a, b, d;
+    const bool fa = alt([&](std::uint64_t z) { a.push_back(z); });
+    const bool fb = neu([&](std::uint64_t z) { b.push_back(z); });
+    einmal(a);
+    einmal(b);
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(d));
+    for (std::uint64_t z : d)
+        eintragen(id, z, true);
+    d.clear();
+    std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(d));
+    for (std::uint64_t z : d)
+        eintragen(id, z, false);
+    if (!fa)
+        if (const auto it = std::find(fern_.begin(), fern_.end(), id); it != fern_.end())
+            fern_.erase(it);
+    if (!fb)
+        fern_.push_back(id);
+}
+
+void Kastengitter::aendern(std::int32_t id, const Strecke& alt, double altrand,
+                           const Strecke& neu, double neurand)
+{
+    stempelplatz(id);
+    umtragen(id, [&](auto&& f) { return linienzellen(alt, altrand, f); },
+             [&](auto&& f) { return linienzellen(neu, neurand, f); });
+}
+
+void Kastengitter::aendern(std::int32_t id, const Kreisbogen& alt, const Kreisbogen& neu,
+                           double rand)
+{
+    stempelplatz(id);
+    umtragen(id, [&](auto&& f) { return bogenzellen(alt, rand, f); },
+             [&](auto&& f) { return bogenzellen(neu, rand, f); });
 }
 
 void Kastengitter::leeren()

@@ -1,8 +1,9 @@
 // The two grids through their one visitor contract, on point sets of any
-// finite spread with far outliers, repeats and non-finite points, compared
-// with a scan over all points: each candidate at most once per query, the
-// point grid exactly the points in the box, the box grid at least every
-// entry that meets it, and a visitor's true ends the query.
+// finite spread with far outliers, repeats and non-finite points, and on
+// lines and arcs, compared with a scan over all of them: each candidate at
+// most once per query, the point grid exactly the points in the box, the box
+// grid at least every entry that meets it, and a visitor's true ends the
+// query.
 #include "tests/workbench/analysis/gitter/weitezeichnung.h"
 #include "workbench/model/gitter/kastengitter.h"
 #include "workbench/model/gitter/punktgitter.h"
@@ -17,6 +18,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -289,6 +291,102 @@ TEST(Gitter, KastengitterOhneEintragEntfernt)
     EXPECT_EQ(besucht(g, 0.2, 0.2, 0.8, 0.8), std::vector<std::int32_t>{0});
     EXPECT_EQ(besucht(g, 500.2, 0.2, 500.8, 0.8), std::vector<std::int32_t>{2});
     EXPECT_TRUE(besucht(g, 7000.2, 0.2, 7000.8, 0.8).empty());
+}
+
+// Lines entered along their path and arcs by their pieces, filled at once
+// or one by one, some then changed: a query box that meets a point of an
+// element, a line or an arc query that passes one, finds it; ids outside
+// the asked range never come.
+TEST(Gitter, LinienUndBoegenEntlangIhresWegs)
+{
+    std::mt19937_64 z(17);
+    std::uniform_real_distribution<double> u(0, 1000), w(0, 360);
+    std::vector<Strecke> s;
+    std::vector<Kreisbogen> b;
+    for (int i = 0; i < 300; ++i) {
+        const double x = u(z), y = u(z), l = i % 7 == 0 ? 600 : 15;
+        s.push_back({x, y, x + l * (u(z) / 500 - 1), y + l * (u(z) / 500 - 1)});
+        b.push_back({u(z), u(z), i % 5 == 0 ? 400.0 : 8.0, w(z), w(z)});
+    }
+    // Points along a line or an arc (degrees, counter-clockwise).
+    auto punkte = [](const auto& e, auto&& f) {
+        for (int k = 0; k <= 64; ++k) {
+            const double t = k / 64.0;
+            if constexpr (std::is_same_v<std::decay_t<decltype(e)>, Strecke>) {
+                f(e.x1 + t * (e.x2 - e.x1), e.y1 + t * (e.y2 - e.y1));
+            } else {
+                const double d = e.a1 < e.a2 ? e.a2 - e.a1 : e.a2 + 360 - e.a1;
+                const double a = (e.a1 + t * d) * 3.14159265358979323846 / 180;
+                f(e.cx + e.r * std::cos(a), e.cy + e.r * std::sin(a));
+            }
+        }
+    };
+    auto kaesten = [](const auto& v) {
+        std::vector<Kasten> k;
+        for (const auto& e : v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(e)>, Strecke>)
+                k.push_back({std::min(e.x1, e.x2), std::min(e.y1, e.y2), std::max(e.x1, e.x2),
+                             std::max(e.y1, e.y2)});
+            else
+                k.push_back(bogenkasten(e));
+        }
+        return k;
+    };
+    const double rand = 1e-6;
+    auto pruefe = [&](const Kastengitter& g, const auto& v) {
+        for (std::size_t q = 0; q < 200; ++q) {
+            const double x = u(z), y = u(z), h = q % 2 ? 0.01 : 20;
+            const std::int32_t von = std::int32_t(q % 50), bis = std::int32_t(250 + q % 50);
+            std::vector<std::int32_t> ist;
+            g.suche(Kasten{x - h, y - h, x + h, y + h}, von, bis, [&](std::int32_t id) {
+                ist.push_back(id);
+                return false;
+            });
+            std::sort(ist.begin(), ist.end());
+            ASSERT_EQ(std::adjacent_find(ist.begin(), ist.end()), ist.end());
+            for (std::int32_t id : ist)
+                ASSERT_TRUE(id >= von && id < bis) << id;
+            for (std::int32_t i = von; i < bis; ++i) {
+                bool trifft = false;
+                punkte(v[std::size_t(i)], [&](double px, double py) {
+                    trifft = trifft || (std::fabs(px - x) <= h && std::fabs(py - y) <= h);
+                });
+                if (trifft) {
+                    ASSERT_TRUE(std::binary_search(ist.begin(), ist.end(), i)) << i;
+                }
+            }
+        }
+    };
+    auto gitter = [&](const auto& v, bool einzeln) {
+        Kastengitter g = Kastengitter::fuerelemente(kaesten(v));
+        if (einzeln) {
+            for (std::size_t i = 0; i < v.size(); ++i)
+                g.einfuegen(std::int32_t(i), v[i], rand);
+        } else {
+            g.fuellen(std::int32_t(v.size()),
+                      [&](std::int32_t i, auto&& e) { e(v[std::size_t(i)], rand); });
+        }
+        return g;
+    };
+    for (bool einzeln : {false, true}) {
+        SCOPED_TRACE(einzeln ? "einzeln" : "gefuellt");
+        Kastengitter gs = gitter(s, einzeln), gb = gitter(b, einzeln);
+        pruefe(gs, s);
+        pruefe(gb, b);
+        // Every third element shortened, an arc by half its sweep or turned
+        // further.
+        for (std::size_t i = 0; i < s.size(); i += 3) {
+            const Strecke alt = s[i];
+            s[i].x2 = (s[i].x1 + s[i].x2) / 2;
+            gs.aendern(std::int32_t(i), alt, rand, s[i], rand);
+            const Kreisbogen balt = b[i];
+            const double d = b[i].a1 < b[i].a2 ? b[i].a2 - b[i].a1 : b[i].a2 + 360 - b[i].a1;
+            b[i].a2 = std::fmod(b[i].a1 + (i % 2 ? d / 2 : d + 90), 360);
+            gb.aendern(std::int32_t(i), balt, b[i], rand);
+        }
+        pruefe(gs, s);
+        pruefe(gb, b);
+    }
 }
 
 }  // namespace
