@@ -49,11 +49,13 @@ void knotensuche(const Lauf& lauf, const Endpunkte& ep)
             ep.gitter.suche(xa, ya, xb, yb, [&](std::int32_t id) {
                 if ((id >> 1) == selbst)
                     return false;
-                double x, y;
-                ep.punkt(id, x, y);
-                if (x >= xa && x <= xb && y >= ya && y <= yb)
-                    ++zahl;
-                return zahl > 1;
+                if (ep.gitter.fern(id)) {
+                    double x, y;
+                    ep.punkt(id, x, y);
+                    if (!(x >= xa && x <= xb && y >= ya && y <= yb))
+                        return false;
+                }
+                return ++zahl > 1;
             });
             if (zahl > 1) {
                 knotx[knotcount] = px;

@@ -67,19 +67,20 @@ void offeneenden(const Lauf& lauf, std::int16_t mode, const Endpunkte& ep)
                 px = ende ? linx2[i] : linx1[i];
                 py = ende ? liny2[i] : liny1[i];
             }
-            // An end of another element in the closed box around P; the grid
-            // is asked for a box twice as wide, so rounding loses none.
+            // An end of another element in the closed box around P. The grid
+            // tests the same closed box on the same bounds, and adds the
+            // non-finite ends, which the box test here sorts out.
             const double xa = px - tol, xb = px + tol, ya = py - tol, yb = py + tol;
             const std::int32_t selbst = bogen ? ep.linien + i : i;
-            const bool partner =
-                ep.gitter.suche(px - 2 * tol, py - 2 * tol, px + 2 * tol, py + 2 * tol,
-                                [&](std::int32_t id) {
-                                    if ((id >> 1) == selbst)
-                                        return false;
-                                    double x, y;
-                                    ep.punkt(id, x, y);
-                                    return x >= xa && x <= xb && y >= ya && y <= yb;
-                                });
+            const bool partner = ep.gitter.suche(xa, ya, xb, yb, [&](std::int32_t id) {
+                if ((id >> 1) == selbst)
+                    return false;
+                if (!ep.gitter.fern(id))
+                    return true;
+                double x, y;
+                ep.punkt(id, x, y);
+                return x >= xa && x <= xb && y >= ya && y <= yb;
+            });
             if (partner)
                 continue;
             markx[markcount] = px;

@@ -34,6 +34,12 @@ public:
     // point.
     template <Besucher F>
     bool suche(double xa, double ya, double xb, double yb, F&& f) const;
+    // Whether point id is not finite (one that every query visits); a finite
+    // point comes only from inside the box.
+    bool fern(std::int32_t id) const
+    {
+        return !fern_.empty() && std::binary_search(fern_.begin(), fern_.end(), id);
+    }
 
 private:
     // Cell of a coordinate: rounded steps that never decrease as it grows,

@@ -16,6 +16,7 @@
 #include "workbench/model/bindung.h"
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,31 @@ TEST_F(Koordinaten, AusreisserWieDieSchlichtenScans)
             if (HasFailure())
                 return;
         }
+}
+
+// Lines with infinite or undefined ends among a plain drawing: two share an
+// infinite end, one starts where another's infinite end is, one has no
+// number at all. Every query sees such ends; each pass decides about them as
+// the plain scans do.
+TEST_F(Koordinaten, NichtEndlicheEndenWieDieSchlichtenScans)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Spannweite s{"1000", 500, 500, 500};
+    for (const Pass& p : paesse()) {
+        SCOPED_TRACE(p.name);
+        const auto zeichnen = [&] {
+            weitezeichnung(s, 5, 96);
+            neuelinie(inf, 0, 10, 10, 0);
+            neuelinie(inf, 0, 20, 20, 0);
+            neuelinie(20, 20, -inf, inf, 0);
+            neuelinie(nan, 5, 30, 30, 0);
+            neuelinie(30, 30, 40, nan, 0);
+        };
+        erwartegleich(lauf(zeichnen, p, true), lauf(zeichnen, p, false));
+        if (HasFailure())
+            return;
+    }
 }
 
 // A closed square of side 1e200 drawn with 224 lines: no open end, one
