@@ -1,6 +1,5 @@
 #include "workbench/reduction/endenindex.h"
 
-#include "workbench/model/gitter/kastengitter.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/reduction/konstanten.h"
 
@@ -59,16 +58,14 @@ Endenindex::Endenindex(Art art) : art_(art), gebaut_(anzahl(art))
     }
     // The rewritten elements stay near the built ones: size the box grid
     // from the bulk of the built points.
-    zusatz_ = std::make_unique<Kastengitter>(Kastengitter::fuerpunkte(
+    zusatz_ = Kastengitter::fuerpunkte(
         2 * std::int64_t(gebaut_), [&](std::int64_t k, double& x, double& y) {
             double x1, y1, x2, y2;
             punkte(art_, std::int32_t(k / 2), x1, y1, x2, y2);
             x = k % 2 ? x2 : x1;
             y = k % 2 ? y2 : y1;
-        }));
+        });
 }
-
-Endenindex::~Endenindex() = default;
 
 void Endenindex::aendern(std::int32_t e)
 {
@@ -82,14 +79,14 @@ void Endenindex::aendern(std::int32_t e)
         s = std::int32_t(eintraege_.size());
     } else {
         const Eintrag& alt = eintraege_[std::size_t(s - 1)];
-        zusatz_->entfernen(e, alt.x1 - alt.m, alt.y1 - alt.m, alt.x1 + alt.m, alt.y1 + alt.m);
-        zusatz_->entfernen(e, alt.x2 - alt.m, alt.y2 - alt.m, alt.x2 + alt.m, alt.y2 + alt.m);
+        zusatz_.entfernen(e, alt.x1 - alt.m, alt.y1 - alt.m, alt.x1 + alt.m, alt.y1 + alt.m);
+        zusatz_.entfernen(e, alt.x2 - alt.m, alt.y2 - alt.m, alt.x2 + alt.m, alt.y2 + alt.m);
     }
     Eintrag& n = eintraege_[std::size_t(s - 1)];
     punkte(art_, e, n.x1, n.y1, n.x2, n.y2);
     n.m = spiel(art_, e);
-    zusatz_->einfuegen(e, n.x1 - n.m, n.y1 - n.m, n.x1 + n.m, n.y1 + n.m);
-    zusatz_->einfuegen(e, n.x2 - n.m, n.y2 - n.m, n.x2 + n.m, n.y2 + n.m);
+    zusatz_.einfuegen(e, n.x1 - n.m, n.y1 - n.m, n.x1 + n.m, n.y1 + n.m);
+    zusatz_.einfuegen(e, n.x2 - n.m, n.y2 - n.m, n.x2 + n.m, n.y2 + n.m);
 }
 
 void Endenindex::kandidaten(double x, double y, double spiel, std::int32_t von, std::int32_t bis,
@@ -110,7 +107,7 @@ void Endenindex::kandidaten(double x, double y, double spiel, std::int32_t von, 
         const std::int32_t e = k / 2;
         return !verschoben_[std::size_t(e)] && nimm(e);
     });
-    zusatz_->suche(x - spiel - endenspiel, y - spiel - endenspiel, x + spiel + endenspiel,
+    zusatz_.suche(x - spiel - endenspiel, y - spiel - endenspiel, x + spiel + endenspiel,
                   y + spiel + endenspiel, nimm);
     std::sort(v.begin(), v.end());
     v.erase(std::unique(v.begin(), v.end()), v.end());

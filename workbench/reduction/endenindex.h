@@ -5,14 +5,11 @@
 // index order with its own tests. The points found at the build sit in a
 // static point grid; an element rewritten or appended later moves to a box
 // grid beside it.
+#include "workbench/model/gitter/kastengitter.h"
 #include "workbench/model/gitter/punktgitter.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
-
-// Kept out of this header: its shapes would meet the smoothing's own arc type.
-class Kastengitter;
 
 class Endenindex {
 public:
@@ -20,7 +17,6 @@ public:
 
     // All live elements of that table as they stand.
     explicit Endenindex(Art art);
-    ~Endenindex();
 
     // Element e has new end points (or was appended).
     void aendern(std::int32_t e);
@@ -42,7 +38,7 @@ private:
     std::int32_t gebaut_ = 0;
     Punktgitter gitter_;
     std::vector<std::uint8_t> verschoben_;  // of the built elements: now in zusatz_
-    std::unique_ptr<Kastengitter> zusatz_;
+    Kastengitter zusatz_;
     struct Eintrag {
         std::int32_t e;
         double x1, y1, x2, y2, m;

@@ -60,12 +60,12 @@ void bogenpunkt(double cx, double cy, double r, double w, double& x, double& y)
     y = cy + r * std::sin(w);
 }
 
-Kreisbogen bogenrad(std::int32_t j, double faktor)
+Radbogen bogenrad(std::int32_t j, double faktor)
 {
     return {bogcx[j], bogcy[j], bogr[j], boga1[j] * faktor, boga2[j] * faktor};
 }
 
-void bogenschreiben(std::int32_t j, const Kreisbogen& b, double faktor)
+void bogenschreiben(std::int32_t j, const Radbogen& b, double faktor)
 {
     bogcx[j] = b.cx;
     bogcy[j] = b.cy;
@@ -87,7 +87,7 @@ void geschrieben(std::int32_t id, Urzeichnung* u)
         u->geaendert(id);
 }
 
-Stueck stueck(const Kreisbogen& b)
+Stueck stueck(const Radbogen& b)
 {
     return bogenstueck(b.cx, b.cy, b.r, b.a1, b.a2);
 }
@@ -106,7 +106,7 @@ void fillet(double cx, double cy, double r, double a1, double a2, std::int32_t t
 }
 
 // glaettelb's tests after kliner, in order; false rejects.
-bool lbannehmen(Kreisbogen& b, double x1, double y1, double x2, double y2, std::int32_t i,
+bool lbannehmen(Radbogen& b, double x1, double y1, double x2, double y2, std::int32_t i,
                 std::int32_t j, double d, double minbogen)
 {
     std::int16_t f = 0;
@@ -153,7 +153,7 @@ bool lbannehmen(Kreisbogen& b, double x1, double y1, double x2, double y2, std::
     refy1[0] = liny1[i];
     refx2[0] = linx2[i];
     refy2[0] = liny2[i];
-    const Kreisbogen alt = bogenrad(j, gradinrad);
+    const Radbogen alt = bogenrad(j, gradinrad);
     refcx[0] = alt.cx;
     refcy[0] = alt.cy;
     refr[0] = alt.r;
@@ -180,7 +180,7 @@ bool lbannehmen(Kreisbogen& b, double x1, double y1, double x2, double y2, std::
 // Shape checks of one reworked arc of glaettebb against both old arcs; an
 // arc whose middle lies in neither old span becomes its complementary arc
 // once.
-bool bbform(Kreisbogen& a, Kreisbogen& oa, Kreisbogen& ob)
+bool bbform(Radbogen& a, Radbogen& oa, Radbogen& ob)
 {
     for (int versuch = 0;; ++versuch) {
         const double s = a.a1 < a.a2 ? a.a2 - a.a1 : zweipibb - a.a1 + a.a2;
@@ -204,7 +204,7 @@ bool bbform(Kreisbogen& a, Kreisbogen& oa, Kreisbogen& ob)
     }
 }
 
-void enden(const Kreisbogen& b, double p[4])
+void enden(const Radbogen& b, double p[4])
 {
     bogenpunkt(b.cx, b.cy, b.r, b.a1, p[0], p[1]);
     bogenpunkt(b.cx, b.cy, b.r, b.a2, p[2], p[3]);
@@ -224,9 +224,9 @@ bool rundelbversuch(std::int32_t i, std::int32_t j, const Rundwerte& w)
         return false;
     if (bogtag[j] != lintag[i])
         return false;
-    const Kreisbogen b0 = bogenrad(j, gradinrad);
+    const Radbogen b0 = bogenrad(j, gradinrad);
     const double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
-    Kreisbogen b = b0;
+    Radbogen b = b0;
     double lx1 = x1, ly1 = y1, lx2 = x2, ly2 = y2;
     std::int16_t flag = 0;
     double kink = 0;
@@ -291,7 +291,7 @@ void bogeneckeversuch(std::int32_t i, std::int32_t j, double rf, const Rundwerte
 {
     fest = false;
     err = 0;
-    Kreisbogen a = bogenrad(i, gradinrad), b = bogenrad(j, gradinrad);
+    Radbogen a = bogenrad(i, gradinrad), b = bogenrad(j, gradinrad);
     found = 0;
     double pa[4], pb[4], kx = 0, ky = 0;
     enden(a, pa);
@@ -325,8 +325,8 @@ void bogeneckeversuch(std::int32_t i, std::int32_t j, double rf, const Rundwerte
         err = 1;
         return;
     }
-    const Kreisbogen teile[3] = {a, b, {fcx, fcy, rf, fs, fe}};
-    for (Kreisbogen t : teile) {
+    const Radbogen teile[3] = {a, b, {fcx, fcy, rf, fs, fe}};
+    for (Radbogen t : teile) {
         double s, l;
         bogenwinkel(t.a1, t.a2, s);
         bogenlaenge(t.r, t.a1, t.a2, l);
@@ -363,7 +363,7 @@ void bogeneckeversuch(std::int32_t i, std::int32_t j, double rf, const Rundwerte
 
 }  // namespace
 
-bool bbannehmen(Kreisbogen& a, Kreisbogen& b, Kreisbogen& oa, Kreisbogen& ob, std::int16_t typ, double vorher,
+bool bbannehmen(Radbogen& a, Radbogen& b, Radbogen& oa, Radbogen& ob, std::int16_t typ, double vorher,
                 Bbwerte& w)
 {
     std::int16_t& err = w.err;
@@ -436,7 +436,7 @@ bool lbpaar(std::int32_t i, std::int32_t j, const Rundwerte& w)
     // this pair as it is and the pass goes on.
     try {
         double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
-        Kreisbogen b = bogenrad(j, gradinrad);
+        Radbogen b = bogenrad(j, gradinrad);
         std::int16_t flag = 0;
         double kink = 0;
         ulmeth5::getkl2(b.cx, b.cy, b.r, b.a1, b.a2, x1, y1, x2, y2, flag, kink);
@@ -467,8 +467,8 @@ bool bbpaar(std::int32_t i, std::int32_t j, Bbwerte& w)
 {
     if (bogtag[j] != bogtag[i] || (w.nurauswahl && bogsel[j] != 1))
         return false;
-    Kreisbogen oa = bogenrad(i, bbgradinrad), ob = bogenrad(j, bbgradinrad);
-    Kreisbogen a = oa, b = ob;
+    Radbogen oa = bogenrad(i, bbgradinrad), ob = bogenrad(j, bbgradinrad);
+    Radbogen a = oa, b = ob;
     refcx[0] = oa.cx, refcy[0] = oa.cy, refr[0] = oa.r, refa1[0] = oa.a1, refa2[0] = oa.a2;
     refcx[1] = ob.cx, refcy[1] = ob.cy, refr[1] = ob.r, refa1[1] = ob.a1, refa2[1] = ob.a2;
     refboegen = 2;

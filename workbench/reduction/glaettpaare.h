@@ -28,7 +28,7 @@ struct Bbwerte {
 };
 
 // An arc in radians, counter-clockwise from a1 to a2.
-struct Kreisbogen {
+struct Radbogen {
     double cx, cy, r, a1, a2;
 };
 
@@ -36,7 +36,7 @@ struct Kreisbogen {
 // (oa, ob) of junction code typ (vorher: their total length, read for ±3).
 // An arc whose middle lies in neither old span comes back as its
 // complementary arc when that one passes. Writes w.err and the candidate set.
-bool bbannehmen(Kreisbogen& a, Kreisbogen& b, Kreisbogen& oa, Kreisbogen& ob, std::int16_t typ,
+bool bbannehmen(Radbogen& a, Radbogen& b, Radbogen& oa, Radbogen& ob, std::int16_t typ,
                 double vorher, Bbwerte& w);
 
 // glaettelb, line i and arc j (band half-width w.tol); true when both were

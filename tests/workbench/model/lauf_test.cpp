@@ -32,8 +32,9 @@ TEST(Lauf, FortschrittNachFenster)
         // labels only where it shows progress.
         ASSERT_EQ(fake.labels.size(), f.form ? 2u : 1u);
         EXPECT_EQ(fake.text(hauptfenster, 20), "Status");
-        if (f.form)
+        if (f.form) {
             EXPECT_EQ(fake.text(f.form, 5), "Element");
+        }
     }
 }
 

@@ -133,7 +133,7 @@ TEST_F(Faelle, AuswahlBrauchtBeideElemente)
 // Two old arcs meeting start to start (junction code ±3) and a try in which
 // B bulges further out through the same ends.
 struct Paar {
-    Kreisbogen oa, ob, a, b;
+    Radbogen oa, ob, a, b;
 };
 
 Paar paar(double neuerradius)
@@ -157,7 +157,7 @@ Paar paar(double neuerradius)
 }
 
 // The reference set of the band check: the two old arcs, as the pass fills it.
-void referenz(const Kreisbogen& oa, const Kreisbogen& ob)
+void referenz(const Radbogen& oa, const Radbogen& ob)
 {
     bandneu();
     refcx[0] = oa.cx, refcy[0] = oa.cy, refr[0] = oa.r, refa1[0] = oa.a1, refa2[0] = oa.a2;
@@ -166,7 +166,7 @@ void referenz(const Kreisbogen& oa, const Kreisbogen& ob)
     reflinien = 0;
 }
 
-double laenge(const Kreisbogen& k)
+double laenge(const Radbogen& k)
 {
     double s = k.a1 < k.a2 ? k.a2 - k.a1 : 2 * pi - k.a1 + k.a2;
     return s * k.r;
@@ -191,9 +191,9 @@ TEST_F(Faelle, ZwanzigProzentNurBeiTyp3)
 TEST_F(Faelle, KomplementaerbogenEinmal)
 {
     Bbwerte w{2.0, 9999, 0.02, 0};
-    const Kreisbogen ob{0, 0, 10, 1.8 * pi, 1.9 * pi};
+    const Radbogen ob{0, 0, 10, 1.8 * pi, 1.9 * pi};
     struct Fall {
-        Kreisbogen oa;
+        Radbogen oa;
         double a1, a2;       // the try's arc A
         double n1, n2;       // A afterwards
     } faelle[] = {
@@ -207,8 +207,8 @@ TEST_F(Faelle, KomplementaerbogenEinmal)
         {{0, 0, 10, 0.1 * pi, 0.9 * pi}, 0.2 * pi, 1.0 * pi, 0.2 * pi, 1.0 * pi},
     };
     for (const Fall& f : faelle) {
-        Kreisbogen oa = f.oa, ob2 = ob;
-        Kreisbogen a{0, 0, 10, f.a1, f.a2}, b = ob;
+        Radbogen oa = f.oa, ob2 = ob;
+        Radbogen a{0, 0, 10, f.a1, f.a2}, b = ob;
         referenz(oa, ob2);
         bbannehmen(a, b, oa, ob2, 1, 0, w);
         EXPECT_EQ(a.a1, f.n1) << f.a1 << " " << f.a2;
