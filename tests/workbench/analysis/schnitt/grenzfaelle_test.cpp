@@ -12,31 +12,6 @@ namespace {
 
 class Grenzfaelle : public Schnitt {
 protected:
-    // Both passes, fast and full, from the same drawing: the same tables.
-    // True when they split anything.
-    bool vergleiche(const Zeichnung& z, const std::string& name)
-    {
-        lade(z);
-        std::int16_t flag = 0;
-        schnittanalyse(testlauf(), flag);
-        if (stopflag == 0)
-            kreuzanalyse(testlauf());
-        const Stand schnell = Stand::jetzt();
-        const std::int16_t schnellflag = flag;
-
-        lade(z);
-        stopflag = 0;
-        literal::neu();
-        literal::schnittanalyse(testlauf(), flag);
-        if (stopflag == 0)
-            literal::kreuzanalyse(testlauf());
-        EXPECT_EQ(unterschied(schnell, Stand::jetzt()), "") << name;
-        EXPECT_EQ(schnellflag, flag) << name;
-        stopflag = 0;
-        return schnell.linien.size() / 4 + schnell.boegen.size() / 5 >
-               z.linien.size() + z.boegen.size();
-    }
-
     // Short lines and small arcs around (x, y), one unit apart, so that the
     // grids' cells are about half a unit wide there.
     static void umgebung(Zeichnung& z, double x, double y)
@@ -69,7 +44,7 @@ TEST_F(Grenzfaelle, FlacheBoegenWieDieVolleSuche)
                 const double h = y + anteil * tol;
                 z.linien.push_back({x - 1.3, h, x + 1.7, h});
                 const std::size_t vorher = z.linien.size() + z.boegen.size();
-                vergleiche(z, "r " + std::to_string(r) + " offset " + std::to_string(anteil) +
+                beidegleich(z, "r " + std::to_string(r) + " offset " + std::to_string(anteil) +
                                   " step " + std::to_string(schritt));
                 geteilt += std::size_t(anzlinien + anzboegen) > vorher;
             }
@@ -99,7 +74,7 @@ TEST_F(Grenzfaelle, EndeNebenSchraegerLinie)
                 Zeichnung z;
                 z.linien.push_back({x0 - 3 * c, y0 - 3 * s, x0 + 4 * c, y0 + 4 * s});
                 z.linien.push_back({px, py, px - e * 0.5 * s + 0.2 * c, py + e * 0.5 * c + 0.2 * s});
-                geteilt += vergleiche(z, "offset " + std::to_string(weit) + " direction " +
+                geteilt += beidegleich(z, "offset " + std::to_string(weit) + " direction " +
                                              std::to_string(r) + " distance " + std::to_string(a));
             }
         }
@@ -121,7 +96,7 @@ TEST_F(Grenzfaelle, JedeEndlicheAusdehnung)
                         {s.b / 2, s.h / 2, s.b / 2, s.h / 2 - s.h / 4},
                         {-s.b / 2, -s.h / 2, -s.b / 2 + s.b / 8, -s.h / 2}};
             z.boegen = {{5 * e, 2 * e, 2 * e, 0, 180}, {s.b / 2, -s.h / 2, s.h / 4, 90, 270}};
-            vergleiche(z, "spread " + std::to_string(s.b) + " x " + std::to_string(s.h));
+            beidegleich(z, "spread " + std::to_string(s.b) + " x " + std::to_string(s.h));
             EXPECT_TRUE(reihevollstaendig());
         }
     }

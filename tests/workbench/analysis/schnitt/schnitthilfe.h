@@ -2,7 +2,10 @@
 // Fixture of the splitting tests: drawings written into the tables, the
 // tables' state as one value, and seeded drawings whose elements touch,
 // cross, overlap and repeat exactly at the passes' tolerances.
+#include "literal.h"
 #include "tests/workbench/falscheanzeige.h"
+#include "workbench/analysis/kreuzanalyse.h"
+#include "workbench/analysis/schnittanalyse.h"
 #include "workbench/model/bindung.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/tabellen.h"
@@ -122,6 +125,32 @@ protected:
     // The run the passes are handed: progress in window `form`'s labels (0: none).
     Lauf testlauf() const { return fensterlauf(form); }
     std::int16_t form = bogenform;
+
+    // Both passes, fast and full, from the same drawing: the same tables,
+    // the same flag and a complete order list. True when they split anything.
+    bool beidegleich(const Zeichnung& z, const std::string& name)
+    {
+        lade(z);
+        std::int16_t flag = 0;
+        schnittanalyse(testlauf(), flag);
+        if (stopflag == 0)
+            kreuzanalyse(testlauf());
+        const Stand schnell = Stand::jetzt();
+        const std::int16_t schnellflag = flag;
+
+        lade(z);
+        stopflag = 0;
+        literal::neu();
+        literal::schnittanalyse(testlauf(), flag);
+        if (stopflag == 0)
+            literal::kreuzanalyse(testlauf());
+        EXPECT_EQ(unterschied(schnell, Stand::jetzt()), "") << name;
+        EXPECT_EQ(schnellflag, flag) << name;
+        EXPECT_TRUE(reihevollstaendig()) << name;
+        stopflag = 0;
+        return schnell.linien.size() / 4 + schnell.boegen.size() / 5 >
+               z.linien.size() + z.boegen.size();
+    }
 
     // Lines and arcs interleaved in the order list; contour numbers that
     // differ from element to element, so a piece shows whose number it took.

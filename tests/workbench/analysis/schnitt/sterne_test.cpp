@@ -15,32 +15,6 @@ namespace {
 
 class Sterne : public Schnitt {
 protected:
-    // Both passes, fast and full, from the same drawing: the same tables.
-    // True when the passes split anything.
-    bool vergleiche(const Zeichnung& z, const std::string& name)
-    {
-        lade(z);
-        std::int16_t flag = 0;
-        schnittanalyse(testlauf(), flag);
-        if (stopflag == 0)
-            kreuzanalyse(testlauf());
-        const Stand schnell = Stand::jetzt();
-        const std::int16_t schnellflag = flag;
-
-        lade(z);
-        stopflag = 0;
-        literal::neu();
-        literal::schnittanalyse(testlauf(), flag);
-        if (stopflag == 0)
-            literal::kreuzanalyse(testlauf());
-        EXPECT_EQ(unterschied(schnell, Stand::jetzt()), "") << name;
-        EXPECT_EQ(schnellflag, flag) << name;
-        EXPECT_TRUE(reihevollstaendig()) << name;
-        stopflag = 0;
-        return schnell.linien.size() / 4 + schnell.boegen.size() / 5 >
-               z.linien.size() + z.boegen.size();
-    }
-
     // n lines through (x, y) at angles spread over a half turn, of lengths
     // that differ; every `ende`-th line (0: none) starts in the point.
     static void linien(Zeichnung& z, double x, double y, int n, int ende)
@@ -84,7 +58,7 @@ TEST_F(Sterne, EinPunktWieDieVolleSuche)
             Zeichnung z;
             linien(z, x, y, f.linien, f.ende);
             boegen(z, x, y, f.boegen);
-            EXPECT_TRUE(vergleiche(z, std::string(f.name) + " at " + std::to_string(x)));
+            EXPECT_TRUE(beidegleich(z, std::string(f.name) + " at " + std::to_string(x)));
         }
 }
 
@@ -109,7 +83,7 @@ TEST_F(Sterne, NachbarnAufDerWiederholtoleranz)
                     boegen(z, x, y, 12);
                     boegen(z, x + 2 * d * r.x, y + 2 * d * r.y, 12);
                 }
-                EXPECT_TRUE(vergleiche(z, "distance " + std::to_string(d) + " direction " +
+                EXPECT_TRUE(beidegleich(z, "distance " + std::to_string(d) + " direction " +
                                               std::to_string(r.x) + "," + std::to_string(r.y) +
                                               (mitboegen ? " with arcs" : "")));
             }
@@ -131,7 +105,7 @@ TEST_F(Sterne, WolkeUmDenMittelpunkt)
         }
         if (runde % 2 == 1)
             boegen(z, versatz(zufall), versatz(zufall), 20);
-        EXPECT_TRUE(vergleiche(z, "round " + std::to_string(runde)));
+        EXPECT_TRUE(beidegleich(z, "round " + std::to_string(runde)));
     }
 }
 
