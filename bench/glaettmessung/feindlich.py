@@ -10,9 +10,16 @@ memory (polled every 10 ms), element counts and, where the drawing is small enou
 the distance both ways between input and result (over T) and the small kinks
 before and after, with the measure of glaettmessung.py.
 
+With --ordner DIR it runs the same operations on every DXF below DIR (e.g.
+the part library of librecad-data) in parallel and prints the runs that
+failed, the largest distances and the slowest runs.
+
 Usage: feindlich.py [--t 0.2] [--konvertieren PATH] [--aus DIR] [--nur NAME]
+                    [--ordner DIR [-j N]]
 """
 import argparse
+import glob
+import multiprocessing
 import math
 import os
 import subprocess
@@ -142,13 +149,13 @@ def lauf(konv, args, ein, aus):
     return {'exit': p.returncode, 's': s, 'mb': spitze / 1024, 'text': text}
 
 
-def vergleich(ein, aus, t):
+def vergleich(ein, aus, t, h=None):
     vor, nach = gm.lesen(ein), gm.lesen(aus)
     erg = {'elemente': (len(vor), len(nach))}
     sv, sn = {gm.schluessel(e) for e in vor}, {gm.schluessel(e) for e in nach}
     nur_vor = [e for e in vor if gm.schluessel(e) not in sn]
     nur_nach = [e for e in nach if gm.schluessel(e) not in sv]
-    h = t / 50
+    h = h or t / 50
     proben = sum(gm.laenge(e) for e in nur_vor + nur_nach) / h
     if math.isfinite(proben) and proben <= PROBEN_HOECHSTENS:
         erg['nach_zu_vor'] = gm.einseitig(nur_nach, vor, 2 * t, h) / t
@@ -158,6 +165,56 @@ def vergleich(ein, aus, t):
     return erg
 
 
+def zeichnung(auftrag):
+    """Every operation on one drawing: (name, [(operation, run, comparison)])."""
+    ein, wurzel, konv, t, aus = auftrag
+    name = os.path.relpath(ein, wurzel)
+    stamm = os.path.join(aus, name.replace(os.sep, '__'))
+    # The part library's files are read by the loader but not always by ezdxf:
+    # the drawing as loaded is taken from "Linien reduzieren" at the smallest
+    # T, 0.001, which keeps it within 0.001 (T / 200 at T 0.2).
+    bezug = stamm + '.bezug.dxf'
+    lauf(konv, ['reduzieren', '0.001'], ein, bezug)
+    erg = []
+    for art, args in LAEUFE:
+        args = [str(t) if x is None else x for x in args]
+        ziel = '%s.%s.dxf' % (stamm, art) if len(args) > 1 else None
+        r = lauf(konv, args, ein, ziel)
+        v = {}
+        if ziel and r['exit'] == 0 and os.path.exists(ziel) and os.path.exists(bezug):
+            try:
+                v = vergleich(bezug, ziel, t, t / 20)  # within T / 40 of the true distance
+            except Exception as ex:  # a result ezdxf cannot read is a finding
+                v = {'fehler': str(ex)}
+        erg.append((art, r, v))
+    return name, erg
+
+
+def ordner(o):
+    dateien = sorted(glob.glob(os.path.join(o.ordner, '**', '*.dxf'), recursive=True))
+    aus = o.aus or tempfile.mkdtemp(prefix='feindlich-')
+    os.makedirs(aus, exist_ok=True)
+    with multiprocessing.Pool(o.j) as pool:
+        alle = pool.map(zeichnung, [(d, o.ordner, o.konvertieren, o.t, aus) for d in dateien], chunksize=1)
+    print('Zeichnungen: %d' % len(alle))
+    for art, _ in LAEUFE:
+        laeufe = [(n, r, v) for n, e in alle for a, r, v in e if a == art]
+        fehl = [(n, r) for n, r, _ in laeufe if r['exit'] != 0]
+        weit = [(max(v['nach_zu_vor'], v['vor_zu_nach']), n) for n, _, v in laeufe if 'nach_zu_vor' in v]
+        print('%-10s Laeufe %d, Exit != 0: %d, gemessen %d, weiter als T: %d, groesster Abstand/T %.4f, '
+              'laengster %.2f s, Spitze %.0f MB' % (
+                  art, len(laeufe), len(fehl), len(weit), sum(1 for d, _ in weit if d > 1),
+                  max(weit)[0] if weit else 0, max(r['s'] for _, r, _ in laeufe),
+                  max(r.get('mb', 0) for _, r, _ in laeufe)))
+        for n, r in fehl:
+            print('  exit %s %s: %s' % (r['exit'], n, r.get('text', [''])[0][:100] if r.get('text') else ''))
+        for d, n in sorted(weit, reverse=True)[:3]:
+            print('  %.4f %s' % (d, n))
+        for n, _, v in laeufe:
+            if 'fehler' in v:
+                print('  lesen %s: %s' % (n, v['fehler'][:100]))
+
+
 def main():
     wurzel = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     a = argparse.ArgumentParser(description=__doc__.split('\n')[0])
@@ -165,7 +222,12 @@ def main():
     a.add_argument('--konvertieren', default=os.path.join(wurzel, 'build', 'tools', 'konvertieren'))
     a.add_argument('--aus', default=None)
     a.add_argument('--nur', default=None, help='only drawings whose name contains this')
+    a.add_argument('--ordner', default=None, help='every DXF below this folder instead')
+    a.add_argument('-j', type=int, default=4)
     o = a.parse_args()
+    if o.ordner:
+        ordner(o)
+        return
     aus = o.aus or tempfile.mkdtemp(prefix='feindlich-')
     os.makedirs(aus, exist_ok=True)
     for name, bau in zeichnungen().items():
