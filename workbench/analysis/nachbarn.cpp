@@ -42,21 +42,26 @@ void Nachbarn::suche(double px, double py, double& ox, double& oy, std::int16_t&
     gefunden = 0;
     art = 0;
     const std::int32_t linien = ep_.linien;
-    const double w = 2 * nachbartol + versatz_;
-    kandidaten_.clear();
-    ep_.gitter.suche(px - w, py - w, px + w, py + w, [&](std::int32_t id) {
-        const std::int32_t e = id >> 1;
-        if (e < linien ? lintag[e] == -1 : bogtag[e - linien] == -1)
-            kandidaten_.push_back(e);
-        return false;
-    });
-    std::sort(kandidaten_.begin(), kandidaten_.end());
-    kandidaten_.erase(std::unique(kandidaten_.begin(), kandidaten_.end()), kandidaten_.end());
-    // Arcs sort after lines by element number; take them first.
-    std::rotate(kandidaten_.begin(),
-                std::lower_bound(kandidaten_.begin(), kandidaten_.end(), linien),
-                kandidaten_.end());
-    for (std::int32_t e : kandidaten_) {
+    if (!(px == letztx_ && py == letzty_)) {
+        const double w = 2 * nachbartol + versatz_;
+        kandidaten_.clear();
+        ep_.gitter.suche(px - w, py - w, px + w, py + w, [&](std::int32_t id) {
+            kandidaten_.push_back(id >> 1);
+            return false;
+        });
+        std::sort(kandidaten_.begin(), kandidaten_.end());
+        kandidaten_.erase(std::unique(kandidaten_.begin(), kandidaten_.end()), kandidaten_.end());
+        // Arcs sort after lines by element number; take them first.
+        std::rotate(kandidaten_.begin(),
+                    std::lower_bound(kandidaten_.begin(), kandidaten_.end(), linien),
+                    kandidaten_.end());
+        letztx_ = px, letzty_ = py;
+        weiter_ = 0;
+    }
+    for (std::size_t k = weiter_; k < kandidaten_.size(); ++k) {
+        const std::int32_t e = kandidaten_[k];
+        if (e < linien ? lintag[e] != -1 : bogtag[e - linien] != -1)
+            continue;
         double sx, sy, ex, ey;
         if (e >= linien) {
             const std::size_t j = std::size_t(e - linien);
@@ -73,8 +78,10 @@ void Nachbarn::suche(double px, double py, double& ox, double& oy, std::int16_t&
         } else {
             continue;
         }
+        weiter_ = k;
         art = e >= linien ? 2 : 1;
         index = e >= linien ? e - linien : e;
         return;
     }
+    weiter_ = kandidaten_.size();
 }

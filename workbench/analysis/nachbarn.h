@@ -5,6 +5,7 @@
 // longer degree factor as nachbarsuche computes them).
 #include "workbench/analysis/endpunkte.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,11 @@ public:
     explicit Nachbarn(const Endpunkte& ep);
 
     // As nachbarsuche(px, py, ox, oy, kind, index, found) on the tables.
+    // Searches from the point of the previous one (a branch point that many
+    // chains start from) resume where it found: the elements passed over
+    // then either had a contour number, and numbers are only ever given
+    // while this lives, or no end at the point (a line reversed by the
+    // caller keeps its two ends).
     void suche(double px, double py, double& ox, double& oy, std::int16_t& art,
                std::int32_t& index, std::int16_t& gefunden);
 
@@ -21,5 +27,7 @@ private:
     const Endpunkte& ep_;
     std::vector<double> sx_, sy_, ex_, ey_;
     double versatz_ = 0;  // largest gap between these arc ends and the grid's
-    std::vector<std::int32_t> kandidaten_;
+    std::vector<std::int32_t> kandidaten_;  // of the last point, tags not yet read
+    double letztx_ = NAN, letzty_ = NAN;
+    std::size_t weiter_ = 0;  // where the search from that point goes on
 };

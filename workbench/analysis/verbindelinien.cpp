@@ -52,13 +52,38 @@ double richtung(Linie l)
     return w;
 }
 
+// The directions of the lines, each way, computed once: a line keeps its
+// coordinates until the scan reaches it, and a line the scan has passed is
+// only ever compared as line k.
+class Richtungen {
+public:
+    explicit Richtungen(std::int32_t n) : w_(2 * std::size_t(n)), da_(2 * std::size_t(n), 0) {}
+    // Of line i as it stands (umgekehrt: from its second end to its first).
+    double von(std::int32_t i, bool umgekehrt, const Linie& l)
+    {
+        const std::size_t k = 2 * std::size_t(i) + (umgekehrt ? 1 : 0);
+        if (!da_[k]) {
+            w_[k] = richtung(l);
+            da_[k] = 1;
+        }
+        return w_[k];
+    }
+    // Line i has new coordinates.
+    void vergiss(std::int32_t i) { da_[2 * std::size_t(i)] = da_[2 * std::size_t(i) + 1] = 0; }
+
+private:
+    std::vector<double> w_;
+    std::vector<std::uint8_t> da_;
+};
+
 struct Kasten {
     double xmin, ymin, xmax, ymax;
 };
 
-// Pair test of line p (squared length sk, box b) with the later line q. On a
-// join `neu` is the joined line.
-bool paar(Linie p, double sk, const Kasten& b, Linie q, Linie& neu)
+// Pair test of line p (number k, squared length sk, box b) with the later
+// line q (number j). On a join `neu` is the joined line.
+bool paar(Linie p, std::int32_t k, double sk, const Kasten& b, Linie q, std::int32_t j,
+          Richtungen& r, Linie& neu)
 {
     if ((q.x1 > b.xmax && q.x2 > b.xmax) || (q.x1 < b.xmin && q.x2 < b.xmin) ||
         (q.y1 > b.ymax && q.y2 > b.ymax) || (q.y1 < b.ymin && q.y2 < b.ymin))
@@ -75,18 +100,19 @@ bool paar(Linie p, double sk, const Kasten& b, Linie q, Linie& neu)
     if (treffer < 0)
         return false;
     // Orient so that p ends where q starts.
-    if (treffer == 0 || treffer == 2) {
+    const bool pum = treffer == 0 || treffer == 2, qum = treffer == 2 || treffer == 3;
+    if (pum) {
         tausche(p.x1, p.x2);
         tausche(p.y1, p.y2);
     }
-    if (treffer == 2 || treffer == 3) {
+    if (qum) {
         tausche(q.x1, q.x2);
         tausche(q.y1, q.y2);
     }
     double sj;
     abstand2(q.x1, q.y1, q.x2, q.y2, sj);
-    const double wk = sk != 0 ? richtung(p) : 0;
-    const double wj = sj != 0 ? richtung(q) : 0;
+    const double wk = sk != 0 ? r.von(k, pum, p) : 0;
+    const double wj = sj != 0 ? r.von(j, qum, q) : 0;
     double diff = 0;
     if (sk != 0 && sj != 0) {
         double a = wk, c = wj;
@@ -157,6 +183,7 @@ void linienverbinden(const Lauf& lauf)
     const double rand = 2 * 0.001;  // touching ends are closer than 0.001
     std::vector<std::uint8_t> tot(std::size_t(n0), 0);
     std::vector<std::int32_t> weg, kandidaten;
+    Richtungen richtungen(n0);
     std::int32_t davor = 0;  // deleted lines before k
     for (std::int32_t k = 0; k < n0; ++k) {
         if (tot[std::size_t(k)]) {
@@ -190,12 +217,13 @@ void linienverbinden(const Lauf& lauf)
         kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
         for (std::int32_t j : kandidaten) {
             Linie neu;
-            if (!paar(p, sk, b, linie(j), neu))
+            if (!paar(p, k, sk, b, linie(j), j, richtungen, neu))
                 continue;
             linx1[k] = neu.x1;
             liny1[k] = neu.y1;
             linx2[k] = neu.x2;
             liny2[k] = neu.y2;
+            richtungen.vergiss(k);
             tot[std::size_t(j)] = 1;
             weg.push_back(j);
             break;

@@ -9,6 +9,7 @@
 #include "workbench/analysis/verbinden.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -190,6 +191,53 @@ TEST_F(Doppelt, LinienWieDerWoertlichePass)
                 EXPECT_LT(anzlinien, n0);  // the drawing has joins to make
             }
         }
+    }
+}
+
+// Many lines meet in one point, pairs of them straight on through it (drawn
+// either way, some a hair off straight on either side of the bound): every
+// join as the plain pass makes it, though each line compares with all the
+// others there.
+TEST_F(Doppelt, LinienAnEinerNabe)
+{
+    for (int n : {6, 60, 600}) {
+        SCOPED_TRACE(n);
+        const auto nabe = [n] {
+            std::mt19937_64 z{std::uint64_t(n)};
+            std::vector<std::array<double, 4>> l;
+            for (int m = 0; m < n / 2; ++m) {
+                const double w = 3.141592653589793 * m / (n / 2);
+                const double v = w + 3.141592653589793 + (m % 5 == 3 ? 3.4e-6 : m % 5 == 4 ? 3.6e-6 : 0);
+                const double a = 10 + m % 3, b = 7 + m % 4;
+                std::array<double, 4> p{0, 0, a * std::cos(w), a * std::sin(w)};
+                std::array<double, 4> q{0, 0, b * std::cos(v), b * std::sin(v)};
+                if (m % 2)
+                    p = {p[2], p[3], 0, 0};
+                if (m % 3 == 0)
+                    q = {q[2], q[3], 0, 0};
+                l.push_back(p);
+                l.push_back(q);
+            }
+            std::shuffle(l.begin(), l.end(), z);
+            for (const auto& e : l)
+                neuelinie(e[0], e[1], e[2], e[3], 0);
+        };
+        leeren();
+        nabe();
+        const std::int32_t n0 = anzlinien, m0 = anzboegen;
+        fake.labels.clear();
+        woertlichumordnen();
+        woertlichlinienverbinden(hauptlauf());
+        const Stand soll = Stand::jetzt(n0, m0, n0 + m0);
+        const auto solltexte = labeltexte();
+        EXPECT_LT(anzlinien, n0);  // the drawing has joins to make
+        leeren();
+        nabe();
+        fake.labels.clear();
+        linienumordnen();
+        linienverbinden(hauptlauf());
+        erwartegleich(Stand::jetzt(n0, m0, n0 + m0), soll);
+        EXPECT_EQ(labeltexte(), solltexte);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "workbench/analysis/offeneenden.h"
 #include "zufallszeichnung.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ struct Aufbau {
     std::int32_t markcount = 0;
     long stopbeiyield = -1;  // sets stopflag at this yield
     bool ausreisser = false;  // non-finite and far-out elements among the others
+    std::function<void()> zeichnung = {};  // instead of the seeded drawing
 };
 
 // The outliers and, on odd seeds, one far line from an ordinary end.
@@ -47,7 +49,10 @@ using Pass = std::function<void(const Lauf&)>;
 Ergebnis laufe(const Aufbau& a, const Pass& pass)
 {
     analyseleeren();
-    Zufallszeichnung(a.saat, a.elemente, a.ursprung);
+    if (a.zeichnung)
+        a.zeichnung();
+    else
+        Zufallszeichnung(a.saat, a.elemente, a.ursprung);
     if (a.ausreisser)
         ausreisser(a.saat);
     markcount = a.markcount;
@@ -93,6 +98,37 @@ TEST(Vergleich, Konturanalyse)
                        [](const Lauf& l) { konturanalyse(l); });
             if (::testing::Test::HasFailure())
                 return;
+        }
+}
+
+// Many chains start from one branch point: half-lines and arcs with an end
+// in it (every third line drawn towards it), lines through it and ends a
+// hair beside it. The searches from that point must find what the plain
+// scan finds, in its order, as the elements get their numbers.
+TEST(Vergleich, KonturanalyseAnEinerNabe)
+{
+    for (int n : {3, 40, 400})
+        for (std::int16_t check1 : {0, 1}) {
+            Aufbau a{std::uint64_t(n), n, 0, 16, check1};
+            a.zeichnung = [n] {
+                for (int k = 0; k < n; ++k) {
+                    const double w = 6.283185307179586 * k / n, x = 10 * std::cos(w),
+                                 y = 10 * std::sin(w);
+                    const double d = k % 5 == 4 ? 0.0009 : 0;  // still within 0.001
+                    if (k % 3 == 2)
+                        neuelinie(x, y, d, 0, 0);
+                    else
+                        neuelinie(d, 0, x, y, 0);
+                    if (k % 4 == 0) {  // ends in the point from the side
+                        const double g = 360.0 * k / n + 180;
+                        neuerbogen(x / 2, y / 2, 5, std::fmod(g - 20, 360), std::fmod(g, 360), 0);
+                    }
+                    if (k % 7 == 0)
+                        neuelinie(-x, -y + 0.5, x, y + 0.5, 0);
+                }
+            };
+            vergleiche(a, [](const Lauf& l) { woertlich::konturanalyse(l, konturschritte); },
+                       [](const Lauf& l) { konturanalyse(l); });
         }
 }
 
