@@ -73,8 +73,11 @@ bool linienmarkieren(const Lauf& lauf)
     std::vector<double> laengen(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i)
         laengen[std::size_t(i)] = laenge(i);
-    // An end that passes a pair test lies within linientoleranz of the start
-    // of i, and rounding (monotone) keeps it inside the box computed so.
+    // A repeat of line i has an end within linientoleranz of each end of i,
+    // and rounding (monotone) keeps it inside the box computed so: the search
+    // goes around the end of i in the sparser cell (where many lines meet,
+    // the other end finds the few that can repeat i). Every repeat is found
+    // either way and marked alike, whatever the order.
     const double rand = linientoleranz;
     for (std::int32_t i = 0; i < n; ++i) {
         if (!fortschritt(lauf, i))
@@ -84,14 +87,16 @@ bool linienmarkieren(const Lauf& lauf)
             continue;
         const double ti = eigentoleranz(li);
         const double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
-        enden.suche(x1 - rand, y1 - rand, x1 + rand, y1 + rand, [&](std::int32_t e) {
+        const bool amende = enden.dichte(x2, y2) < enden.dichte(x1, y1);
+        const double qx = amende ? x2 : x1, qy = amende ? y2 : y1;
+        enden.suche(qx - rand, qy - rand, qx + rand, qy + rand, [&](std::int32_t e) {
             // A line marked since reads 0 here; it is passed over below anyway.
             const double px = e % 2 ? linx2[e / 2] : linx1[e / 2];
             const double py = e % 2 ? liny2[e / 2] : liny1[e / 2];
             // The pair tolerance is never above linientoleranz, so an end
-            // farther off cannot be the one that repeats the start of i; the
+            // farther off cannot be the one that repeats that end of i; the
             // line is tested when its other end is near.
-            if (!(std::fabs(x1 - px) < linientoleranz && std::fabs(y1 - py) < linientoleranz))
+            if (!(std::fabs(qx - px) < linientoleranz && std::fabs(qy - py) < linientoleranz))
                 return false;
             const std::int32_t j = e / 2;
             if (j == i || zuletzt[std::size_t(j)] == i)

@@ -41,6 +41,17 @@ public:
         return !fern_.empty() && std::binary_search(fern_.begin(), fern_.end(), id);
     }
 
+    // How many points share the cell of (x, y): a caller that may ask around
+    // either of two points asks around the sparser one. As many as the grid
+    // holds for a point outside the grid's box or not finite.
+    std::int32_t dichte(double x, double y) const
+    {
+        if (id_.empty() || !(x >= kxa_ && x <= kxb_ && y >= kya_ && y <= kyb_))
+            return std::int32_t(id_.size() + aussen_.size() + fern_.size());
+        const std::size_t c = std::size_t(zeile(y) * nx_ + spalte(x));
+        return anfang_[c + 1] - anfang_[c];
+    }
+
 private:
     // Cell of a coordinate: rounded steps that never decrease as it grows,
     // so a point inside a query box is always inside the box's cells. Far

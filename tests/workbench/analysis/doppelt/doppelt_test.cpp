@@ -7,8 +7,11 @@
 #include "common/zahltext.h"
 #include "workbench/analysis/doppelt.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -163,6 +166,49 @@ TEST_F(Doppelt, WieDerWoertlichePass)
 // Run by a dialog, the pass shows its text and the running index in the
 // dialog's labels at every progress point, lines and arcs alike; in the main
 // window only the status line.
+// Many lines meet in one point, with repeats there (drawn the same way and
+// reversed), ends a hair inside and outside the pair tolerance, and lines
+// of length 0 in the point: the same lines go as in the plain pass.
+TEST_F(Doppelt, WiederholungenAnEinerNabe)
+{
+    for (int n : {5, 50, 500}) {
+        SCOPED_TRACE(n);
+        const auto nabe = [n] {
+            std::mt19937_64 z{std::uint64_t(n)};
+            std::vector<std::array<double, 4>> l;
+            for (int k = 0; k < n; ++k) {
+                const double w = 6.283185307179586 * k / n;
+                const double x = 10 * std::cos(w), y = 10 * std::sin(w);
+                l.push_back({0, 0, x, y});
+                if (k % 3 == 0)
+                    l.push_back({x, y, 0, 0});
+                if (k % 4 == 1)
+                    l.push_back({0, 0, x + (k % 8 == 1 ? 9e-5 : 1.1e-4), y});
+                if (k % 5 == 2)
+                    l.push_back({1e-5, 0, x, y - 1e-5});
+            }
+            for (int k = 0; k < 3; ++k)
+                l.push_back({0, 0, 0, 0});
+            std::shuffle(l.begin(), l.end(), z);
+            for (const auto& e : l)
+                neuelinie(e[0], e[1], e[2], e[3], 0);
+        };
+        leeren();
+        nabe();
+        const std::int32_t n0 = anzlinien, m0 = anzboegen;
+        woertlichsuchedoppelt(hauptlauf());
+        const Stand soll = Stand::jetzt(n0, m0, n0 + m0);
+        EXPECT_LT(soll.anzlinien, n0);  // there are repeats to remove
+        leeren();
+        nabe();
+        suchedoppelt(hauptlauf());
+        const Stand ist = Stand::jetzt(n0, m0, n0 + m0);
+        EXPECT_EQ(ist.linien, soll.linien);
+        EXPECT_EQ(ist.reihe, soll.reihe);
+        EXPECT_EQ(ist.anzlinien, soll.anzlinien);
+    }
+}
+
 TEST_F(Doppelt, FortschrittImDialog)
 {
     for (const std::int16_t form : {bogenform, reduzierform, glaettform, hauptfenster}) {
