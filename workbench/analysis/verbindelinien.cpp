@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -212,8 +213,15 @@ void linienverbinden(const Lauf& lauf)
             return false;
         };
         enden.suche(p.x1 - rand, p.y1 - rand, p.x1 + rand, p.y1 + rand, nimm);
+        const std::size_t erste = kandidaten.size();
         enden.suche(p.x2 - rand, p.y2 - rand, p.x2 + rand, p.y2 + rand, nimm);
-        std::sort(kandidaten.begin(), kandidaten.end());
+        const auto mitte = kandidaten.begin() + std::ptrdiff_t(erste);
+        // Where many ends share a point the grid mostly hands them over in
+        // rising order already: then merging the two runs does.
+        if (std::is_sorted(kandidaten.begin(), mitte) && std::is_sorted(mitte, kandidaten.end()))
+            std::inplace_merge(kandidaten.begin(), mitte, kandidaten.end());
+        else
+            std::sort(kandidaten.begin(), kandidaten.end());
         kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
         for (std::int32_t j : kandidaten) {
             Linie neu;
