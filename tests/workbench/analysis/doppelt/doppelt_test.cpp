@@ -174,7 +174,6 @@ TEST_F(Doppelt, WiederholungenAnEinerNabe)
     for (int n : {5, 50, 500}) {
         SCOPED_TRACE(n);
         const auto nabe = [n] {
-            std::mt19937_64 z{std::uint64_t(n)};
             std::vector<std::array<double, 4>> l;
             for (int k = 0; k < n; ++k) {
                 const double w = 6.283185307179586 * k / n;
@@ -189,9 +188,7 @@ TEST_F(Doppelt, WiederholungenAnEinerNabe)
             }
             for (int k = 0; k < 3; ++k)
                 l.push_back({0, 0, 0, 0});
-            std::shuffle(l.begin(), l.end(), z);
-            for (const auto& e : l)
-                neuelinie(e[0], e[1], e[2], e[3], 0);
+            gemischtladen(l, std::uint64_t(n));
         };
         leeren();
         nabe();

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,16 @@ struct Stand {
 inline Stand standjetzt()
 {
     return Stand::jetzt(anzlinien, anzboegen, anzlinien + anzboegen);
+}
+
+// Lines (x1, y1, x2, y2) into the table in an order shuffled by the seed, so
+// that neighbours in the drawing are not neighbours in the table.
+inline void gemischtladen(std::vector<std::array<double, 4>> l, std::uint64_t saat)
+{
+    std::mt19937_64 z{saat};
+    std::shuffle(l.begin(), l.end(), z);
+    for (const auto& e : l)
+        neuelinie(e[0], e[1], e[2], e[3], 0);
 }
 
 class Doppelt : public ::testing::Test {

@@ -203,7 +203,6 @@ TEST_F(Doppelt, LinienAnEinerNabe)
     for (int n : {6, 60, 600}) {
         SCOPED_TRACE(n);
         const auto nabe = [n] {
-            std::mt19937_64 z{std::uint64_t(n)};
             std::vector<std::array<double, 4>> l;
             for (int m = 0; m < n / 2; ++m) {
                 const double w = 3.141592653589793 * m / (n / 2);
@@ -218,9 +217,7 @@ TEST_F(Doppelt, LinienAnEinerNabe)
                 l.push_back(p);
                 l.push_back(q);
             }
-            std::shuffle(l.begin(), l.end(), z);
-            for (const auto& e : l)
-                neuelinie(e[0], e[1], e[2], e[3], 0);
+            gemischtladen(l, std::uint64_t(n));
         };
         leeren();
         nabe();
