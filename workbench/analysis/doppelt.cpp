@@ -75,10 +75,12 @@ bool linienmarkieren(const Lauf& lauf)
         laengen[std::size_t(i)] = laenge(i);
     // A repeat of line i has an end within linientoleranz of each end of i,
     // and rounding (monotone) keeps it inside the box computed so: the search
-    // goes around the end of i in the sparser cell (where many lines meet,
-    // the other end finds the few that can repeat i). Every repeat is found
-    // either way and marked alike, whatever the order.
+    // goes around the start of i, or around its end when the start's cell is
+    // crowded and the end's less so (where many lines meet, the other end
+    // finds the few that can repeat i). Every repeat is found either way and
+    // marked alike, whatever the order.
     const double rand = linientoleranz;
+    constexpr std::int32_t voll = 64;  // points in a cell worth a second look
     for (std::int32_t i = 0; i < n; ++i) {
         if (!fortschritt(lauf, i))
             return false;
@@ -87,7 +89,8 @@ bool linienmarkieren(const Lauf& lauf)
             continue;
         const double ti = eigentoleranz(li);
         const double x1 = linx1[i], y1 = liny1[i], x2 = linx2[i], y2 = liny2[i];
-        const bool amende = enden.dichte(x2, y2) < enden.dichte(x1, y1);
+        const std::int32_t amanfang = enden.dichte(x1, y1);
+        const bool amende = amanfang > voll && enden.dichte(x2, y2) < amanfang;
         const double qx = amende ? x2 : x1, qy = amende ? y2 : y1;
         enden.suche(qx - rand, qy - rand, qx + rand, qy + rand, [&](std::int32_t e) {
             // A line marked since reads 0 here; it is passed over below anyway.
