@@ -7,3 +7,8 @@ kv_bench(bench_glaetten
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/glaetten.cpp
   LIBS kvoperationen kvgrosszeichnung ${DXFLIB_STATISCH_BENCH})
 
+# The same on drawings full of long lines crossing everywhere, each beside
+# dxflib's parse of its DXF.
+kv_bench(bench_glaetten_kreuz
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/glaetten_kreuz.cpp
+  LIBS kvoperationen ${DXFLIB_STATISCH_BENCH})

@@ -1,25 +1,12 @@
 #include "workbench/reduction/urzeichnung.h"
 
-#include "workbench/model/gitter/kastengitter.h"
 #include "workbench/model/konstanten.h"
 #include "workbench/model/tabellen.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Samples one piece may take; a piece not settled by then is refused. Far
-// beyond what a piece a million T long needs.
-constexpr long stichproben = 1L << 21;
-constexpr int tiefe = 64;  // halvings of one interval
-
-// The original elements that a rework has to keep covered lie within this
-// many T of the elements it replaces (only those within 1 T matter; the wider
-// shortlist settles the others quickly).
-constexpr double nahfaktor = 2;
-
-double sweep(const Stueck& s)
+double stueckwinkel(const Stueck& s)
 {
     if (s.a1 < s.a2)
         return s.a2 - s.a1;
@@ -27,6 +14,8 @@ double sweep(const Stueck& s)
         return volldrehung - s.a1 + s.a2;
     return volldrehung;
 }
+
+namespace {
 
 // Rounding of coordinates of this size, with room.
 double rundung(double a, double b, double c, double d)
@@ -69,14 +58,14 @@ void stueckpunkt(const Stueck& s, double t, double& x, double& y)
         y = s.y1 + t * (s.y2 - s.y1);
         return;
     }
-    const double w = s.a1 + t * sweep(s);
+    const double w = s.a1 + t * stueckwinkel(s);
     x = s.cx + s.r * std::cos(w);
     y = s.cy + s.r * std::sin(w);
 }
 
 double stuecklaenge(const Stueck& s)
 {
-    return s.bogen ? s.r * sweep(s) : std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+    return s.bogen ? s.r * stueckwinkel(s) : std::hypot(s.x2 - s.x1, s.y2 - s.y1);
 }
 
 double stueckabstand(const Stueck& s, double x, double y)
@@ -94,7 +83,7 @@ double stueckabstand(const Stueck& s, double x, double y)
     double w = std::fmod(std::atan2(y - s.cy, x - s.cx) - s.a1, volldrehung);
     if (w < 0)
         w += volldrehung;
-    if (w <= sweep(s))
+    if (w <= stueckwinkel(s))
         d = std::fmin(d, std::fabs(std::hypot(x - s.cx, y - s.cy) - s.r));
     return d;
 }
@@ -108,7 +97,7 @@ void stueckkasten(const Stueck& s, double rand, double k[4])
     k[2] = std::fmax(ax, bx), k[3] = std::fmax(ay, by);
     if (s.bogen) {
         // The extreme points of the circle that lie within the span.
-        const double sw = sweep(s);
+        const double sw = stueckwinkel(s);
         for (int q = 0; q < 4; ++q) {
             double w = std::fmod(q * (volldrehung / 4) - s.a1, volldrehung);
             if (w < 0)
@@ -127,18 +116,21 @@ void stueckkasten(const Stueck& s, double rand, double k[4])
 
 // --- the check ---
 
-struct Urzeichnung::Pruefung {
-    Stueck alt[2];
-    int altzahl = 0;
+double Urzeichnung::Alte::abstand(double x, double y) const
+{
+    double d = INFINITY;
+    for (int k = 0; k < zahl; ++k)
+        d = std::fmin(d, stueckabstand(stueck[k], x, y));
+    return d;
+}
 
-    double abstand(double x, double y) const
-    {
-        double d = INFINITY;
-        for (int k = 0; k < altzahl; ++k)
-            d = std::fmin(d, stueckabstand(alt[k], x, y));
-        return d;
-    }
-};
+Urzeichnung::Alte Urzeichnung::alte(const Ersatz& e)
+{
+    Alte l;
+    for (int k = 0; k < e.altzahl; ++k)
+        l.stueck[l.zahl++] = tabellenstueck(e.alt[k]);
+    return l;
+}
 
 Urzeichnung::Urzeichnung(double t) : t_(t)
 {
@@ -180,81 +172,88 @@ void Urzeichnung::geaendert(std::int32_t id)
     eingetragen(id);
 }
 
-// Distance to the original drawing, capped at T.
-double Urzeichnung::urabstand(double x, double y) const
+namespace {
+
+// Whether the halving of a part of length `len` settles every interval
+// within the `uebrig` levels of halving left once its intervals are no
+// longer than `frei`; takes the halvings that needs from `vorrat`.
+bool abgezaehlt(double len, double frei, int uebrig, long& vorrat)
 {
-    const Stueck p = linienstueck(x, y, x, y);
-    ids_.clear();
-    urnah(p, t_, ids_);
-    double d = t_;
-    for (std::int32_t id : ids_)
-        d = std::fmin(d, stueckabstand(ur(id), x, y));
-    return d;
+    if (!(frei > 0) || !std::isfinite(len))
+        return false;
+    for (int k = 1; k <= uebrig && k < 40; ++k)
+        if (std::ldexp(len, -k) <= frei) {
+            const long halbierungen = (1L << k) - 1;
+            if (halbierungen > vorrat)
+                return false;
+            vorrat -= halbierungen;
+            return true;
+        }
+    return false;
 }
 
-// Distance to the drawing as the rework would leave it, capped at T.
-double Urzeichnung::nachher(const Ersatz& e, double x, double y) const
-{
-    auto ersetzt = [&](std::int32_t id) {
-        return std::find(e.alt, e.alt + e.altzahl, id) != e.alt + e.altzahl;
-    };
-    double d = t_;
-    for (int k = 0; k < e.neuzahl; ++k)
-        d = std::fmin(d, stueckabstand(e.neu[k], x, y));
-    const Stueck p = linienstueck(x, y, x, y);
-    ids_.clear();
-    urnah(p, t_, ids_);
-    for (std::int32_t id : ids_)
-        if (!beruehrt(id) && !ersetzt(id))
-            d = std::fmin(d, stueckabstand(ur(id), x, y));
-    ids_.clear();
-    neunah(p, t_, ids_);
-    for (std::int32_t id : ids_)
-        if (beruehrt(id) && !ersetzt(id))
-            d = std::fmin(d, stueckabstand(id % 2 ? tabellenbogen(id / 2) : tabellenlinie(id / 2),
-                                           x, y));
-    return d;
-}
+// Parts shorter than this many T are halved without asking for a bound:
+// they settle in a few samples anyway.
+constexpr double schrankenab = 4;
 
-// Every point of the new piece within T of the original.
-bool Urzeichnung::neuimband(const Stueck& s) const
+}  // namespace
+
+// Every point of the piece within T: the samples' halving as described in
+// the header. A part settled by its bound would have settled in no more
+// halvings than counted for it; should the halvings left then run out, the
+// piece is tried again without the bounds.
+bool Urzeichnung::imband(const Stueck& s, Abstand d, const Schranke* oben) const
 {
     const double laenge = stuecklaenge(s);
     long vorrat = stichproben;
+    bool geschaetzt = false, erschoepft = false;
     auto wert = [&](double t) {
         double x, y;
         stueckpunkt(s, t, x, y);
-        return urabstand(x, y);
+        return d(x, y);
     };
     auto teil = [&](auto& selbst, double t0, double t1, double d0, double d1, int stufe) -> bool {
         if (!(d0 < t_ && d1 < t_))
             return false;
-        if ((d0 + d1 + laenge * (t1 - t0)) / 2 < t_)
+        const double len = laenge * (t1 - t0);
+        if ((d0 + d1 + len) / 2 < t_)
             return true;
+        if (oben && len > schrankenab * t_) {
+            const double e = (*oben)(t0, t1);
+            if (e < t_ && abgezaehlt(len, 2 * t_ * (1 - 1e-12) - 2 * e, tiefe - stufe, vorrat))
+                return geschaetzt = true;
+        }
         if (stufe == tiefe || --vorrat < 0)
-            return false;
+            return !(erschoepft = true);
         const double tm = (t0 + t1) / 2, dm = wert(tm);
         return selbst(selbst, t0, tm, d0, dm, stufe + 1) && selbst(selbst, tm, t1, dm, d1, stufe + 1);
     };
-    return teil(teil, 0, 1, wert(0), wert(1), 0);
+    const bool gut = teil(teil, 0, 1, wert(0), wert(1), 0);
+    if (!gut && geschaetzt && erschoepft)
+        return imband(s, d);
+    return gut;
 }
 
 // Every point of the original piece o that lay within T of the replaced
-// elements lies within T of the drawing after the rework. The distance to the
-// drawing after is taken only near the replaced elements (elsewhere it is
-// left at T, which only makes the interval split further).
-bool Urzeichnung::urgedeckt(const Ersatz& e, const Pruefung& l, const Stueck& o) const
+// elements lies within T after the rework. g is asked only near the replaced
+// elements (elsewhere it is taken as T, which only makes the interval split
+// further). With a bound e on g, a part settles once its intervals are no
+// longer than 2 (T - e), or than 0.9 T - 2 e where an end lies 2 T or more
+// from the replaced elements (the distance to them moves no faster than
+// along the part), as imband has it.
+bool Urzeichnung::gedeckt(const Alte& l, const Stueck& o, Abstand g, const Schranke* oben) const
 {
     struct Wert {
         double r, g;  // to the replaced elements; to the drawing after
     };
     const double laenge = stuecklaenge(o);
     long vorrat = stichproben;
+    bool geschaetzt = false, erschoepft = false;
     auto wert = [&](double t) {
         double x, y;
         stueckpunkt(o, t, x, y);
         const double r = l.abstand(x, y);
-        return Wert{r, r < nahfaktor * t_ ? nachher(e, x, y) : t_};
+        return Wert{r, r < nahfaktor * t_ ? g(x, y) : t_};
     };
     auto teil = [&](auto& selbst, double t0, double t1, Wert a, Wert b, int stufe) -> bool {
         const double len = laenge * (t1 - t0);
@@ -264,144 +263,19 @@ bool Urzeichnung::urgedeckt(const Ersatz& e, const Pruefung& l, const Stueck& o)
             return true;
         if ((a.r < t_ && a.g >= t_) || (b.r < t_ && b.g >= t_))
             return false;
+        if (oben && len > schrankenab * t_) {
+            const double e = (*oben)(t0, t1);
+            if (e < t_ && abgezaehlt(len, 0.9 * t_ - 2 * e, tiefe - stufe, vorrat))
+                return geschaetzt = true;
+        }
         if (stufe == tiefe || --vorrat < 0)
-            return false;
+            return !(erschoepft = true);
         const double tm = (t0 + t1) / 2;
         const Wert m = wert(tm);
         return selbst(selbst, t0, tm, a, m, stufe + 1) && selbst(selbst, tm, t1, m, b, stufe + 1);
     };
-    return teil(teil, 0, 1, wert(0), wert(1), 0);
+    const bool gut = teil(teil, 0, 1, wert(0), wert(1), 0);
+    if (!gut && geschaetzt && erschoepft)
+        return gedeckt(l, o, g);
+    return gut;
 }
-
-bool Urzeichnung::annehmen(const Ersatz& e)
-{
-    for (int k = 0; k < e.neuzahl; ++k)
-        if (!neuimband(e.neu[k]))
-            return false;
-    Pruefung l;
-    for (int k = 0; k < e.altzahl; ++k) {
-        const std::int32_t id = e.alt[k];
-        l.alt[l.altzahl++] = id % 2 ? tabellenbogen(id / 2) : tabellenlinie(id / 2);
-    }
-    // The original elements that may have relied on the replaced ones: those
-    // rewritten before (or replaced now); one never rewritten covers itself.
-    std::vector<std::int32_t> nahe;
-    for (int k = 0; k < l.altzahl; ++k)
-        urnah(l.alt[k], nahfaktor * t_, nahe);
-    std::sort(nahe.begin(), nahe.end());
-    nahe.erase(std::unique(nahe.begin(), nahe.end()), nahe.end());
-    for (std::int32_t id : nahe) {
-        const bool ersetzt = std::find(e.alt, e.alt + e.altzahl, id) != e.alt + e.altzahl;
-        if ((beruehrt(id) || ersetzt) && !urgedeckt(e, l, ur(id)))
-            return false;
-    }
-    return true;
-}
-
-// --- the grids ---
-
-namespace {
-
-// Calls f(box) for consecutive parts of the piece no longer than `zelle`
-// (at most 65,536 of them), each box holding its part widened by `rand`.
-template <class F>
-void teilkaesten(const Stueck& s, double zelle, double rand, F&& f)
-{
-    const double laenge = stuecklaenge(s);
-    double n = std::ceil(laenge / zelle);
-    if (!(n >= 1))
-        n = 1;
-    const int teile = int(std::fmin(n, 65536.0));
-    double px, py;
-    stueckpunkt(s, 0, px, py);
-    const double bogenteil = s.bogen ? sweep(s) / teile : 0;
-    // An arc part lies within its sagitta of its chord.
-    const double pfeil = s.bogen ? (bogenteil < halbdrehung ? s.r * (1 - std::cos(bogenteil / 2)) : s.r)
-                                 : 0;
-    for (int k = 1; k <= teile; ++k) {
-        double qx, qy;
-        stueckpunkt(s, double(k) / teile, qx, qy);
-        double b[4] = {std::fmin(px, qx), std::fmin(py, qy), std::fmax(px, qx), std::fmax(py, qy)};
-        const double m = rand + pfeil + rundung(b[0], b[1], b[2], b[3]) * (1 + (s.bogen ? s.r : 0));
-        b[0] -= m, b[1] -= m, b[2] += m, b[3] += m;
-        f(b);
-        px = qx, py = qy;
-    }
-}
-
-// The original elements in a box grid of about two cells per element, each
-// entered by the boxes of its parts; the elements rewritten or appended since
-// in a box grid of the same cells, which gets each new geometry added (an id
-// may stay listed where it was; the check reads the tables).
-class Urgitter : public Urzeichnung {
-public:
-    explicit Urgitter(double t) : Urzeichnung(t)
-    {
-        double k[4] = {INFINITY, INFINITY, -INFINITY, -INFINITY};
-        const std::int32_t n = 2 * std::max(urlinien(), urboegen());
-        for (std::int32_t id = 0; id < n; ++id)
-            if (da(id)) {
-                double b[4];
-                stueckkasten(ur(id), 0, b);
-                k[0] = std::fmin(k[0], b[0]), k[1] = std::fmin(k[1], b[1]);
-                k[2] = std::fmax(k[2], b[2]), k[3] = std::fmax(k[3], b[3]);
-            }
-        const double anzahl = std::fmax(1.0, double(urlinien()) + double(urboegen()));
-        double w = k[2] - k[0], h = k[3] - k[1];
-        if (!(w >= 0 && h >= 0))
-            w = h = 0;  // no elements
-        x0_ = std::isfinite(k[0]) ? k[0] : 0;
-        y0_ = std::isfinite(k[1]) ? k[1] : 0;
-        zelle_ = std::fmax(2 * t, std::sqrt(std::fmax(w, 1e-9)) * std::sqrt(std::fmax(h, 1e-9)) *
-                                      std::sqrt(0.5 / anzahl));
-        zelle_ = std::fmax(zelle_, std::fmax(w, h) / 65536);
-        if (!std::isfinite(zelle_) || !std::isfinite(w) || !std::isfinite(h))
-            zelle_ = INFINITY;  // spreads beyond the doubles: one cell
-        ur_ = Kastengitter(x0_, y0_, zelle_);
-        neu_ = Kastengitter(x0_, y0_, zelle_);
-        ur_.fuellen(n, [&](std::int32_t id, auto&& kasten) {
-            if (da(id))
-                teilkaesten(ur(id), zelle_, 0,
-                            [&](const double b[4]) { kasten(b[0], b[1], b[2], b[3]); });
-        });
-    }
-
-protected:
-    void urnah(const Stueck& s, double rand, std::vector<std::int32_t>& v) const override
-    {
-        teilkaesten(s, zelle_, rand, [&](const double b[4]) {
-            ur_.suche(b[0], b[1], b[2], b[3], [&](std::int32_t id) {
-                v.push_back(id);
-                return false;
-            });
-        });
-    }
-    void neunah(const Stueck& s, double rand, std::vector<std::int32_t>& v) const override
-    {
-        teilkaesten(s, zelle_, rand, [&](const double b[4]) {
-            neu_.suche(b[0], b[1], b[2], b[3], [&](std::int32_t id) {
-                v.push_back(id);
-                return false;
-            });
-        });
-    }
-    void eingetragen(std::int32_t id) override
-    {
-        const Stueck s = id % 2 ? tabellenbogen(id / 2) : tabellenlinie(id / 2);
-        teilkaesten(s, zelle_, 0, [&](const double b[4]) { neu_.einfuegen(id, b[0], b[1], b[2], b[3]); });
-    }
-
-private:
-    bool da(std::int32_t id) const { return id % 2 ? id / 2 < urboegen() : id / 2 < urlinien(); }
-
-    double x0_ = 0, y0_ = 0, zelle_ = 1;
-    Kastengitter ur_, neu_;
-};
-
-}  // namespace
-
-std::unique_ptr<Urzeichnung> urzeichnung(double t)
-{
-    return std::make_unique<Urgitter>(t);
-}
-

@@ -349,9 +349,25 @@ bool Kastengitter::fuellen(std::int32_t n, F&& form, P&& pause)
         }
         return true;
     };
+    // The table for the cells in use: no more than the entries, nor than the
+    // cells of the rows and columns they span (few, where cells are coarse).
     std::size_t gesamt = 0;
-    if (!jede([&](std::int32_t, std::uint64_t z) { gesamt += z != fern; }) || pause())
+    std::uint64_t zeilen[2] = {~std::uint64_t(0), 0}, spalten[2] = {~std::uint64_t(0), 0};
+    if (!jede([&](std::int32_t, std::uint64_t z) {
+            if (z == fern)
+                return;
+            ++gesamt;
+            const std::uint64_t r = z / breite_, c = z % breite_;
+            zeilen[0] = std::min(zeilen[0], r), zeilen[1] = std::max(zeilen[1], r);
+            spalten[0] = std::min(spalten[0], c), spalten[1] = std::max(spalten[1], c);
+        }) ||
+        pause())
         return false;
+    if (gesamt > 0) {
+        const double flaeche =
+            double(zeilen[1] - zeilen[0] + 1) * double(spalten[1] - spalten[0] + 1);
+        gesamt = std::size_t(std::min(double(gesamt), flaeche));
+    }
     std::size_t groesse = 64;
     while (10 * (gesamt + 1) > 7 * groesse)
         groesse *= 2;
