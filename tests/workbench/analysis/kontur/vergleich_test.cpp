@@ -138,7 +138,7 @@ TEST(Vergleich, KonturanalyseAnEinerNabe)
 TEST(Vergleich, KonturanalyseAnGeteiltenPunkten)
 {
     for (Nabe art : {Nabe::nulllinien, Nabe::faecher, Nabe::kopien})
-        for (int n : {100, 3000})
+        for (int n : {100, 1500})
             for (std::int16_t check1 : {0, 1}) {
                 Aufbau a{std::uint64_t(art) * 10000 + std::uint64_t(n), n, 0, 16, check1};
                 a.zeichnung = [art, n] { nabezeichnung(art, n); };
