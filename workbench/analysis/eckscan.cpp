@@ -1,20 +1,19 @@
 // The corner scans pair only ends that meet, so each outer end asks a grid of
-// the inner elements' ends for its neighbours; the pairs found are then
-// tested in the scan's order (pass by pass, outer index, inner index) with
-// the scan's own tests, which gives the markers of a scan over all pairs.
+// the inner elements' ends for its neighbours of its contour; the pairs found
+// are then tested in the scan's order (pass by pass, outer index, inner
+// index) with the scan's own tests, which gives the markers of a scan over
+// all pairs.
 #include "workbench/analysis/ecken.h"
 
+#include "workbench/analysis/eckinnen.h"
 #include "workbench/analysis/eckwinkel.h"
 #include "workbench/model/anzeige.h"
 #include "workbench/model/drelkin.h"
-#include "workbench/model/gitter/punktgitter.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -61,39 +60,21 @@ void bogenpunkt(std::int32_t j, bool ende, double& x, double& y)
 }
 
 // Point id 2k: start of element k, 2k + 1: its end.
-Punktgitter liniengitter()
+void linienpunkt(std::int32_t id, double& x, double& y)
 {
-    Punktgitter g;
-    g.bauen(2 * anzlinien, [](std::int32_t id, double& x, double& y) {
-        const std::int32_t i = id >> 1;
-        x = id & 1 ? linx2[i] : linx1[i];
-        y = id & 1 ? liny2[i] : liny1[i];
-    });
-    return g;
+    const std::int32_t i = id >> 1;
+    x = id & 1 ? linx2[i] : linx1[i];
+    y = id & 1 ? liny2[i] : liny1[i];
 }
 
-Punktgitter bogengitter()
-{
-    Punktgitter g;
-    g.bauen(2 * anzboegen,
-            [](std::int32_t id, double& x, double& y) { bogenpunkt(id >> 1, id & 1, x, y); });
-    return g;
-}
+void bogenpunktid(std::int32_t id, double& x, double& y) { bogenpunkt(id >> 1, id & 1, x, y); }
 
-// The inner elements from `ab` on whose end `innenende` lies near (x, y), in
-// index order.
-void nahe(const Punktgitter& g, double x, double y, bool innenende, std::int32_t ab,
-          std::vector<std::int32_t>& v)
-{
-    v.clear();
-    const double w = 2 * treff;
-    g.suche(x - w, y - w, x + w, y + w, [&](std::int32_t id) {
-        if (bool(id & 1) == innenende && (id >> 1) >= ab)
-            v.push_back(id >> 1);
-        return false;
-    });
-    std::sort(v.begin(), v.end());
-}
+std::int32_t linienkontur(std::int32_t i) { return lintag[i]; }
+std::int32_t bogenkontur(std::int32_t j) { return bogtag[j]; }
+double linienaus(std::int32_t i, bool ende) { return linienende(i, ende).aus; }
+double bogenaus(std::int32_t j, bool ende) { return bogenende(j, ende).aus; }
+
+Eckinnen innenlinien() { return Eckinnen(2 * anzlinien, linienpunkt, linienkontur, linienaus); }
 
 // Progress, yield and stop test at outer index i, when the main window runs
 // the scan (elsewhere it runs through); false when stopped.
@@ -136,8 +117,8 @@ bool trifft(double x1, double y1, double x2, double y2)
 
 void eck3(const Lauf& lauf)
 {
-    const Punktgitter g = liniengitter();
-    std::vector<std::int32_t> v;
+    Eckinnen innen = innenlinien();
+    bool voll = false;
     // start-start, start-end, end-start, end-end
     for (int pass = 0; pass < 4; ++pass) {
         const bool iende = pass >= 2, jende = pass % 2 == 1;
@@ -145,29 +126,30 @@ void eck3(const Lauf& lauf)
             if (!fortschritt(lauf, i, "Scanne Linie <> Linie........", "Scanne Linie <> Linie...."))
                 return;
             const double px = iende ? linx2[i] : linx1[i], py = iende ? liny2[i] : liny1[i];
-            nahe(g, px, py, jende, i + 1, v);
-            for (std::int32_t j : v) {
-                if (lintag[j] != lintag[i])
-                    continue;
+            // Whether the ends meet and whether they make a corner depend only
+            // on the inner end's point and leaving direction.
+            innen.besuche(px, py, 2 * treff, jende, i + 1, lintag[i], [&](std::int32_t j) {
                 const double qx = jende ? linx2[j] : linx1[j], qy = jende ? liny2[j] : liny1[j];
                 if (!(std::fabs(px - qx) < treff && std::fabs(py - qy) < treff))
-                    continue;
+                    return Eckinnen::gleiche;
                 const double turn = knick(linienende(i, iende).ein, linienende(j, jende).aus);
                 if (!(turn > knickschwelle))
-                    continue;
+                    return Eckinnen::gleiche;
                 markelem[markcount] = i;
                 marktype[markcount] = iende ? 2 : 1;
-                if (!marke(px, py, turn))
-                    return;
-            }
+                voll = !marke(px, py, turn);
+                return voll ? Eckinnen::schluss : Eckinnen::naechster;
+            });
+            if (voll)
+                return;
         }
     }
 }
 
 void eck2(const Lauf& lauf)
 {
-    const Punktgitter g = liniengitter();
-    std::vector<std::int32_t> v;
+    Eckinnen innen = innenlinien();
+    bool voll = false;
     // arc start-line start, arc end-line start, arc start-line end, arc end-line end
     for (int pass = 0; pass < 4; ++pass) {
         const bool iende = pass % 2 == 1, jende = pass >= 2;
@@ -176,24 +158,25 @@ void eck2(const Lauf& lauf)
                 return;
             double px, py;
             bogenpunkt(i, iende, px, py);
-            nahe(g, px, py, jende, 0, v);
-            for (std::int32_t j : v) {
-                if (lintag[j] != bogtag[i])
-                    continue;
+            innen.besuche(px, py, 2 * treff, jende, 0, bogtag[i], [&](std::int32_t j) {
                 if (!trifft(px, py, jende ? linx2[j] : linx1[j], jende ? liny2[j] : liny1[j]))
-                    continue;
+                    return Eckinnen::gleiche;
                 const double turn = knick(bogenende(i, iende).ein, linienende(j, jende).aus);
-                if (turn > knickschwelle && !marke(px, py, turn))
-                    return;
-            }
+                if (!(turn > knickschwelle))
+                    return Eckinnen::gleiche;
+                voll = !marke(px, py, turn);
+                return voll ? Eckinnen::schluss : Eckinnen::naechster;
+            });
+            if (voll)
+                return;
         }
     }
 }
 
 void eck1(const Lauf& lauf)
 {
-    const Punktgitter g = bogengitter();
-    std::vector<std::int32_t> v;
+    Eckinnen innen(2 * anzboegen, bogenpunktid, bogenkontur, bogenaus);
+    bool voll = false;
     auto getrennt = [](std::int32_t i, std::int32_t j) {
         const double ri = bogr[i] + 0.1, rj = bogr[j] + 0.1;
         return bogcx[i] + ri < bogcx[j] - rj || bogcx[j] + rj < bogcx[i] - ri ||
@@ -207,14 +190,13 @@ void eck1(const Lauf& lauf)
                 return;
             double px, py;
             bogenpunkt(i, iende, px, py);
-            nahe(g, px, py, jende, i + 1, v);
-            for (std::int32_t j : v) {
-                if (bogtag[j] != bogtag[i] || getrennt(i, j))
-                    continue;
+            innen.besuche(px, py, 2 * treff, jende, i + 1, bogtag[i], [&](std::int32_t j) {
+                if (getrennt(i, j))
+                    return Eckinnen::naechster;
                 double qx, qy;
                 bogenpunkt(j, jende, qx, qy);
                 if (!trifft(px, py, qx, qy))
-                    continue;
+                    return Eckinnen::naechster;
                 // The first arc met ends this end's search.
                 const double turn = knick(bogenende(i, iende).ein, bogenende(j, jende).aus);
                 if (turn > knickschwelle) {
@@ -223,13 +205,15 @@ void eck1(const Lauf& lauf)
                     markangle[markcount] = 180 - turn * radingrad;
                     // Arcs folding back on each other are no corner.
                     if (markangle[markcount] >= 0.1) {
-                        if (markcount >= eckenkap)
-                            return;
-                        ++markcount;
+                        voll = markcount >= eckenkap;
+                        if (!voll)
+                            ++markcount;
                     }
                 }
-                break;
-            }
+                return Eckinnen::schluss;
+            });
+            if (voll)
+                return;
         }
     }
 }

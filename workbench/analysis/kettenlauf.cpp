@@ -4,6 +4,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// More ends than this in one step's box: the step asks for distinct points.
+constexpr std::int32_t gedraengteenden = 64;
+
+}  // namespace
+
 void Kettenlauf::setze(std::int32_t code)
 {
     if (code >= bogencode)
@@ -14,20 +21,45 @@ void Kettenlauf::setze(std::int32_t code)
     ++p;
 }
 
-void Kettenlauf::sammle(double x, double y, double w)
+bool Kettenlauf::frei(std::int32_t e) const
+{
+    return e < ep.linien ? lintag[e] == -1 : bogtag[e - ep.linien] == -1;
+}
+
+bool Kettenlauf::sammleenden(double x, double y, double w)
 {
     kandidaten.clear();
-    const std::int32_t linien = ep.linien;
-    ep.gitter.suche(x - w, y - w, x + w, y + w, [&](std::int32_t id) {
-        const std::int32_t e = id >> 1;
-        if (e < linien ? lintag[e] == -1 : bogtag[e - linien] == -1)
-            kandidaten.push_back(e);
+    std::int32_t enden = 0;
+    const bool gedraengt = ep.gitter.suche(x - w, y - w, x + w, y + w, [&](std::int32_t id) {
+        if (++enden > gedraengteenden)
+            return true;
+        if (frei(id >> 1))
+            kandidaten.push_back(id >> 1);
         return false;
     });
+    if (gedraengt) {
+        kandidaten.clear();
+        return false;
+    }
+    ordnen();
+    return true;
+}
+
+void Kettenlauf::ordnen()
+{
     if (kandidaten.size() > 1) {
         std::sort(kandidaten.begin(), kandidaten.end());
         kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
     }
+}
+
+std::int32_t Kettenlauf::erstes(std::int32_t k)
+{
+    std::int32_t& i = weiter[std::size_t(k)];
+    for (const std::int32_t bis = orte->anfang[std::size_t(k) + 1]; i < bis; ++i)
+        if (frei(orte->ids[std::size_t(i)] >> 1))
+            return orte->ids[std::size_t(i)] >> 1;
+    return -1;
 }
 
 bool Kettenlauf::reststart(double& sx, double& sy, double& ex, double& ey, std::int32_t& code)

@@ -2,6 +2,8 @@
 // shortlists the elements that could pass the distance tests, and those are
 // then tested exactly as a scan over both tables would test them, in the
 // scan's order (lines before arcs, lower index first, start before end).
+// Where many ends share a point, only the first unnumbered element there is
+// tested: the others are as near and come later.
 #include "workbench/analysis/konturanalyse.h"
 
 #include "common/zahltext.h"
@@ -59,7 +61,12 @@ bool kette(Gang& l, double x, double y, double startx, double starty)
         if (l.mitknoten && amknoten(l, x, y))
             return true;
         // Only ends closer than 1e-4 can pass; the grid is asked for twice that.
-        l.sammle(x, y, 0.0002);
+        // The ends at one point are equally near: only the first can win, or
+        // turn its line.
+        l.sammle(x, y, 0.0002, [&](std::int32_t k) {
+            if (const std::int32_t e = l.erstes(k); e >= 0)
+                l.kandidaten.push_back(e);
+        });
         double best = 10000000, nx = 0, ny = 0;
         std::int32_t kandidat = -1;
         auto besser = [&](double d2) { return d2 < nahd2 && d2 < best; };

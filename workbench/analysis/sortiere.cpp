@@ -2,11 +2,13 @@
 // the unnumbered elements that could pass the box test, and those are then
 // tested as a scan over both tables would test them, in the scan's order
 // (lines before arcs, lower index first, start before end; a later candidate
-// wins only when strictly closer in direction).
+// wins only when strictly closer in direction). Where many ends share a
+// point, only those of least change of direction there are tested.
 #include "workbench/analysis/ecken.h"
 
 #include "common/zahltext.h"
 #include "workbench/analysis/eckwinkel.h"
+#include "workbench/analysis/faecher.h"
 #include "workbench/analysis/kettenlauf.h"
 #include "workbench/analysis/nachbarn.h"
 #include "workbench/analysis/offeneenden.h"
@@ -15,7 +17,9 @@
 #include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 
+#include <bit>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -24,8 +28,12 @@ constexpr double benutzt = -1.111;   // a listed open end that has been tried
 constexpr double endtol = 0.0001;    // an end this close (in x and y) continues the walk
 constexpr double zutol = 0.000001;   // back at the chain's start: closed
 
+// A point shared by more ends than this gets its ends ordered by direction.
+constexpr std::int32_t wenigeenden = 16;
+
 struct Gang : Kettenlauf {
     const Lauf* lauf = nullptr;
+    std::unordered_map<std::int32_t, Faecher> faecher;  // by point, once asked
 };
 
 double richtung(double x1, double y1, double x2, double y2)
@@ -38,6 +46,57 @@ double richtung(double x1, double y1, double x2, double y2)
 bool nah(double x, double y, double px, double py)
 {
     return std::fabs(x - px) < endtol && std::fabs(y - py) < endtol;
+}
+
+// The ends at point k and the ways the sort leaves along them.
+Faecher faecherbauen(const Gang& l, std::int32_t k)
+{
+    const Orte& o = *l.orte;
+    const std::uint64_t px = std::bit_cast<std::uint64_t>(o.x[std::size_t(k)]),
+                        py = std::bit_cast<std::uint64_t>(o.y[std::size_t(k)]);
+    auto hier = [&](double x, double y) {
+        return std::bit_cast<std::uint64_t>(x) == px && std::bit_cast<std::uint64_t>(y) == py;
+    };
+    const std::int32_t linien = l.ep.linien;
+    const Bogenenden& b = l.ep.b;
+    std::vector<Faecher::Ende> enden;
+    for (std::int32_t i = o.anfang[std::size_t(k)]; i < o.anfang[std::size_t(k) + 1]; ++i) {
+        const std::int32_t e = o.ids[std::size_t(i)] >> 1;
+        if (i > o.anfang[std::size_t(k)] && e == o.ids[std::size_t(i) - 1] >> 1)
+            continue;
+        if (e < linien) {
+            const double x1 = linx1[e], y1 = liny1[e], x2 = linx2[e], y2 = liny2[e];
+            if (hier(x1, y1))
+                enden.push_back({richtung(x1, y1, x2, y2), e});
+            if (hier(x2, y2))
+                enden.push_back({richtung(x2, y2, x1, y1), e});
+        } else {
+            const std::int32_t j = e - linien;
+            if (hier(b.sx[j], b.sy[j]))
+                enden.push_back({endausgang(boga2[j]), e});
+            if (hier(b.ex[j], b.ey[j]))
+                enden.push_back({startausgang(boga1[j]), e});
+        }
+    }
+    return Faecher(std::move(enden), linien);
+}
+
+// The elements at point k that a step heading w could take: where few ends
+// meet every unnumbered one, else those that change the direction least.
+void waehle(Gang& l, std::int32_t k, double w)
+{
+    const Orte& o = *l.orte;
+    const std::int32_t a = o.anfang[std::size_t(k)], z = o.anfang[std::size_t(k) + 1];
+    if (z - a <= wenigeenden) {
+        for (std::int32_t i = a; i < z; ++i)
+            if (l.frei(o.ids[std::size_t(i)] >> 1))
+                l.kandidaten.push_back(o.ids[std::size_t(i)] >> 1);
+        return;
+    }
+    auto f = l.faecher.find(k);
+    if (f == l.faecher.end())
+        f = l.faecher.emplace(k, faecherbauen(l, k)).first;
+    f->second.waehle(w, l.kandidaten);
 }
 
 // Walks one chain from (x, y) heading `w`. False when the sort must end at once.
@@ -59,7 +118,7 @@ bool kette(Gang& l, double x, double y, double w, double startx, double starty)
             if (l.lauf->gestoppt())
                 return false;
         }
-        l.sammle(x, y, 2 * endtol);
+        l.sammle(x, y, 2 * endtol, [&](std::int32_t k) { waehle(l, k, w); });
         double best = 1000, neuw = 0, nx = 0, ny = 0;
         std::int32_t kandidat = -1;
         bool amende = false;

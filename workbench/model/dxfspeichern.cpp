@@ -4,6 +4,7 @@
 #include "workbench/model/jafrage.h"
 #include "workbench/model/tabellen.h"
 #include "workbench/model/texte.h"
+#include "workbench/model/undo.h"
 
 #include <dxflib/dl_dxf.h>
 #include <dxflib/dl_writer_ascii.h>
@@ -225,6 +226,7 @@ void savedxfm(const std::string& zeichnung)
     }
     switch (dxfschreiben(pfad)) {
     case Dxfergebnis::geschrieben:
+        zeichnunggesichert();
         break;
     case Dxfergebnis::dateifehler:
         anzeige().meldung(dateifehlertext, "Error", Symbol::kritisch);

@@ -23,5 +23,6 @@ std::string dxfvorschlag(const std::string& zeichnung);
 // the save dialog, opened in the folder of the drawing on screen (its full
 // path `zeichnung`, "" when none) with dxfvorschlag as the name (overwriting
 // is asked there), ".dxf" appended to a name without it (asking before
-// replacing that file), then dxfschreiben, with a message when that fails.
+// replacing that file), then dxfschreiben, with a message when that fails;
+// once written, the drawing counts as saved (zeichnunggesichert).
 void savedxfm(const std::string& zeichnung);

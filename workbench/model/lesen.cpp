@@ -177,6 +177,7 @@ void uebernehmen(Lesepuffer& p)
     markermode = 0;
     anzeige().markeranzeigeaus();
     undoverwerfen();
+    zeichnunggesichert();
     anzeige().bildloeschen();
 
     const auto n = static_cast<std::int32_t>(p.x1.size() - 1);

@@ -14,6 +14,7 @@ DynSpalte<std::int16_t> undovergeben;
 std::int32_t undolinien = 0, undoboegen = 0;
 std::int16_t undoda = 0;
 bool undosan = false;
+bool ungespeichert = false;
 
 void undosmenue(bool an)
 {
@@ -22,6 +23,8 @@ void undosmenue(bool an)
 }
 
 namespace {
+
+bool undoungespeichert = false;  // ungespeichert when the snapshot was taken
 
 const Geometriekopie undokopie{undox1, undoy1, undox2, undoy2, undocx,
                                undocy, undor,  undoa1, undoa2};
@@ -37,6 +40,12 @@ void keinekopie(std::int64_t slots)
 }
 
 }  // namespace
+
+void zeichnunggesichert()
+{
+    ungespeichert = false;
+    undoungespeichert = true;
+}
 
 void undoverwerfen()
 {
@@ -63,6 +72,8 @@ void undosichern()
     undoboegen = anzboegen;
     undosmenue(true);
     undoda = 1;
+    undoungespeichert = ungespeichert;
+    ungespeichert = true;
 }
 
 void undoholen()
@@ -90,6 +101,7 @@ void undoholen()
 
     undokopie.neu(1, 1);
     undolinien = undoboegen = 0;
+    ungespeichert = undoungespeichert;
     knotcount = 0;
     markcount = 0;
     stopflag = 0;

@@ -15,6 +15,15 @@ extern std::int16_t undoda;                   // 1 = a snapshot exists
 extern bool undosan;
 void undosmenue(bool an);
 
+// The drawing differs from the file last loaded or saved by something Undo
+// could take back: a snapshot sets it (an operation or a deletion follows);
+// restoring one gives back the state the snapshot was taken in.
+extern bool ungespeichert;
+
+// The drawing as it stands is the file's: after a load and after a save.
+// A snapshot still held then differs from that file.
+void zeichnunggesichert();
+
 // Takes the snapshot; replaces an earlier one. Out of memory is a run-time
 // error of the caller, and no snapshot is left (a rollback then changes
 // nothing).

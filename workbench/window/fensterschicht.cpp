@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QVariant>
 
@@ -70,6 +71,16 @@ void festerrahmen(QDialog* d, double breite, double hoehe)
                       Qt::MSWindowsFixedSizeDialogHint);
     d->setFixedSize(pixelx(breite), pixely(hoehe));
     d->setModal(true);
+}
+
+void eingabetaste(QDialog* d, QPushButton* annehmen)
+{
+    // A button that takes Enter by itself would take it with the focus, and
+    // a dialog without a default makes the first such button its default.
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+    if (annehmen)
+        annehmen->setDefault(true);
 }
 
 int titelbreite(const QWidget* w)

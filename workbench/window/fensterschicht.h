@@ -11,6 +11,7 @@
 
 class QDialog;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace fenster {
@@ -43,6 +44,10 @@ int titelbreite(const QWidget* w);
 // half the added width, so the design stays centred. Called again after the
 // caption or the design size changed.
 void festegroesse(QDialog* d, double breite, double hoehe);
+
+// Enter in dialog d presses `annehmen` (its "Start" or "Übernehmen"), or
+// nothing when null: never Exit or Stop, also when one of them has the focus.
+void eingabetaste(QDialog* d, QPushButton* annehmen);
 
 // Gives w the system font at punkt points, or smaller (down to 6 points)
 // until every one-line text of its labels, frames and buttons fits the width

@@ -37,6 +37,7 @@ Form136::Form136(QWidget* haupt) : QDialog(haupt)
     schliessen = new QPushButton("Übernehmen", this);
     fenster::setzetwips(schliessen, 1605, 2295, 1215, 345);
     fenster::schriftanpassen(this, 8);
+    fenster::eingabetaste(this, schliessen);
     connect(command1, &QPushButton::clicked, this, &QDialog::reject);
     connect(schliessen, &QPushButton::clicked, this, &Form136::schliessenclick);
 

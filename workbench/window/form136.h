@@ -1,7 +1,7 @@
 #pragma once
 // form136 "Optionen": edits the arc limits maxradius, minradius, minbogen
 // (work/dxfver.dat). "Übernehmen" checks the three ranges, stores and writes
-// the values; "Exit" leaves everything as it was.
+// the values; "Exit" leaves everything as it was. Enter is "Übernehmen".
 #include <QDialog>
 
 class QFrame;

@@ -206,6 +206,8 @@ private:
     void video_Click();
     void liz_Click();
     void info_Click();  // "Exit"
+    // "Exit ?"; true on "J", else the side panel refreshed.
+    bool exitfrage();
     // The batch dialogs form37 and form35 (form16_stapel.cpp).
     void llreduce_Click();  // "Linien reduzieren"
     void plltoarc_Click();  // "Polylinien zu Bögen"

@@ -255,24 +255,36 @@ void Form16::programmende()
     loesche();
 }
 
+// The close box gives up work Undo could still take back only on the
+// question of "Exit"; "Exit" has asked already when it closes the window.
 void Form16::closeEvent(QCloseEvent* e)
 {
+    if (!beendet_ && ungespeichert && !exitfrage()) {
+        e->ignore();
+        return;
+    }
     ladeabbrechen();  // a load under way ends with the window
     programmende();
     QMainWindow::closeEvent(e);
 }
 
-void Form16::info_Click()
+bool Form16::exitfrage()
 {
     breaks();
     jntitel = "Tarvello";
     jntext = "Exit ?";
     frage(jntitel, jntext, jnantwort);
-    if (jnantwort == "J") {
+    if (jnantwort == "J")
+        return true;
+    formrefresh();
+    return false;
+}
+
+void Form16::info_Click()
+{
+    if (exitfrage()) {
         programmende();
         close();
         QCoreApplication::quit();
-    } else {
-        formrefresh();
     }
 }

@@ -54,6 +54,7 @@ Form400::Form400(Hauptfenster& haupt) : QDialog(&haupt.eltern()), haupt_(haupt)
     fenster::setzetwips(Abbrechen, 2640, 2580, 1200, 375);
     connect(Abbrechen, &QPushButton::clicked, this, &QDialog::accept);
     fenster::schriftanpassen(this, 8);
+    fenster::eingabetaste(this, nullptr);
 
     analysebericht();
 }

@@ -3,7 +3,7 @@
 // and smallest radius, and whether the drawing has open contours. The
 // figures and the open-end scan run when the dialog loads (analysebericht);
 // a scan stopped with the main window's stop picture closes the dialog as
-// soon as it is shown (analyseabbruch).
+// soon as it is shown (analyseabbruch). Enter does nothing: only Exit closes it.
 #include <QDialog>
 
 class Hauptfenster;

@@ -85,6 +85,7 @@ Glaettdialog::Glaettdialog(Hauptfenster& haupt, Glaettpaesse paesse)
     for (QLabel* l : {Label3, Label4, Label5})
         l->hide();
     fenster::schriftanpassen(this, 8);
+    fenster::eingabetaste(this, Command3);
 
     connect(HScroll1, &QScrollBar::valueChanged, this, &Glaettdialog::regler);
     connect(Command1, &QPushButton::clicked, this, &Glaettdialog::stopp);

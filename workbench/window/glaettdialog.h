@@ -3,7 +3,7 @@
 // bar, the check box "Linien - Linien", Start, Stop, Exit and the progress
 // labels Label3 to Label5. Start runs the whole operation (glaettstart); the
 // dialog only reads its controls, shows its running state and unloads itself
-// when the run ends, finished or rolled back.
+// when the run ends, finished or rolled back. Enter is Start.
 #include "workbench/operationen/paesse.h"
 
 #include <QDialog>

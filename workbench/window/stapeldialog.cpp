@@ -124,6 +124,7 @@ Stapeldialog::Stapeldialog(Hauptfenster& haupt, std::int16_t form, Zellpaesse pa
     fenster::setzetwips(Label4, 120, 3525, 3975, 225);
     fenster::setzetwips(Label5, 120, 3750, 3975, 225);
     fenster::schriftanpassen(this, 8);
+    fenster::eingabetaste(this, Command3);
 
     connect(HScroll1, &QScrollBar::valueChanged, this, &Stapeldialog::regler);
     connect(Command1, &QPushButton::clicked, this, &Stapeldialog::stopp);

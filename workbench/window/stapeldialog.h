@@ -5,7 +5,7 @@
 // in texts, sizes and the operation their Start runs; both are this class.
 // Start runs the whole operation (bogenstart or reduzierstart); the dialog
 // only reads its controls, shows its running state and the result, and after
-// a rollback unloads itself.
+// a rollback unloads itself. Enter is Start.
 #include "workbench/operationen/paesse.h"
 
 #include <QDialog>

@@ -6,10 +6,12 @@
 #include "workbench/model/texte.h"
 #include "workbench/reduction/konstanten.h"
 #include "workbench/window/fensterschicht.h"
+#include "workbench/window/zahlfeld.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -24,6 +26,16 @@ Toleranzfeld toleranzfeld(QWidget* eltern, double oben, double reglerbreite)
     f.regler->setRange(1, 2000);
     f.regler->setValue(200);  // the initial text's value
     fenster::setzetwips(f.regler, 150, oben + 435, reglerbreite, 255);
+    // A typed T moves the bar; its signals stay still meanwhile, so that the
+    // dialog's slot does not rewrite the text under the user's typing.
+    QScrollBar* regler = f.regler;
+    QObject::connect(f.text, &QLineEdit::textEdited, regler, [regler](const QString& text) {
+        const double t = zahlfeld(text);
+        if (t >= tkleinst && t <= tgroesst) {
+            const QSignalBlocker still(regler);
+            regler->setValue(int(std::nearbyint(t * 1000)));
+        }
+    });
     return f;
 }
 

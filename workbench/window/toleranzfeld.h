@@ -1,7 +1,8 @@
 #pragma once
 // What the smoothing dialog and the two batch dialogs share: the tolerance
 // box (the text box and the scroll bar in thousandths that mirror each
-// other) and the question behind Stop.
+// other: a T typed within range moves the bar to its nearest step, the bar
+// moved writes its value into the box) and the question behind Stop.
 class QLabel;
 class QLineEdit;
 class QScrollBar;

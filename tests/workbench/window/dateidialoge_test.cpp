@@ -17,9 +17,35 @@
 #include "workbench/window/dateidialoge.h"
 #include "workbench/window/fensterschicht.h"
 
+// Records, for every file dialog, the folders its model has read whole
+// (QFileSystemModel::directoryLoaded). It connects when the dialog shows:
+// the model reads in its own thread, but its results arrive through the
+// event loop, which the dialog starts only after that.
+class Ordnerwaechter : public QObject {
+public:
+    static QStringList gelesen(const QFileDialog* d) { return d->property(eigenschaft).toStringList(); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* d = qobject_cast<QFileDialog*>(o);
+        if (e->type() != QEvent::Show || !d)
+            return false;
+        if (auto* modell = d->findChild<QFileSystemModel*>())
+            connect(modell, &QFileSystemModel::directoryLoaded, d, [d](const QString& pfad) {
+                d->setProperty(eigenschaft, gelesen(d) << QDir::cleanPath(pfad));
+            });
+        return false;
+    }
+
+private:
+    static constexpr const char* eigenschaft = "gelesen";
+};
+
 class Dateidialoge : public QObject {
     Q_OBJECT
     QTemporaryDir ordner;
+    Ordnerwaechter waechter;
 
     std::string pfad(const char* name) const { return ordner.filePath(name).toStdString(); }
 
@@ -35,15 +61,19 @@ class Dateidialoge : public QObject {
         return speicherdialog(fenster::hauptfenster(), filter, "Speichern...", ordner.path().toStdString(), name);
     }
 
-    // The names the dialog lists in its folder.
+    // The names the dialog lists in its folder, once its folder model has
+    // read the folder whole (Ordnerwaechter); rows come in while it reads.
     static QStringList liste(QFileDialog* d)
     {
         auto* modell = d->findChild<QFileSystemModel*>();
         if (!modell)
             return {"<kein Modell>"};
-        const QModelIndex wurzel = modell->index(d->directory().absolutePath());
-        if (!QTest::qWaitFor([&] { return modell->rowCount(wurzel) > 0; }, 2000))
-            return {"<leer>"};
+        const QString ordner = QDir::cleanPath(d->directory().absolutePath());
+        // A guard against a hang only: the folder holds five files.
+        if (!QTest::qWaitFor([&] { return Ordnerwaechter::gelesen(d).contains(ordner); },
+                             120000))
+            return {"<nicht gelesen>"};
+        const QModelIndex wurzel = modell->index(ordner);
         QStringList namen;
         for (int i = 0; i < modell->rowCount(wurzel); ++i)
             namen << modell->index(i, 0, wurzel).data().toString();
@@ -62,6 +92,7 @@ class Dateidialoge : public QObject {
 private slots:
     void initTestCase()
     {
+        qApp->installEventFilter(&waechter);
         QVERIFY(ordner.isValid());
         for (const char* n : {"a.PRO", "b.pro", "c.txt", "d.dxf", "e.DXF"}) {
             QFile f(ordner.filePath(n));

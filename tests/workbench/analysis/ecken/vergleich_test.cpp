@@ -1,6 +1,7 @@
 // The corner check against its plain scans on seeded drawings: tables, order
 // list, contour numbers, line directions, markers with their angles and the
 // progress texts must be identical, also when stopped at any yield.
+#include "../kontur/naben.h"
 #include "../kontur/zufallszeichnung.h"
 #include "eckenhilfe.h"
 #include "knickzeichnung.h"
@@ -8,6 +9,7 @@
 #include "workbench/analysis/ecken.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ struct Aufbau {
     std::int16_t form = 0;
     long stopbeiyield = -1;
     bool ausreisser = false;  // non-finite and far-out elements among the others
+    std::function<void()> zeichnung = {};  // instead of the seeded drawing
 };
 
 // The outliers and one far line from an ordinary end.
@@ -38,7 +41,9 @@ void ausreisser()
 Ergebnis lauf(const Aufbau& a, bool woertlich)
 {
     analyseleeren();
-    if (a.knicke)
+    if (a.zeichnung)
+        a.zeichnung();
+    else if (a.knicke)
         Knickzeichnung(a.saat, a.elemente);
     else
         Zufallszeichnung(a.saat, a.elemente);
@@ -147,6 +152,46 @@ TEST_F(Vergleich, VolleMarkenliste)
         EXPECT_EQ(markx[eckenkap], 0);
     }
     erwartegleich(e[0].geprueft, e[1].geprueft);
+}
+
+// Thousands of ends in one point: the sort takes from the point the ends
+// that turn least, the scans only the ends of their contour there.
+TEST_F(Vergleich, AnGeteiltenPunkten)
+{
+    for (Nabe art : {Nabe::nulllinien, Nabe::faecher, Nabe::kopien})
+        for (int n : {100, 2500}) {
+            Aufbau a{std::uint64_t(n), n, false, hauptfenster};
+            a.zeichnung = [art, n] { nabezeichnung(art, n); };
+            vergleiche(a);
+        }
+}
+
+// The scans alone where one contour holds many ends of the point, some
+// leaving it the same way: runs of such ends are passed over only when they
+// make no corner.
+TEST_F(Vergleich, ScansAnGeteiltenPunktenEinerKontur)
+{
+    for (Nabe art : {Nabe::nulllinien, Nabe::faecher, Nabe::kopien}) {
+        Analysestand e[2];
+        for (const bool woertlich : {true, false}) {
+            nabezeichnung(art, 1500);
+            for (std::int32_t i = 0; i < anzlinien; ++i)
+                lintag[i] = std::int16_t(i % 3 == 0 ? 1 : i % 7);
+            for (std::int32_t j = 0; j < anzboegen; ++j)
+                bogtag[j] = std::int16_t(j % 2);
+            markcount = 0;
+            if (woertlich) {
+                eck2woertlich(testlauf());
+                eck3woertlich(testlauf());
+                eck1woertlich(testlauf());
+            } else {
+                eckscans(testlauf());
+            }
+            e[woertlich] = Analysestand::jetzt(gescannt);
+        }
+        EXPECT_GT(e[1].markcount, 100);
+        erwartegleich(e[1], e[0]);
+    }
 }
 
 TEST_F(Vergleich, GrosseZeichnungMitFortschritt)

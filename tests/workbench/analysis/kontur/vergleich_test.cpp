@@ -2,6 +2,7 @@
 // ends sit on the tolerances: tables, order list, contour numbers, line
 // directions, markers, branch points and progress texts must be identical.
 #include "konturhilfe.h"
+#include "naben.h"
 #include "woertlich.h"
 #include "workbench/analysis/knotensuche.h"
 #include "workbench/analysis/konturanalyse.h"
@@ -130,6 +131,20 @@ TEST(Vergleich, KonturanalyseAnEinerNabe)
             vergleiche(a, [](const Lauf& l) { woertlich::konturanalyse(l, konturschritte); },
                        [](const Lauf& l) { konturanalyse(l); });
         }
+}
+
+// Thousands of ends in one point: the walk asks for the points near it, and
+// from a point only for its first unnumbered element.
+TEST(Vergleich, KonturanalyseAnGeteiltenPunkten)
+{
+    for (Nabe art : {Nabe::nulllinien, Nabe::faecher, Nabe::kopien})
+        for (int n : {100, 1500})
+            for (std::int16_t check1 : {0, 1}) {
+                Aufbau a{std::uint64_t(art) * 10000 + std::uint64_t(n), n, 0, 16, check1};
+                a.zeichnung = [art, n] { nabezeichnung(art, n); };
+                vergleiche(a, [](const Lauf& l) { woertlich::konturanalyse(l, konturschritte); },
+                           [](const Lauf& l) { konturanalyse(l); });
+            }
 }
 
 TEST(Vergleich, KonturanalyseGrosseZeichnungen)
