@@ -71,7 +71,10 @@ void kopien()
 }
 
 // True when the operation ran to its end.
-bool bogen() { return bogenstart(laufoptionen(0.2), analysepaesse(), {}).ende == Stapelende::fertig; }
+bool bogen()
+{
+    return bogenstart(laufoptionen(0.2), analysepaesse(), {}).ende == Stapelende::fertig;
+}
 bool reduzieren()
 {
     return reduzierstart(laufoptionen(0.2), analysepaesse(), {}).ende == Stapelende::fertig;
@@ -134,10 +137,14 @@ int main(int argc, char** argv)
         const char* name;
         bool (*operation)();
         bool kaestchen;
-    } operationen[] = {{"bogen", bogen, false},           {"bogen_check1_check2", bogen, true},
-                       {"reduzieren", reduzieren, false}, {"reduzieren_check1_check2", reduzieren, true},
-                       {"glaetten", glaetten, false},     {"glaetten_check1_check2", glaetten, true},
-                       {"ecken", ecken, false},           {"offen", offen, false}};
+    } operationen[] = {{"bogen", bogen, false},
+                       {"bogen_check1_check2", bogen, true},
+                       {"reduzieren", reduzieren, false},
+                       {"reduzieren_check1_check2", reduzieren, true},
+                       {"glaetten", glaetten, false},
+                       {"glaetten_check1_check2", glaetten, true},
+                       {"ecken", ecken, false},
+                       {"offen", offen, false}};
     for (const auto& z : zeichnungen)
         for (const auto& o : operationen)
             benchmark::RegisterBenchmark(

@@ -12,13 +12,12 @@ const std::vector<Eckinnen::Eintrag>& Eckinnen::nabe(std::int32_t k)
     if (it != naben_.end())
         return it->second;
     std::vector<Eintrag> e;
-    for (std::int32_t i = orte_->anfang[std::size_t(k)]; i < orte_->anfang[std::size_t(k) + 1]; ++i) {
+    const std::int32_t bis = orte_->anfang[std::size_t(k) + 1];
+    for (std::int32_t i = orte_->anfang[std::size_t(k)]; i < bis; ++i) {
         const std::int32_t id = orte_->ids[std::size_t(i)], j = id >> 1;
         e.push_back({bool(id & 1), kontur_(j), j, aus_(j, id & 1), 0});
     }
-    std::sort(e.begin(), e.end(), [](const Eintrag& a, const Eintrag& b) {
-        return a.ende != b.ende ? a.ende < b.ende : a.kontur != b.kontur ? a.kontur < b.kontur : a.j < b.j;
-    });
+    std::sort(e.begin(), e.end(), vor);
     // Runs of equal leaving directions within one group, from the back.
     for (std::size_t i = e.size(); i-- > 0;) {
         const bool letzter = i + 1 == e.size() || e[i + 1].ende != e[i].ende ||

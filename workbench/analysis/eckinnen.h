@@ -42,6 +42,13 @@ private:
         double aus;
         std::int32_t lauf;  // the next entry that leaves otherwise (or is of another group)
     };
+    // The order of a point's entries: by end, contour number, index.
+    static bool vor(const Eintrag& a, const Eintrag& b)
+    {
+        return a.ende != b.ende       ? a.ende < b.ende
+               : a.kontur != b.kontur ? a.kontur < b.kontur
+                                      : a.j < b.j;
+    }
     bool passt(std::int32_t id, bool ende, std::int32_t ab, std::int32_t t) const
     {
         return bool(id & 1) == ende && (id >> 1) >= ab && kontur_(id >> 1) == t;
@@ -85,19 +92,18 @@ bool Eckinnen::besuche(double x, double y, double w, bool ende, std::int32_t ab,
             punkte_.push_back(k);
             return false;
         });
-        auto von = [&](const std::vector<Eintrag>& e) {
-            return std::lower_bound(e.begin(), e.end(), Eintrag{ende, t, ab, 0, 0},
-                                    [](const Eintrag& a, const Eintrag& b) {
-                                        return a.ende != b.ende ? a.ende < b.ende
-                                               : a.kontur != b.kontur ? a.kontur < b.kontur
-                                                                      : a.j < b.j;
-                                    }) -
-                   e.begin();
+        // The entries of point k's group from ab on.
+        auto gruppe = [&](const std::vector<Eintrag>& e) {
+            const Eintrag erster{ende, t, ab, 0, 0};
+            return std::size_t(std::lower_bound(e.begin(), e.end(), erster, vor) - e.begin());
+        };
+        auto drin = [&](const std::vector<Eintrag>& e, std::size_t i) {
+            return i < e.size() && e[i].ende == ende && e[i].kontur == t;
         };
         if (punkte_.size() == 1 && orte_->groesse(punkte_[0]) > wenige) {
             // One crowded point: its group in order, runs passed over.
             const std::vector<Eintrag>& e = nabe(punkte_[0]);
-            for (auto i = std::size_t(von(e)); i < e.size() && e[i].ende == ende && e[i].kontur == t;) {
+            for (std::size_t i = gruppe(e); drin(e, i);) {
                 const Weiter r = f(e[i].j);
                 if (r == schluss)
                     return false;
@@ -107,13 +113,14 @@ bool Eckinnen::besuche(double x, double y, double w, bool ende, std::int32_t ab,
         }
         for (std::int32_t k : punkte_) {
             if (orte_->groesse(k) <= wenige) {
-                for (std::int32_t i = orte_->anfang[std::size_t(k)]; i < orte_->anfang[std::size_t(k) + 1]; ++i)
+                const std::int32_t bis = orte_->anfang[std::size_t(k) + 1];
+                for (std::int32_t i = orte_->anfang[std::size_t(k)]; i < bis; ++i)
                     if (passt(orte_->ids[std::size_t(i)], ende, ab, t))
                         v_.push_back(orte_->ids[std::size_t(i)] >> 1);
                 continue;
             }
             const std::vector<Eintrag>& e = nabe(k);
-            for (auto i = std::size_t(von(e)); i < e.size() && e[i].ende == ende && e[i].kontur == t; ++i)
+            for (std::size_t i = gruppe(e); drin(e, i); ++i)
                 v_.push_back(e[i].j);
         }
     }

@@ -52,8 +52,9 @@ void Kettenlauf::sammle(double x, double y, double w, Wahl&& wahl)
     if (!orte) {
         if (sammleenden(x, y, w))
             return;
-        orte.emplace(Orte::aufbauen(2 * (ep.linien + std::int32_t(ep.b.sx.size())),
-                                    [&](std::int32_t id, double& x, double& y) { ep.punkt(id, x, y); }));
+        const std::int32_t enden = 2 * (ep.linien + std::int32_t(ep.b.sx.size()));
+        orte.emplace(Orte::aufbauen(
+            enden, [&](std::int32_t id, double& x, double& y) { ep.punkt(id, x, y); }));
         weiter.assign(orte->anfang.begin(), orte->anfang.end() - 1);
     }
     kandidaten.clear();

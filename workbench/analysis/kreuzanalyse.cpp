@@ -9,10 +9,13 @@
 #include "workbench/model/tosvar.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -239,6 +242,85 @@ Enden bogenenden(const Bogen& b)
 
 Enden linienenden(std::int32_t i) { return {{linx1[i], liny1[i]}, {linx2[i], liny2[i]}}; }
 
+// Lines that repeat one another bit for bit. Within one row every copy
+// finds, with the same partner, what the first copy above the row finds:
+// the same point, which is then a repeat. So where copies crowd, a row
+// pairs only with the first copy above it of each line it meets, found
+// through a grid of one line per set of copies.
+class Kopien {
+public:
+    // Nothing when no line has more than `viele` copies.
+    static std::optional<Kopien> finden(std::int32_t nl, const std::vector<Enden>& le)
+    {
+        constexpr std::size_t viele = 64;
+        std::vector<std::int32_t> folge(static_cast<std::size_t>(nl));
+        for (std::int32_t i = 0; i < nl; ++i)
+            folge[std::size_t(i)] = i;
+        auto schluessel = [&](std::int32_t i) {
+            const Enden& e = le[std::size_t(i)];
+            return std::array<std::uint64_t, 4>{
+                std::bit_cast<std::uint64_t>(e.a.x), std::bit_cast<std::uint64_t>(e.a.y),
+                std::bit_cast<std::uint64_t>(e.b.x), std::bit_cast<std::uint64_t>(e.b.y)};
+        };
+        std::sort(folge.begin(), folge.end(), [&](std::int32_t u, std::int32_t v) {
+            const auto a = schluessel(u), b = schluessel(v);
+            return a != b ? a < b : u < v;
+        });
+        Kopien k;
+        std::size_t groesste = 0;
+        for (std::size_t n = 0; n < folge.size(); ++n) {
+            if (n == 0 || schluessel(folge[n]) != schluessel(folge[n - 1])) {
+                if (!k.anfang_.empty())
+                    groesste = std::max(groesste, n - std::size_t(k.anfang_.back()));
+                k.anfang_.push_back(std::int32_t(n));
+            }
+        }
+        if (!folge.empty())
+            groesste = std::max(groesste, folge.size() - std::size_t(k.anfang_.back()));
+        if (groesste <= viele)
+            return std::nullopt;
+        k.anfang_.push_back(std::int32_t(folge.size()));
+        k.glieder_ = std::move(folge);
+        const std::int32_t n = std::int32_t(k.anfang_.size()) - 1;
+        std::vector<Kasten> kaesten(static_cast<std::size_t>(n));
+        for (std::int32_t g = 0; g < n; ++g)
+            kaesten[std::size_t(g)] = linienkasten(k.erste(g));
+        k.gitter_ = Kastengitter::fuerelemente(kaesten);
+        k.gitter_.fuellen(
+            n,
+            [&](std::int32_t g, auto&& eintrag) {
+                eintrag(linie(k.erste(g)), linienspiel(k.erste(g)));
+            },
+            [] { return false; });
+        return k;
+    }
+
+    // The lines above line i that a row pairs with, each the first copy above i.
+    const std::vector<std::int32_t>& partner(std::int32_t i)
+    {
+        liste_.clear();
+        gitter_.suche(linie(i), linienspiel(i), 0, std::int32_t(anfang_.size()) - 1,
+                      [&](std::int32_t g) {
+                          const auto b = glieder_.begin() + anfang_[std::size_t(g)],
+                                     e = glieder_.begin() + anfang_[std::size_t(g) + 1];
+                          if (const auto j = std::upper_bound(b, e, i); j != e)
+                              liste_.push_back(*j);
+                          return false;
+                      });
+        return liste_;
+    }
+
+private:
+    std::int32_t erste(std::int32_t g) const
+    {
+        return glieder_[std::size_t(anfang_[std::size_t(g)])];
+    }
+
+    std::vector<std::int32_t> anfang_, glieder_;  // the copies of set g, rising
+    Kastengitter gitter_;                          // set g as its first line
+    std::vector<std::int32_t> liste_;
+};
+
 // The pairs in the order of the full double loop; the grid leaves out only
 // pairs the routines cannot find in contact. Ends at a stop or at a
 // crossing that does not fit.
@@ -256,11 +338,21 @@ Teilung paare(const Lauf& lauf, Teilgitter& t, Kreuzungen& k)
     }
     Funde f(k);
 
+    // Copies are looked for once a row meets many lines.
+    constexpr std::size_t vielepartner = 1000;
+    std::optional<Kopien> kopien;
+    bool gesucht = false;
     for (std::int32_t i = 0; i <= nl - 2; ++i) {
         if (fortschritt(lauf, i))
             return Teilung::stop;
         const Enden ei = le[std::size_t(i)];
-        for (std::int32_t j : t.linienbeilinie(i, i + 1, nl)) {
+        const std::vector<std::int32_t>& partner =
+            kopien ? kopien->partner(i) : t.linienbeilinie(i, i + 1, nl);
+        if (!gesucht && partner.size() > vielepartner) {
+            gesucht = true;
+            kopien = Kopien::finden(nl, le);
+        }
+        for (std::int32_t j : partner) {
             if (t.takt())
                 return Teilung::stop;
             const Enden ej = le[std::size_t(j)];

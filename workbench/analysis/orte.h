@@ -41,7 +41,8 @@ Orte Orte::aufbauen(std::int32_t n, P&& punkt)
         double px, py;
         punkt(id, px, py);
         if (std::isfinite(px) && std::isfinite(py))
-            alle.push_back({std::bit_cast<std::uint64_t>(px), std::bit_cast<std::uint64_t>(py), id});
+            alle.push_back(
+                {std::bit_cast<std::uint64_t>(px), std::bit_cast<std::uint64_t>(py), id});
     }
     std::sort(alle.begin(), alle.end(), [](const Punkt& a, const Punkt& b) {
         return a.bx != b.bx ? a.bx < b.bx : a.by != b.by ? a.by < b.by : a.id < b.id;

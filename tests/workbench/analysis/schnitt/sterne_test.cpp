@@ -109,4 +109,43 @@ TEST_F(Sterne, WolkeUmDenMittelpunkt)
     }
 }
 
+// Over a thousand lines sharing ends: copies of one line (some drawn the
+// other way), lines of length 0 at one point, a fan out of one point with
+// copies in it; lines crossing them and ends touching them, so that copies
+// are split. A row meets every copy, the pass every shared end many times.
+TEST_F(Sterne, GeteilteEndenWieDieVolleSuche)
+{
+    for (int art = 0; art < 3; ++art) {
+        Zeichnung z;
+        for (int k = 0; k < 1100; ++k) {
+            const double w = halbdrehung * 2 * (k - k % 4) / 1100;
+            switch (art) {
+            case 0:
+                z.linien.push_back(k % 4 == 3 ? Linie{10, 5, 0, 0} : Linie{0, 0, 10, 5});
+                break;
+            case 1:
+                z.linien.push_back({2, 1, 2, 1});
+                break;
+            default:
+                z.linien.push_back({0, 0, 3 * std::cos(w), 3 * std::sin(w)});
+                break;
+            }
+        }
+        for (int k = 0; k < 12; ++k) {
+            z.linien.push_back({0.7 * k + 0.3, -1, 0.7 * k + 0.2, 8});   // crossing
+            z.linien.push_back({2.0 * k, 1.0 * k, 2.0 * k + 1, -3});     // ending on the copies
+        }
+        z.linien.push_back({-1, 1, 5, 1});  // through the point of length 0
+        // Copies of two lines crossing the first copies a hair apart: which
+        // crossing is kept, and which repeats it, turns on the order of the
+        // first copies in a row.
+        z.linien.push_back({5, -1, 5, 6});
+        for (int k = 0; k < 70; ++k)
+            z.linien.push_back({5.00005, -1, 5.00005, 6});
+        for (int k = 0; k < 70; ++k)
+            z.linien.push_back({5, -1, 5, 6});
+        EXPECT_TRUE(beidegleich(z, "kind " + std::to_string(art)));
+    }
+}
+
 }  // namespace
