@@ -10,6 +10,7 @@
 // "zurparse" is the operation's time over the fastest bare parse;
 // "maxrss_mb" the process's peak memory so far (run one benchmark per
 // process, --benchmark_filter, for the peak of one operation).
+#include "bench/dxfparse.h"
 #include "bench/teilezeichnung.h"
 #include "bench/speicher.h"
 #include "bench/zufallslinien.h"
@@ -71,14 +72,7 @@ void laden(const tz::Zeichnung& z)
 
 void parse(benchmark::State& state, Fall& f)
 {
-    for (auto _ : state) {
-        const auto anfang = std::chrono::steady_clock::now();
-        DL_CreationAdapter nichts;
-        DL_Dxf leser;
-        benchmark::DoNotOptimize(leser.in(f.dxf.string(), &nichts));
-        const double zeit = sekunden(anfang);
-        f.bloss = f.bloss > 0 ? std::min(f.bloss, zeit) : zeit;
-    }
+    dxfparse(state, f.dxf, f.bloss);
     state.counters["Linien"] = double(f.z.linien.size());
     state.counters["Boegen"] = double(f.z.boegen.size());
     state.counters["dxf_mb"] = double(std::filesystem::file_size(f.dxf)) / 1e6;

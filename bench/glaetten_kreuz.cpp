@@ -6,9 +6,11 @@
 // "Schnittpunkte sperren" set (its crossings are far more than the tables
 // hold: the run ends with the table's message and rolls back); 2: without
 // the check against the drawing as it was, for what that check costs.
-// "zurparse" is the operation's time over the fastest bare parse of its
-// drawing; "maxrss_mb" the process's peak memory so far (run one benchmark
+// A run past two minutes is stopped (counter "fertig" 0, its time then a
+// lower bound). "zurparse" is the operation's time over the fastest bare
+// parse of its drawing; "maxrss_mb" the process's peak memory so far (run one benchmark
 // per process, --benchmark_filter, for the peak of one operation).
+#include "bench/dxfparse.h"
 #include "bench/kreuzzeichnung.h"
 #include "bench/speicher.h"
 #include "tests/workbench/falscheanzeige.h"
@@ -27,6 +29,8 @@
 namespace {
 
 namespace tz = teilezeichnung;
+
+constexpr double deckel = 120;  // seconds for one run
 
 struct Fall {
     tz::Zeichnung z;
@@ -48,14 +52,7 @@ Fall& fall(int linien)
 void BM_KreuzDxflib(benchmark::State& state)
 {
     Fall& f = fall(int(state.range(0)));
-    for (auto _ : state) {
-        const auto anfang = std::chrono::steady_clock::now();
-        DL_CreationAdapter nichts;
-        DL_Dxf leser;
-        benchmark::DoNotOptimize(leser.in(f.dxf.string(), &nichts));
-        const double zeit = sekunden(anfang);
-        f.bloss = f.bloss > 0 ? std::min(f.bloss, zeit) : zeit;
-    }
+    dxfparse(state, f.dxf, f.bloss);
     state.counters["Linien"] = double(f.z.linien.size());
     state.counters["Boegen"] = double(f.z.boegen.size());
     state.counters["dxf_mb"] = double(std::filesystem::file_size(f.dxf)) / 1e6;
@@ -75,6 +72,11 @@ void BM_KreuzGlaetten(benchmark::State& state)
     minbogen = 0.02;
     allekonturen = 1;
     stopflag = 0;
+    std::chrono::steady_clock::time_point anfang;
+    fake.beiyield = [&] {
+        if (sekunden(anfang) > deckel)
+            stopflag = 1;
+    };
     Glaettende ende = Glaettende::zurueck;
     double zeit = 0;
     for (auto _ : state) {
@@ -86,8 +88,9 @@ void BM_KreuzGlaetten(benchmark::State& state)
             neuerbogen(b.cx, b.cy, b.r, b.a1, b.a2, 0);
         undoverwerfen();
         fake.meldungen.clear();
+        stopflag = 0;
         state.ResumeTiming();
-        const auto anfang = std::chrono::steady_clock::now();
+        anfang = std::chrono::steady_clock::now();
         ende = glaettstart(laufoptionen(0.2, true), paesse, {});
         const double z = sekunden(anfang);
         zeit = zeit > 0 ? std::min(zeit, z) : z;

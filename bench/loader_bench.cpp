@@ -5,6 +5,7 @@
 // after each benchmark (the bare parse keeps next to nothing, so the peak
 // after BM_loader is the loader's); "tempd_mb" the size of the exchange file.
 // BM_lesen times the reading alone (the CAD layer's open).
+#include "dxfparse.h"
 #include "grossdxf.h"
 #include "speicher.h"
 
@@ -34,14 +35,7 @@ double bloss = 0;  // seconds of the fastest bare parse
 void BM_dxflibbloss(benchmark::State& state)
 {
     const auto dxf = grossdxf::datei();
-    for (auto _ : state) {
-        const auto anfang = std::chrono::steady_clock::now();
-        DL_CreationAdapter nichts;
-        DL_Dxf leser;
-        benchmark::DoNotOptimize(leser.in(dxf.string(), &nichts));
-        const double zeit = sekunden(anfang);
-        bloss = bloss > 0 ? std::min(bloss, zeit) : zeit;
-    }
+    dxfparse(state, dxf, bloss);
     state.counters["maxrss_mb"] = spitzemb();
 }
 

@@ -5,6 +5,7 @@
 // (grossdxf.h), measured first in the same run: "zurparse" is the
 // operation's time over the parse's. A run still going after `deckel`
 // seconds is stopped (counter "fertig" 0): its time is then a lower bound.
+#include "bench/dxfparse.h"
 #include "bench/grossdxf.h"
 #include "bench/speicher.h"
 #include "tests/workbench/falscheanzeige.h"
@@ -35,14 +36,7 @@ double bloss = 0;               // seconds of the fastest bare parse
 void parse(benchmark::State& state)
 {
     const auto dxf = grossdxf::datei();
-    for (auto _ : state) {
-        const auto anfang = std::chrono::steady_clock::now();
-        DL_CreationAdapter nichts;
-        DL_Dxf leser;
-        benchmark::DoNotOptimize(leser.in(dxf.string(), &nichts));
-        const double zeit = sekunden(anfang);
-        bloss = bloss > 0 ? std::min(bloss, zeit) : zeit;
-    }
+    dxfparse(state, dxf, bloss);
 }
 
 void nulllinien()

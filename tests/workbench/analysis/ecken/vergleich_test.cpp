@@ -93,7 +93,20 @@ Ergebnis vergleiche(const Aufbau& a)
     return g;
 }
 
-class Vergleich : public Ecken {};
+class Vergleich : public Ecken {
+protected:
+    // The three corner scans, plain or as the program runs them.
+    void scannen(bool woertlich)
+    {
+        if (woertlich) {
+            eck2woertlich(testlauf());
+            eck3woertlich(testlauf());
+            eck1woertlich(testlauf());
+        } else {
+            eckscans(testlauf());
+        }
+    }
+};
 
 TEST_F(Vergleich, KnickeAufDerSchwelle)
 {
@@ -140,13 +153,7 @@ TEST_F(Vergleich, VolleMarkenliste)
         bogen(-1, 0, 1, 0, 90);    // starts at the point
         bogen(0, 1, 1, 180, 270);  // ends there
         markcount = 0;
-        if (woertlich) {
-            eck2woertlich(testlauf());
-            eck3woertlich(testlauf());
-            eck1woertlich(testlauf());
-        } else {
-            eckscans(testlauf());
-        }
+        scannen(woertlich);
         e[woertlich].geprueft = Analysestand::jetzt(gescannt);
         EXPECT_EQ(markcount, eckenkap);
         EXPECT_EQ(markx[eckenkap], 0);
@@ -180,13 +187,7 @@ TEST_F(Vergleich, ScansAnGeteiltenPunktenEinerKontur)
             for (std::int32_t j = 0; j < anzboegen; ++j)
                 bogtag[j] = std::int16_t(j % 2);
             markcount = 0;
-            if (woertlich) {
-                eck2woertlich(testlauf());
-                eck3woertlich(testlauf());
-                eck1woertlich(testlauf());
-            } else {
-                eckscans(testlauf());
-            }
+            scannen(woertlich);
             e[woertlich] = Analysestand::jetzt(gescannt);
         }
         EXPECT_GT(e[1].markcount, 100);
