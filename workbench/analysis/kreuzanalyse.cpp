@@ -15,7 +15,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -321,6 +323,103 @@ private:
     std::vector<std::int32_t> liste_;
 };
 
+// Lines with an end within `haar` of a point that many lines share. The
+// point found for two of them is dropped as at their shared end unless it
+// lies at least 0.0001 from the row line's end there. Lying within eps of
+// both lines (eps = 1e-9 of the largest coordinate: the routine's tolerance
+// and rounding, many times over), such a point sees their ends there, at
+// most 2 h apart, under a small angle, so the lines run out of the point in
+// directions at most
+//     3 asin((2 h + eps) / m) <= 5 (2 h + eps) / m,  m = 0.0001 - 2 h - eps,
+// apart (plus the rounding of the directions). A row of such a line pairs
+// with the others only within that angle, and with the rest of the lines
+// through a grid of those alone.
+class Nabe {
+public:
+    // Nothing when fewer than `viele` lines have an end near p.
+    static std::optional<Nabe> finden(Punkt p, std::int32_t nl, const std::vector<Enden>& le,
+                                      std::size_t viele)
+    {
+        constexpr double haar = 0.00001;
+        auto bei = [&](Punkt u) {
+            return std::fabs(u.x - p.x) <= haar && std::fabs(u.y - p.y) <= haar;
+        };
+        Nabe n;
+        n.winkel_.assign(std::size_t(nl), keiner);
+        double h = 0, g = 1;
+        std::vector<std::int32_t> uebrige;
+        for (std::int32_t i = 0; i < nl; ++i) {
+            const Enden& e = le[std::size_t(i)];
+            const bool endlich = std::isfinite(e.a.x) && std::isfinite(e.a.y) &&
+                                 std::isfinite(e.b.x) && std::isfinite(e.b.y);
+            if (!endlich || !(bei(e.a) || bei(e.b))) {
+                uebrige.push_back(i);
+                continue;
+            }
+            const Punkt u = bei(e.a) ? e.a : e.b, w = bei(e.a) ? e.b : e.a;
+            h = std::max(h, std::hypot(u.x - p.x, u.y - p.y));
+            g = std::max(
+                {g, std::fabs(e.a.x), std::fabs(e.a.y), std::fabs(e.b.x), std::fabs(e.b.y)});
+            n.winkel_[std::size_t(i)] = std::atan2(w.y - u.y, w.x - u.x);
+            n.folge_.push_back({n.winkel_[std::size_t(i)], i});
+        }
+        if (n.folge_.size() < viele)
+            return std::nullopt;
+        const double eps = 1e-9 * g, spalt = 2 * h * (1 + 1e-12) + eps;
+        if (spalt > 0.25 * kreuzrand)
+            return std::nullopt;
+        n.offen_ = 5 * spalt / (kreuzrand - spalt) + 1e-10 * g;
+        std::sort(n.folge_.begin(), n.folge_.end());
+        n.uebrige_ = std::move(uebrige);
+        const std::vector<std::int32_t>& r = n.uebrige_;
+        std::vector<Kasten> kaesten(r.size());
+        for (std::size_t k = 0; k < r.size(); ++k)
+            kaesten[k] = linienkasten(r[k]);
+        n.gitter_ = Kastengitter::fuerelemente(kaesten);
+        n.gitter_.fuellen(
+            std::int32_t(r.size()),
+            [&](std::int32_t k, auto&& eintrag) {
+                eintrag(linie(r[std::size_t(k)]), linienspiel(r[std::size_t(k)]));
+            },
+            [] { return false; });
+        return n;
+    }
+
+    bool hat(std::int32_t i) const { return winkel_[std::size_t(i)] != keiner; }
+
+    // The lines above line i (one of the point's) that its row pairs with.
+    const std::vector<std::int32_t>& partner(std::int32_t i)
+    {
+        liste_.clear();
+        const double w = winkel_[std::size_t(i)];
+        for (double um : {-2 * std::numbers::pi, 0.0, 2 * std::numbers::pi}) {
+            const auto b = std::lower_bound(folge_.begin(), folge_.end(),
+                                            std::pair{w + um - offen_, std::int32_t(-1)});
+            for (auto f = b; f != folge_.end() && f->first <= w + um + offen_; ++f)
+                if (f->second > i)
+                    liste_.push_back(f->second);
+        }
+        gitter_.suche(linie(i), linienspiel(i), 0, std::int32_t(uebrige_.size()),
+                      [&](std::int32_t k) {
+                          if (uebrige_[std::size_t(k)] > i)
+                              liste_.push_back(uebrige_[std::size_t(k)]);
+                          return false;
+                      });
+        std::sort(liste_.begin(), liste_.end());
+        liste_.erase(std::unique(liste_.begin(), liste_.end()), liste_.end());
+        return liste_;
+    }
+
+private:
+    static constexpr double keiner = 100;  // no direction: not one of the point's lines
+    std::vector<double> winkel_;           // line i's direction out of the point
+    std::vector<std::pair<double, std::int32_t>> folge_;  // the point's lines by direction
+    double offen_ = 0;                     // the angle a pair can lie apart
+    std::vector<std::int32_t> uebrige_;    // the other lines, rising
+    Kastengitter gitter_;                  // uebrige_[k] as k
+    std::vector<std::int32_t> liste_;
+};
+
 // The pairs in the order of the full double loop; the grid leaves out only
 // pairs the routines cannot find in contact. Ends at a stop or at a
 // crossing that does not fit.
@@ -338,19 +437,30 @@ Teilung paare(const Lauf& lauf, Teilgitter& t, Kreuzungen& k)
     }
     Funde f(k);
 
-    // Copies are looked for once a row meets many lines.
+    // Copies, then a point many lines share, are looked for once a row
+    // meets many lines; the point at a few such rows' ends at most.
     constexpr std::size_t vielepartner = 1000;
     std::optional<Kopien> kopien;
+    std::optional<Nabe> nabe;
     bool gesucht = false;
+    int nabensuchen = 8;
     for (std::int32_t i = 0; i <= nl - 2; ++i) {
         if (fortschritt(lauf, i))
             return Teilung::stop;
         const Enden ei = le[std::size_t(i)];
         const std::vector<std::int32_t>& partner =
-            kopien ? kopien->partner(i) : t.linienbeilinie(i, i + 1, nl);
+            kopien                  ? kopien->partner(i)
+            : nabe && nabe->hat(i) ? nabe->partner(i)
+                                    : t.linienbeilinie(i, i + 1, nl);
         if (!gesucht && partner.size() > vielepartner) {
             gesucht = true;
             kopien = Kopien::finden(nl, le);
+        }
+        if (!kopien && !nabe && nabensuchen > 0 && partner.size() > vielepartner) {
+            --nabensuchen;
+            nabe = Nabe::finden(ei.a, nl, le, vielepartner);
+            if (!nabe)
+                nabe = Nabe::finden(ei.b, nl, le, vielepartner);
         }
         for (std::int32_t j : partner) {
             if (t.takt())

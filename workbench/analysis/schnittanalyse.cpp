@@ -8,10 +8,11 @@
 #include "workbench/model/tabellen.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -34,55 +35,57 @@ bool punktartig(double x1, double y1, double x2, double y2)
     return std::fabs(x1 - x2) <= punktrand && std::fabs(y1 - y2) <= punktrand;
 }
 
-// The last points at which the line pass finished a call: afterwards
-// nothing can be split there (the call splits until nothing is left, and
-// leaves out only the line that ends there). Until the tables change, a
-// call at such a point from another line ending there finds nothing either,
-// so where many lines share an end the calls at it are passed over.
+// The points at which a call finished: it left nothing there to split (it
+// splits until nothing is left, and leaves out only the element that ends
+// there, which a later call tests too). A later call at such a point tests
+// only the elements changed since; where many changes came between, it asks
+// the grid as usual.
 class Erledigt {
 public:
-    bool hat(double x, double y)
+    explicit Erledigt(const Teilgitter& t) : t_(t) {}
+
+    const Erledigtseit* seit(double x, double y)
     {
-        vergessen();
-        const Punkt p{std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(y)};
-        return std::find(punkte_.begin(), punkte_.begin() + std::ptrdiff_t(zahl_), p) !=
-               punkte_.begin() + std::ptrdiff_t(zahl_);
+        const auto p = punkte_.find(schluessel(x, y));
+        if (p == punkte_.end() ||
+            t_.geaendertelinien().size() - p->second.linien > wenige ||
+            t_.geaendertebogen().size() - p->second.boegen > wenige)
+            return nullptr;
+        return &p->second;
     }
-    void merke(double x, double y)
+    void merke(double x, double y, std::int16_t kind, std::int32_t index)
     {
-        vergessen();
-        std::rotate(punkte_.begin(), punkte_.end() - 1, punkte_.end());
-        punkte_[0] = {std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(y)};
-        zahl_ = std::min(zahl_ + 1, punkte_.size());
+        punkte_[schluessel(x, y)] = {t_.geaendertelinien().size(), t_.geaendertebogen().size(),
+                                     kind, index};
     }
 
 private:
-    // A split anywhere makes every point found before it doubtful.
-    void vergessen()
+    static constexpr std::size_t wenige = 256;
+    using Punkt = std::pair<std::uint64_t, std::uint64_t>;
+    struct Streuung {
+        std::size_t operator()(const Punkt& p) const
+        {
+            return std::hash<std::uint64_t>()(p.first ^ (p.second * 0x9E3779B97F4A7C15ull));
+        }
+    };
+    static Punkt schluessel(double x, double y)
     {
-        if (stand_ != std::int64_t(anzlinien) + anzboegen)
-            zahl_ = 0;
-        stand_ = std::int64_t(anzlinien) + anzboegen;
+        return {std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(y)};
     }
 
-    using Punkt = std::array<std::uint64_t, 2>;
-    std::array<Punkt, 4> punkte_{};
-    std::size_t zahl_ = 0;
-    std::int64_t stand_ = -1;  // the element count they hold for
+    const Teilgitter& t_;
+    std::unordered_map<Punkt, Erledigtseit, Streuung> punkte_;
 };
 
 // One pass over the lines; false when the analysis must end (stop or full table).
-bool linienlauf(const Lauf& lauf, Teilgitter& t, std::int16_t& flag)
+bool linienlauf(const Lauf& lauf, Teilgitter& t, Erledigt& erledigt, std::int16_t& flag)
 {
     const std::int32_t n = anzlinien;
-    Erledigt erledigt;
     auto ende = [&](double x, double y, std::int32_t i) {
-        if (erledigt.hat(x, y))
-            return true;
-        schnittteilen(t, x, y, 1, i, flag);
+        schnittteilen(t, x, y, 1, i, flag, erledigt.seit(x, y));
         if (flag == 1 || lauf.gestoppt())
             return false;
-        erledigt.merke(x, y);
+        erledigt.merke(x, y, 1, i);
         return true;
     };
     for (std::int32_t i = 0; i < n; ++i) {
@@ -96,22 +99,27 @@ bool linienlauf(const Lauf& lauf, Teilgitter& t, std::int16_t& flag)
     return true;
 }
 
-bool boegenlauf(const Lauf& lauf, Teilgitter& t, std::int16_t& flag)
+bool boegenlauf(const Lauf& lauf, Teilgitter& t, Erledigt& erledigt, std::int16_t& flag)
 {
     const std::int32_t n = anzboegen;
+    auto ende = [&](double x, double y, std::int32_t j) {
+        schnittteilen(t, x, y, 2, j, flag, erledigt.seit(x, y));
+        if (flag == 1 || lauf.gestoppt())
+            return false;
+        erledigt.merke(x, y, 2, j);
+        return true;
+    };
     for (std::int32_t j = 0; j < n; ++j) {
         if (fortschritt(lauf, j, anzlinien + j))
             return false;
         const double a1 = boga1[j] * gradinradkurz, a2 = boga2[j] * gradinradkurz;
         const double sx = bogcx[j] + bogr[j] * std::cos(a1), sy = bogcy[j] + bogr[j] * std::sin(a1);
         const double ex = bogcx[j] + bogr[j] * std::cos(a2), ey = bogcy[j] + bogr[j] * std::sin(a2);
-        schnittteilen(t, sx, sy, 2, j, flag);
-        if (flag == 1 || lauf.gestoppt())
+        if (!ende(sx, sy, j))
             return false;
         if (punktartig(sx, sy, ex, ey))
             continue;
-        schnittteilen(t, ex, ey, 2, j, flag);
-        if (flag == 1 || lauf.gestoppt())
+        if (!ende(ex, ey, j))
             return false;
     }
     return true;
@@ -127,17 +135,18 @@ void schnittanalyse(const Lauf& lauf, std::int16_t& flag)
     Teilgitter t(lauf);
     if (lauf.gestoppt())
         return;
+    Erledigt erledigt(t);
     // A pass that added elements runs once more over all of them.
     for (int runde = 0; runde < 2; ++runde) {
         const std::int32_t vorher = anzlinien;
-        if (!linienlauf(lauf, t, flag))
+        if (!linienlauf(lauf, t, erledigt, flag))
             return;
         if (anzlinien == vorher)
             break;
     }
     for (int runde = 0; runde < 2; ++runde) {
         const std::int32_t vorher = anzboegen;
-        if (!boegenlauf(lauf, t, flag))
+        if (!boegenlauf(lauf, t, erledigt, flag))
             return;
         if (anzboegen == vorher)
             break;

@@ -74,10 +74,23 @@ bool bogenteilbar(std::int32_t j, double px, double py, double& w)
     return aufdemkreis(j, px, py) && aufbogen(j, px, py, w);
 }
 
+// The elements changed since `von` and the one left out then (when of this
+// kind), each once, rising.
+std::vector<std::int32_t> seitdem(const std::vector<std::int32_t>& geaendert, std::size_t von,
+                                  std::int16_t kind, const Erledigtseit& seit)
+{
+    std::vector<std::int32_t> e(geaendert.begin() + std::ptrdiff_t(von), geaendert.end());
+    if (seit.kind == kind)
+        e.push_back(seit.index);
+    std::sort(e.begin(), e.end());
+    e.erase(std::unique(e.begin(), e.end()), e.end());
+    return e;
+}
+
 }  // namespace
 
 void schnittteilen(Teilgitter& t, double px, double py, std::int16_t kind, std::int32_t index,
-                   std::int16_t& flag)
+                   std::int16_t& flag, const Erledigtseit* seit)
 {
     flag = 0;
     // Each table: the shortlisted elements that pass the test, in index
@@ -96,7 +109,9 @@ void schnittteilen(Teilgitter& t, double px, double py, std::int16_t kind, std::
         return true;
     };
     const std::int32_t nl = anzlinien;
-    for (std::int32_t i : t.linien({px - suchrand, py - suchrand, px + suchrand, py + suchrand}, nl)) {
+    for (std::int32_t i :
+         seit ? seitdem(t.geaendertelinien(), seit->linien, 1, *seit)
+              : t.linien({px - suchrand, py - suchrand, px + suchrand, py + suchrand}, nl)) {
         if (t.takt())
             return;
         if (!(kind == 1 && i == index) && imsuchkasten(i, px, py) && linieteilbar(i, px, py))
@@ -125,7 +140,9 @@ void schnittteilen(Teilgitter& t, double px, double py, std::int16_t kind, std::
     };
     treffer.clear();
     const std::int32_t nb = anzboegen;
-    for (std::int32_t j : t.boegen({px - endrand, py - endrand, px + endrand, py + endrand}, nb)) {
+    for (std::int32_t j :
+         seit ? seitdem(t.geaendertebogen(), seit->boegen, 2, *seit)
+              : t.boegen({px - endrand, py - endrand, px + endrand, py + endrand}, nb)) {
         if (t.takt())
             return;
         double w;

@@ -42,10 +42,21 @@ inline bool aufkreis(double cx, double cy, double r, double px, double py)
 // the stored angles (so no split leaves a piece without extent).
 bool aufbogen(std::int32_t j, double px, double py, double& w);
 
+// A point at which an earlier call left nothing to split, with the lengths
+// the grid's change lists had when that call ended and the element that
+// call left out (kind, index): only the elements changed since, and that
+// one, can pass the tests there now.
+struct Erledigtseit {
+    std::size_t linien, boegen;
+    std::int16_t kind;
+    std::int32_t index;
+};
+
 // The passes' work on one point, with the grid of the running pass; see
-// schnittanalyse.h and kreuzanalyse.h.
+// schnittanalyse.h and kreuzanalyse.h. With `seit` only the elements changed
+// since then are tested (the same result: every other one fails the tests).
 void schnittteilen(Teilgitter& t, double px, double py, std::int16_t kind, std::int32_t index,
-                   std::int16_t& flag);
+                   std::int16_t& flag, const Erledigtseit* seit = nullptr);
 // How teileelemente ended: done, stopped with the run, or at a split its
 // line / arc table had no room for (nothing more is split then).
 enum class Teilung { fertig, stop, linienvoll, boegenvoll };

@@ -106,6 +106,7 @@ void Teilgitter::merke(std::int32_t j)
 
 void Teilgitter::linieneu(std::int32_t i)
 {
+    geaendertelinien_.push_back(i);
     if (anzlinien > 2 * std::int64_t(gebautlinien_) + 1000) {
         liniengitter(false);
         return;
@@ -115,6 +116,7 @@ void Teilgitter::linieneu(std::int32_t i)
 
 void Teilgitter::bogenneu(std::int32_t j)
 {
+    geaendertebogen_.push_back(j);
     merke(j);
     if (anzboegen > 2 * std::int64_t(gebautboegen_) + 1000) {
         boegengitter(false);
@@ -125,6 +127,7 @@ void Teilgitter::bogenneu(std::int32_t j)
 
 void Teilgitter::linieaendern(std::int32_t i, const Strecke& alt)
 {
+    geaendertelinien_.push_back(i);
     linien_.aendern(i, alt, anteil * groesste({alt.x1, alt.y1, alt.x2, alt.y2}), linie(i),
                     linienspiel(i));
 }
@@ -132,6 +135,7 @@ void Teilgitter::linieaendern(std::int32_t i, const Strecke& alt)
 // Centre and radius stay, so the room does too.
 void Teilgitter::bogenaendern(std::int32_t j, const Kreisbogen& alt)
 {
+    geaendertebogen_.push_back(j);
     merke(j);
     boegen_.aendern(j, alt, bogenlage(j), bogenspiel(j));
 }

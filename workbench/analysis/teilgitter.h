@@ -64,6 +64,13 @@ public:
         return ereignisse();
     }
 
+    // Every line / arc changed or added through this grid, in the order of
+    // the changes (repeats included): where nothing could be split before
+    // some change, only the elements from there on can have become
+    // splittable.
+    const std::vector<std::int32_t>& geaendertelinien() const { return geaendertelinien_; }
+    const std::vector<std::int32_t>& geaendertebogen() const { return geaendertebogen_; }
+
     // Arcs with an angle above 360 or below 0: the arc scan of
     // teileelemente brings them into range one step per scan.
     std::set<std::int32_t> ausserhalb;
@@ -83,6 +90,7 @@ private:
     Kastengitter linien_, boegen_;
     std::int32_t gebautlinien_ = 0, gebautboegen_ = 0;
     std::vector<std::int32_t> liste_;
+    std::vector<std::int32_t> geaendertelinien_, geaendertebogen_;
     std::int32_t bisereignis_ = 1000;  // units of work until the next yield
 };
 

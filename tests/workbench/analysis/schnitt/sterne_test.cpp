@@ -10,6 +10,7 @@
 #include "workbench/model/konstanten.h"
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -145,6 +146,46 @@ TEST_F(Sterne, GeteilteEndenWieDieVolleSuche)
         for (int k = 0; k < 70; ++k)
             z.linien.push_back({5, -1, 5, 6});
         EXPECT_TRUE(beidegleich(z, "kind " + std::to_string(art)));
+    }
+}
+
+// A fan of thousands of short lines out of one point, some starting a hair
+// beside it, some drawn towards it, neighbours a hair apart in direction:
+// the far ends split their neighbours between the calls at the shared point,
+// and lines that nearly share their end cross again far from it. A few lines
+// and an arc pass by the point.
+TEST_F(Sterne, FaecherMitEndenNebenDerNabe)
+{
+    const struct {
+        double x, y, haar;
+        int n;
+    } faelle[] = {
+        {5, 5, 0, 3000},
+        {5, 5, 1e-7, 3000},
+        {-2.5, 0.75, 3e-6, 2500},
+        {5, 5, 4e-5, 2000},
+        {1e4, -1e4, 2e-6, 2000},
+    };
+    std::mt19937_64 zufall(31);
+    for (const auto& f : faelle) {
+        std::uniform_real_distribution<double> neben(-f.haar, f.haar);
+        Zeichnung z;
+        for (int k = 0; k < f.n; ++k) {
+            // Every fifth line runs a hair beside the direction of the one before.
+            const double w = k % 5 == 1 ? 2 * halbdrehung * (k - 1) / f.n + 1e-9 * k
+                                        : 2 * halbdrehung * k / f.n;
+            const double l = 1 + 0.1 * (k % 7);
+            const double x = k % 3 == 0 ? f.x : f.x + neben(zufall);
+            const double y = k % 3 == 0 ? f.y : f.y + neben(zufall);
+            const double xe = x + l * std::cos(w), ye = y + l * std::sin(w);
+            z.linien.push_back(k % 4 == 2 ? Linie{xe, ye, x, y} : Linie{x, y, xe, ye});
+        }
+        z.linien.push_back({f.x - 2, f.y + 0.3, f.x + 2, f.y - 0.2});
+        z.linien.push_back({f.x + 0.5, f.y - 2, f.x + 0.5, f.y + 2});
+        z.linien.push_back({f.x - 0.7, f.y, f.x + 1.3, f.y});
+        z.boegen.push_back({f.x - 0.8, f.y, 0.8, 300, 60});
+        EXPECT_TRUE(beidegleich(z, "fan at " + std::to_string(f.x) + " hair " +
+                                       std::to_string(f.haar)));
     }
 }
 
