@@ -1,5 +1,6 @@
 // Every operation and marker check on drawings whose ends crowd into one
-// point, as hostile drawings bring them: 100,000 lines of length 0 at
+// point, as hostile drawings bring them ("Elemente glätten" with "Linien -
+// Linien", as a drawing of lines only needs it): 100,000 lines of length 0 at
 // (5, 5), 100,000 short lines fanning out from one common end point, 50,000
 // copies of one line. Each beside dxflib's bare parse of the large drawing
 // (grossdxf.h), measured first in the same run: "zurparse" is the
@@ -76,7 +77,7 @@ bool reduzieren()
 bool glaetten()
 {
     allekonturen = 1;
-    return glaettstart(laufoptionen(0.2), glaettpaesse(), {}) == Glaettende::fertig;
+    return glaettstart(laufoptionen(0.2, true), glaettpaesse(), {}) == Glaettende::fertig;
 }
 bool ecken() { return eckpruefung({}, [](bool) {}) && stopflag == 0; }
 bool offen() { return offenpruefung([](bool) {}) && stopflag == 0; }

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <vector>
 
 namespace {
@@ -92,6 +93,32 @@ void partnerlauf(Abfrage& q, Endenindex::Art eigen, Endenindex& fremd, bool glei
             return;
     }
 }
+
+// The lines of each contour number in rising order, as the contour analysis
+// left them: rundellpaar pairs only lines of one contour.
+class Konturen {
+public:
+    // Contours of at most this many lines are walked instead of the index.
+    static constexpr std::size_t wenige = 64;
+
+    Konturen() : ids_(std::size_t(anzlinien))
+    {
+        for (std::int32_t i = 0; i < anzlinien; ++i)
+            ids_[std::size_t(i)] = i;
+        std::stable_sort(ids_.begin(), ids_.end(),
+                         [](std::int32_t a, std::int32_t b) { return lintag[a] < lintag[b]; });
+    }
+    // The lines with the number of line i.
+    std::span<const std::int32_t> von(std::int32_t i) const
+    {
+        const auto vor = [](std::int32_t a, std::int32_t b) { return lintag[a] < lintag[b]; };
+        const auto [a, b] = std::equal_range(ids_.begin(), ids_.end(), i, vor);
+        return {a, b};
+    }
+
+private:
+    std::vector<std::int32_t> ids_;
+};
 
 }  // namespace
 
@@ -208,6 +235,7 @@ void rundell(const Lauf& lauf, Urzeichnung* ur)
     const Rundwerte w = rundwerte(lauf, ur);
     kopf(lauf, "Glätte......", "Line<>Line:");
     Endenindex linien(Endenindex::Art::linien);
+    const Konturen konturen;
     std::vector<std::int32_t> v;
     for (int sweep = 0; sweep < 4; ++sweep) {
         const std::int32_t n = anzlinien;
@@ -217,6 +245,19 @@ void rundell(const Lauf& lauf, Urzeichnung* ur)
                 continue;
             if (fortschritt(lauf, i, 100, true))
                 return;
+            // A partner shares the contour: where that holds few lines they
+            // are tried in order, as the full scan does (a changed corner
+            // moves only the ends of i and j, not their numbers).
+            const auto kontur = konturen.von(i);
+            if (kontur.size() <= Konturen::wenige) {
+                for (auto j = std::upper_bound(kontur.begin(), kontur.end(), i);
+                     j != kontur.end() && *j < n; ++j)
+                    if (rundellpaar(sweep, i, *j, w)) {
+                        linien.aendern(i);
+                        linien.aendern(*j);
+                    }
+                continue;
+            }
             std::int32_t von = i + 1;
             for (bool neu = true; neu;) {
                 neu = false;

@@ -4,6 +4,7 @@
 // as the pass found it (grids, or every element scanned).
 #include "tests/workbench/reduction/glaetten/glaetthilfe.h"
 
+#include "tests/workbench/analysis/kontur/naben.h"
 #include "workbench/model/drelkin.h"
 
 #include <algorithm>
@@ -130,6 +131,30 @@ TEST_F(Vergleich, FensterAufGenauenKnickwinkeln)
                      genaugrad(winkel[2 * winkel.size() / 3])};
         vergleiche(p, s, s, 1);
     }
+}
+
+// Ends crowding into one point: zero-length lines, a fan with copies and
+// lines ending a hair beside it, copies drawn either way; the line/line
+// corners as the full scan rounds them, with T on the window's turning
+// angles and on a wide window, whole and selected.
+TEST_F(Vergleich, RundellAnGeteiltenPunkten)
+{
+    for (Nabe art : {Nabe::nulllinien, Nabe::faecher, Nabe::kopien})
+        for (const double kmax : {179.9, 90.0}) {
+            anzlinien = anzboegen = 0;
+            nabezeichnung(art, 1200);
+            for (std::int32_t i = 0; i < anzlinien; i += 3)
+                linsel[i] = 1;
+            optionen.knickmin = 0.11, optionen.knickmax = kmax;
+            for (const std::int16_t scope : {1, 2}) {
+                optionen.nurauswahl = scope == 2;
+                const Tabellenkopie k = Tabellenkopie::nehmen();
+                long n = 0, m = 0;
+                EXPECT_EQ(lauf(k, rundell, 0, n, false), lauf(k, woertlich::rundell, 0, m, true))
+                    << int(art) << " " << kmax << " scope " << scope;
+                EXPECT_EQ(n, m);
+            }
+        }
 }
 
 }  // namespace
