@@ -77,16 +77,24 @@ private:
     std::unordered_map<Punkt, Erledigtseit, Streuung> punkte_;
 };
 
+// Offers the end point (x, y) of element k (kind 1 line, 2 arc) to
+// schnittteilen and notes the point done; false when the analysis must end.
+bool anbieten(const Lauf& lauf, Teilgitter& t, Erledigt& erledigt, double x, double y,
+              std::int16_t art, std::int32_t k, std::int16_t& flag)
+{
+    schnittteilen(t, x, y, art, k, flag, erledigt.seit(x, y));
+    if (flag == 1 || lauf.gestoppt())
+        return false;
+    erledigt.merke(x, y, art, k);
+    return true;
+}
+
 // One pass over the lines; false when the analysis must end (stop or full table).
 bool linienlauf(const Lauf& lauf, Teilgitter& t, Erledigt& erledigt, std::int16_t& flag)
 {
     const std::int32_t n = anzlinien;
     auto ende = [&](double x, double y, std::int32_t i) {
-        schnittteilen(t, x, y, 1, i, flag, erledigt.seit(x, y));
-        if (flag == 1 || lauf.gestoppt())
-            return false;
-        erledigt.merke(x, y, 1, i);
-        return true;
+        return anbieten(lauf, t, erledigt, x, y, 1, i, flag);
     };
     for (std::int32_t i = 0; i < n; ++i) {
         if (fortschritt(lauf, i, i))
@@ -103,11 +111,7 @@ bool boegenlauf(const Lauf& lauf, Teilgitter& t, Erledigt& erledigt, std::int16_
 {
     const std::int32_t n = anzboegen;
     auto ende = [&](double x, double y, std::int32_t j) {
-        schnittteilen(t, x, y, 2, j, flag, erledigt.seit(x, y));
-        if (flag == 1 || lauf.gestoppt())
-            return false;
-        erledigt.merke(x, y, 2, j);
-        return true;
+        return anbieten(lauf, t, erledigt, x, y, 2, j, flag);
     };
     for (std::int32_t j = 0; j < n; ++j) {
         if (fortschritt(lauf, j, anzlinien + j))

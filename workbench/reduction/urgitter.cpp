@@ -160,10 +160,6 @@ bool nahbeikasten(const Stueck& s, const double k[4], double m)
     return t0 <= t1 + 1e-9;
 }
 
-}  // namespace
-
-namespace {
-
 // Calls v.push_back(id) for the entries of g near the piece.
 void nahin(const Kastengitter& g, const Stueck& s, double zelle, double rand,
            std::vector<std::int32_t>& v)
@@ -239,9 +235,6 @@ private:
     double teile_ = 0, laenge_ = 0;
 };
 
-}  // namespace
-
-namespace {
 
 // The elements touched since the start (as they stand) and the originals of
 // those, in growing grids that start from cells sized from the count and
