@@ -139,6 +139,9 @@ void schnittanalyse(const Lauf& lauf, std::int16_t& flag)
     Teilgitter t(lauf);
     if (lauf.gestoppt())
         return;
+    t.endpunktsuche();
+    if (lauf.gestoppt())
+        return;
     Erledigt erledigt(t);
     // A pass that added elements runs once more over all of them.
     for (int runde = 0; runde < 2; ++runde) {

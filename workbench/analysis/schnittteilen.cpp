@@ -111,7 +111,8 @@ void schnittteilen(Teilgitter& t, double px, double py, std::int16_t kind, std::
     const std::int32_t nl = anzlinien;
     for (std::int32_t i :
          seit ? seitdem(t.geaendertelinien(), seit->linien, 1, *seit)
-              : t.linien({px - suchrand, py - suchrand, px + suchrand, py + suchrand}, nl)) {
+              : t.linienampunkt(px, py, {px - suchrand, py - suchrand, px + suchrand, py + suchrand},
+                                nl)) {
         if (t.takt())
             return;
         if (!(kind == 1 && i == index) && imsuchkasten(i, px, py) && linieteilbar(i, px, py))
@@ -142,7 +143,8 @@ void schnittteilen(Teilgitter& t, double px, double py, std::int16_t kind, std::
     const std::int32_t nb = anzboegen;
     for (std::int32_t j :
          seit ? seitdem(t.geaendertebogen(), seit->boegen, 2, *seit)
-              : t.boegen({px - endrand, py - endrand, px + endrand, py + endrand}, nb)) {
+              : t.boegenampunkt(px, py, {px - endrand, py - endrand, px + endrand, py + endrand},
+                                nb)) {
         if (t.takt())
             return;
         double w;

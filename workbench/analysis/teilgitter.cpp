@@ -1,6 +1,7 @@
 // The grids that shortlist the elements a point or a pair can concern.
 #include "workbench/analysis/teilgitter.h"
 
+#include "workbench/analysis/endpunktsuche.h"
 #include "workbench/model/lauf.h"
 #include "workbench/model/tabellen.h"
 
@@ -40,10 +41,9 @@ Kreisbogen bogenlage(std::int32_t j) { return {bogcx[j], bogcy[j], bogr[j], boga
 
 Kasten bogenkasten(std::int32_t j) { return bogenkasten(bogenlage(j)); }
 
-double linienspiel(std::int32_t i)
-{
-    return anteil * groesste({linx1[i], liny1[i], linx2[i], liny2[i]});
-}
+double linienspiel(std::int32_t i) { return linienspiel(linie(i)); }
+
+double linienspiel(const Strecke& s) { return anteil * groesste({s.x1, s.y1, s.x2, s.y2}); }
 
 double bogenspiel(std::int32_t j)
 {
@@ -60,6 +60,16 @@ Teilgitter::Teilgitter(const Lauf& lauf) : lauf_(&lauf)
         return;
     for (std::int32_t j = 0; j < anzboegen; ++j)
         merke(j);
+}
+
+Teilgitter::~Teilgitter() = default;
+
+void Teilgitter::endpunktsuche()
+{
+    endpunkte_ = std::make_unique<Endpunktsuche>([this] { return ereignisse(); }, linien_.leer(),
+                                                 boegen_.leer());
+    if (!endpunkte_->brauchbar())
+        endpunkte_.reset();
 }
 
 // Every 65,536 entries a yield keeps the window alive while a large grid is
@@ -107,6 +117,8 @@ void Teilgitter::merke(std::int32_t j)
 void Teilgitter::linieneu(std::int32_t i)
 {
     geaendertelinien_.push_back(i);
+    if (endpunkte_)
+        endpunkte_->linieneu(i);
     if (anzlinien > 2 * std::int64_t(gebautlinien_) + 1000) {
         liniengitter(false);
         return;
@@ -117,6 +129,8 @@ void Teilgitter::linieneu(std::int32_t i)
 void Teilgitter::bogenneu(std::int32_t j)
 {
     geaendertebogen_.push_back(j);
+    if (endpunkte_)
+        endpunkte_->bogenneu(j);
     merke(j);
     if (anzboegen > 2 * std::int64_t(gebautboegen_) + 1000) {
         boegengitter(false);
@@ -128,8 +142,13 @@ void Teilgitter::bogenneu(std::int32_t j)
 void Teilgitter::linieaendern(std::int32_t i, const Strecke& alt)
 {
     geaendertelinien_.push_back(i);
-    linien_.aendern(i, alt, anteil * groesste({alt.x1, alt.y1, alt.x2, alt.y2}), linie(i),
-                    linienspiel(i));
+    if (endpunkte_) {
+        // The grid then answers only where the index cannot: a superset will do.
+        endpunkte_->linieaendern(i, alt);
+        linien_.ausdehnen(i, alt, linienspiel(alt), linie(i), linienspiel(i));
+        return;
+    }
+    linien_.aendern(i, alt, linienspiel(alt), linie(i), linienspiel(i));
 }
 
 // Centre and radius stay, so the room does too.
@@ -137,6 +156,11 @@ void Teilgitter::bogenaendern(std::int32_t j, const Kreisbogen& alt)
 {
     geaendertebogen_.push_back(j);
     merke(j);
+    if (endpunkte_) {
+        endpunkte_->bogenaendern(j, alt);
+        boegen_.ausdehnen(j, alt, bogenlage(j), bogenspiel(j));
+        return;
+    }
     boegen_.aendern(j, alt, bogenlage(j), bogenspiel(j));
 }
 
@@ -159,6 +183,22 @@ const std::vector<std::int32_t>& Teilgitter::linien(Kasten k, std::int32_t grenz
 const std::vector<std::int32_t>& Teilgitter::boegen(Kasten k, std::int32_t grenze)
 {
     return sammle([&](auto&& nimm) { boegen_.suche(weiter(k, punktspiel(k)), 0, grenze, nimm); });
+}
+
+const std::vector<std::int32_t>& Teilgitter::linienampunkt(double px, double py, Kasten k,
+                                                           std::int32_t grenze)
+{
+    if (endpunkte_ && endpunkte_->linien(px, py, weiter(k, punktspiel(k)), grenze, liste_))
+        return liste_;
+    return linien(k, grenze);
+}
+
+const std::vector<std::int32_t>& Teilgitter::boegenampunkt(double px, double py, Kasten k,
+                                                           std::int32_t grenze)
+{
+    if (endpunkte_ && endpunkte_->boegen(px, py, weiter(k, punktspiel(k)), grenze, liste_))
+        return liste_;
+    return boegen(k, grenze);
 }
 
 const std::vector<std::int32_t>& Teilgitter::linienbeilinie(std::int32_t i, std::int32_t von,

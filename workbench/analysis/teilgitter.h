@@ -11,9 +11,11 @@
 #include "workbench/model/gitter/kastengitter.h"
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <vector>
 
+class Endpunktsuche;
 class Lauf;
 
 // The box of line i.
@@ -32,6 +34,12 @@ public:
     // while it builds; when the run is stopped on return the grid is
     // incomplete and must not be used.
     explicit Teilgitter(const Lauf& lauf);
+    ~Teilgitter();
+
+    // For the touching pass, which asks at end points only: from now on
+    // linienampunkt and boegenampunkt answer from an index of the elements
+    // near the end points (see Endpunktsuche) where it can.
+    void endpunktsuche();
 
     // A new element at the end of its table.
     void linieneu(std::int32_t i);
@@ -45,6 +53,11 @@ public:
     // order. The list lives until the next query.
     const std::vector<std::int32_t>& linien(Kasten k, std::int32_t grenze);
     const std::vector<std::int32_t>& boegen(Kasten k, std::int32_t grenze);
+    // The same for a box around an end point P (or a point a hair from one).
+    const std::vector<std::int32_t>& linienampunkt(double px, double py, Kasten k,
+                                                   std::int32_t grenze);
+    const std::vector<std::int32_t>& boegenampunkt(double px, double py, Kasten k,
+                                                   std::int32_t grenze);
     // Lines / arcs from `von` to below `grenze` that the intersection
     // routines can find in contact with line i / arc j; unordered as above.
     const std::vector<std::int32_t>& linienbeilinie(std::int32_t i, std::int32_t von,
@@ -92,6 +105,7 @@ private:
     std::vector<std::int32_t> liste_;
     std::vector<std::int32_t> geaendertelinien_, geaendertebogen_;
     std::int32_t bisereignis_ = 1000;  // units of work until the next yield
+    std::unique_ptr<Endpunktsuche> endpunkte_;
 };
 
 // Room around an element for the intersection routines: ten times their
@@ -100,6 +114,7 @@ private:
 // centre and radius, not only its box); it also covers the rounding of the
 // splitting tests at these magnitudes.
 double linienspiel(std::int32_t i);
+double linienspiel(const Strecke& s);
 double bogenspiel(std::int32_t j);
 // The same for a query around a point.
 double punktspiel(Kasten k);

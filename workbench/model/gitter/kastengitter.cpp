@@ -69,6 +69,15 @@ Kastengitter Kastengitter::fuerelemente(const std::vector<Kasten>& kaesten)
     return g;
 }
 
+Kastengitter Kastengitter::leer() const
+{
+    Kastengitter g;
+    g.x0h_ = x0h_, g.y0h_ = y0h_, g.zelleh_ = zelleh_;
+    g.su_ = su_, g.so_ = so_, g.zu_ = zu_, g.zo_ = zo_;
+    g.breite_ = breite_;
+    return g;
+}
+
 bool Kastengitter::bereich(const Kasten& k, Bereich& b) const
 {
     if (!endlich(k))
@@ -191,24 +200,26 @@ void Kastengitter::entfernen(std::int32_t id, double xa, double ya, double xb, d
 // From the cells of `alt` to those of `neu`: only the cells that differ
 // change, so a split piece is not taken out of the crowded cells it keeps.
 template <class A, class N>
-void Kastengitter::umtragen(std::int32_t id, A&& alt, N&& neu)
+void Kastengitter::umtragen(std::int32_t id, A&& alt, N&& neu, bool raus)
 {
     std::vector<std::uint64_t> a, b, d;
     const bool fa = alt([&](std::uint64_t z) { a.push_back(z); });
     const bool fb = neu([&](std::uint64_t z) { b.push_back(z); });
     einmal(a);
     einmal(b);
-    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(d));
-    for (std::uint64_t z : d)
-        eintragen(id, z, true);
-    d.clear();
+    if (raus) {
+        std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(d));
+        for (std::uint64_t z : d)
+            eintragen(id, z, true);
+        d.clear();
+    }
     std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(d));
     for (std::uint64_t z : d)
         eintragen(id, z, false);
-    if (!fa)
+    if (!fa && raus)
         if (const auto it = std::find(fern_.begin(), fern_.end(), id); it != fern_.end())
             fern_.erase(it);
-    if (!fb)
+    if (!fb && (fa || raus))
         fern_.push_back(id);
 }
 
@@ -226,6 +237,22 @@ void Kastengitter::aendern(std::int32_t id, const Kreisbogen& alt, const Kreisbo
     stempelplatz(id);
     umtragen(id, [&](auto&& f) { return bogenzellen(alt, rand, f); },
              [&](auto&& f) { return bogenzellen(neu, rand, f); });
+}
+
+void Kastengitter::ausdehnen(std::int32_t id, const Strecke& alt, double altrand,
+                              const Strecke& neu, double neurand)
+{
+    stempelplatz(id);
+    umtragen(id, [&](auto&& f) { return linienzellen(alt, altrand, f); },
+             [&](auto&& f) { return linienzellen(neu, neurand, f); }, false);
+}
+
+void Kastengitter::ausdehnen(std::int32_t id, const Kreisbogen& alt, const Kreisbogen& neu,
+                              double rand)
+{
+    stempelplatz(id);
+    umtragen(id, [&](auto&& f) { return bogenzellen(alt, rand, f); },
+             [&](auto&& f) { return bogenzellen(neu, rand, f); }, false);
 }
 
 void Kastengitter::leeren()

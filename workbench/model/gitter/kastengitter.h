@@ -47,6 +47,8 @@ public:
     // about an eighth as wide as the typical element, coarser only where
     // that would give too many entries.
     static Kastengitter fuerelemente(const std::vector<Kasten>& kaesten);
+    // An empty grid with these cells.
+    Kastengitter leer() const;
 
     // Entries 0 ... n - 1 at once, into an empty grid: form(id, eintrag)
     // calls eintrag(xa, ya, xb, yb), eintrag(Strecke, rand) or
@@ -72,6 +74,12 @@ public:
     void aendern(std::int32_t id, const Strecke& alt, double altrand, const Strecke& neu,
                  double neurand);
     void aendern(std::int32_t id, const Kreisbogen& alt, const Kreisbogen& neu, double rand);
+    // The same, but the entry stays in the cells of `alt` too: a cheap change
+    // where queries may list a shrunken entry where it was (removing it from
+    // cells crowded by long elements walks their chains).
+    void ausdehnen(std::int32_t id, const Strecke& alt, double altrand, const Strecke& neu,
+                   double neurand);
+    void ausdehnen(std::int32_t id, const Kreisbogen& alt, const Kreisbogen& neu, double rand);
     void leeren();
 
     // Visits the entries whose cells meet the box, the widened line or the
@@ -143,7 +151,7 @@ private:
     template <class F>
     bool bogenzellen(const Kreisbogen& b, double rand, F&& f) const;
     template <class A, class N>
-    void umtragen(std::int32_t id, A&& alt, N&& neu);
+    void umtragen(std::int32_t id, A&& alt, N&& neu, bool raus = true);
     // Sorted, each cell once.
     static void einmal(std::vector<std::uint64_t>& zellen)
     {
