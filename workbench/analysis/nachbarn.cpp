@@ -4,11 +4,16 @@
 #include "workbench/model/tabellen.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
 
 constexpr double nachbartol = 0.001;  // box of nachbarsuche
+// A point with at least this many elements near it keeps its list, up to
+// this many candidates kept in all.
+constexpr std::size_t viele = 256;
+constexpr std::size_t hoechstens = std::size_t(1) << 24;
 
 bool trifft(double px, double py, double x, double y)
 {
@@ -36,30 +41,46 @@ Nachbarn::Nachbarn(const Endpunkte& ep) : ep_(ep)
     }
 }
 
+Nachbarn::Stelle& Nachbarn::stelle(double px, double py)
+{
+    if (px == letztx_ && py == letzty_)
+        return *jetzt_;
+    letztx_ = px, letzty_ = py;
+    const Schluessel s{std::bit_cast<std::uint64_t>(px), std::bit_cast<std::uint64_t>(py)};
+    if (const auto g = viele_.find(s); g != viele_.end())
+        return *(jetzt_ = &g->second);
+    Stelle& l = letzte_;
+    const double w = 2 * nachbartol + versatz_;
+    l.kandidaten.clear();
+    ep_.gitter.suche(px - w, py - w, px + w, py + w, [&](std::int32_t id) {
+        l.kandidaten.push_back(id >> 1);
+        return false;
+    });
+    std::sort(l.kandidaten.begin(), l.kandidaten.end());
+    l.kandidaten.erase(std::unique(l.kandidaten.begin(), l.kandidaten.end()), l.kandidaten.end());
+    // Arcs sort after lines by element number; take them first.
+    std::rotate(l.kandidaten.begin(),
+                std::lower_bound(l.kandidaten.begin(), l.kandidaten.end(), ep_.linien),
+                l.kandidaten.end());
+    l.weiter = 0;
+    jetzt_ = &l;
+    if (l.kandidaten.size() >= viele && behalten_ + l.kandidaten.size() <= hoechstens) {
+        behalten_ += l.kandidaten.size();
+        jetzt_ = &(viele_[s] = std::move(l));
+        letzte_ = {};
+    }
+    return *jetzt_;
+}
+
 void Nachbarn::suche(double px, double py, double& ox, double& oy, std::int16_t& art,
                      std::int32_t& index, std::int16_t& gefunden)
 {
     gefunden = 0;
     art = 0;
     const std::int32_t linien = ep_.linien;
-    if (!(px == letztx_ && py == letzty_)) {
-        const double w = 2 * nachbartol + versatz_;
-        kandidaten_.clear();
-        ep_.gitter.suche(px - w, py - w, px + w, py + w, [&](std::int32_t id) {
-            kandidaten_.push_back(id >> 1);
-            return false;
-        });
-        std::sort(kandidaten_.begin(), kandidaten_.end());
-        kandidaten_.erase(std::unique(kandidaten_.begin(), kandidaten_.end()), kandidaten_.end());
-        // Arcs sort after lines by element number; take them first.
-        std::rotate(kandidaten_.begin(),
-                    std::lower_bound(kandidaten_.begin(), kandidaten_.end(), linien),
-                    kandidaten_.end());
-        letztx_ = px, letzty_ = py;
-        weiter_ = 0;
-    }
-    for (std::size_t k = weiter_; k < kandidaten_.size(); ++k) {
-        const std::int32_t e = kandidaten_[k];
+    Stelle& st = stelle(px, py);
+    for (std::size_t k = st.weiter; k < st.kandidaten.size(); ++k) {
+        const std::int32_t e = st.kandidaten[k];
         if (e < linien ? lintag[e] != -1 : bogtag[e - linien] != -1)
             continue;
         double sx, sy, ex, ey;
@@ -78,10 +99,10 @@ void Nachbarn::suche(double px, double py, double& ox, double& oy, std::int16_t&
         } else {
             continue;
         }
-        weiter_ = k;
+        st.weiter = k;
         art = e >= linien ? 2 : 1;
         index = e >= linien ? e - linien : e;
         return;
     }
-    weiter_ = kandidaten_.size();
+    st.weiter = st.kandidaten.size();
 }

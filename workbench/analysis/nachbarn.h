@@ -7,19 +7,24 @@
 
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class Nachbarn {
 public:
     // ep stays alive and is the grid of the tables as they stand.
     explicit Nachbarn(const Endpunkte& ep);
+    Nachbarn(const Nachbarn&) = delete;  // it points into itself
+    Nachbarn& operator=(const Nachbarn&) = delete;
 
     // As nachbarsuche(px, py, ox, oy, kind, index, found) on the tables.
-    // Searches from the point of the previous one (a branch point that many
-    // chains start from) resume where it found: the elements passed over
-    // then either had a contour number, and numbers are only ever given
-    // while this lives, or no end at the point (a line reversed by the
-    // caller keeps its two ends).
+    // Searches from a point searched before (a branch point that many
+    // chains start from, or come back to) resume where that one found: the
+    // elements passed over then either had a contour number, and numbers
+    // are only ever given while this lives, or no end at the point (a line
+    // reversed by the caller keeps its two ends). The previous point is
+    // kept, and every point with many elements near it.
     void suche(double px, double py, double& ox, double& oy, std::int16_t& art,
                std::int32_t& index, std::int16_t& gefunden);
 
@@ -27,7 +32,22 @@ private:
     const Endpunkte& ep_;
     std::vector<double> sx_, sy_, ex_, ey_;
     double versatz_ = 0;  // largest gap between these arc ends and the grid's
-    std::vector<std::int32_t> kandidaten_;  // of the last point, tags not yet read
+    struct Stelle {
+        std::vector<std::int32_t> kandidaten;  // tags not yet read
+        std::size_t weiter = 0;                // where the search goes on
+    };
+    using Schluessel = std::pair<std::uint64_t, std::uint64_t>;
+    struct Streuung {
+        std::size_t operator()(const Schluessel& s) const
+        {
+            return std::hash<std::uint64_t>()(s.first ^ (s.second * 0x9E3779B97F4A7C15ull));
+        }
+    };
+    Stelle& stelle(double px, double py);
+
+    Stelle letzte_;  // of the last point, unless kept below
+    Stelle* jetzt_ = &letzte_;
     double letztx_ = NAN, letzty_ = NAN;
-    std::size_t weiter_ = 0;  // where the search from that point goes on
+    std::unordered_map<Schluessel, Stelle, Streuung> viele_;
+    std::size_t behalten_ = 0;  // candidates kept in viele_
 };
