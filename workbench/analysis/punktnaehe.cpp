@@ -6,13 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <numeric>
 
 namespace {
 
 bool nah(double v) { return std::fabs(v) <= Punktnaehe::nahbereich; }
 
-// Cells are chosen a little wider than the radii by this, which covers the
+// The walk widens each element by its radius and this, which covers the
 // rounding of the cell arithmetic at coordinates within nahbereich.
 constexpr double zellschlupf = 1e-6;
 
@@ -158,10 +159,6 @@ void Punktnaehe::listen(std::size_t punkte,
     std::partial_sum(l.anfang.begin(), l.anfang.end(), l.anfang.begin());
 }
 
-namespace {
-
-}  // namespace
-
 Punktnaehe::Punktnaehe(const std::function<bool()>& pause)
 {
     std::vector<double> x, y;
@@ -187,7 +184,6 @@ Punktnaehe::Punktnaehe(const std::function<bool()>& pause)
                        1.5 * std::max(b, h) / n, 1e-3});
     x0_ = *xa, y0_ = *ya;
     w_ = std::int64_t(b / zelle_) + 1, h_ = std::int64_t(h / zelle_) + 1;
-
 
     // The points cell by cell, each once.
     auto zelle = [&](std::size_t k) {
