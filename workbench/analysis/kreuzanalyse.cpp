@@ -17,6 +17,7 @@
 #include <cstring>
 #include <numbers>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -332,8 +333,16 @@ private:
 // directions at most
 //     3 asin((2 h + eps) / m) <= 5 (2 h + eps) / m,  m = 0.0001 - 2 h - eps,
 // apart (plus the rounding of the directions). A row of such a line pairs
-// with the others only within that angle, and with the rest of the lines
-// through a grid of those alone.
+// with the others only within that angle.
+//
+// A line that stays far from the point, r away at least, sees it under an
+// arc of directions; it can touch another line only where the two come
+// within the routine's tolerance t (1e-10 of the largest coordinate, its
+// rounding far below 1e-12 of it), and there both lie in about the same
+// direction from the point: within asin((h + t') / (r - t')) of each other
+// and of the point's lines' own directions, t' = 1.01e-10 of the largest
+// coordinate. Such lines are kept by that arc, widened so, in buckets of
+// direction; the others, and lines whose arc is wide, through a grid.
 class Nabe {
 public:
     // Nothing when fewer than `viele` lines have an end near p.
@@ -346,12 +355,15 @@ public:
         };
         Nabe n;
         n.winkel_.assign(std::size_t(nl), keiner);
-        double h = 0, g = 1;
+        double h = 0, g = 1, gesamt = std::max(std::fabs(p.x), std::fabs(p.y));
         std::vector<std::int32_t> uebrige;
         for (std::int32_t i = 0; i < nl; ++i) {
             const Enden& e = le[std::size_t(i)];
             const bool endlich = std::isfinite(e.a.x) && std::isfinite(e.a.y) &&
                                  std::isfinite(e.b.x) && std::isfinite(e.b.y);
+            if (endlich)
+                gesamt = std::max(
+                    {gesamt, std::fabs(e.a.x), std::fabs(e.a.y), std::fabs(e.b.x), std::fabs(e.b.y)});
             if (!endlich || !(bei(e.a) || bei(e.b))) {
                 uebrige.push_back(i);
                 continue;
@@ -370,39 +382,40 @@ public:
             return std::nullopt;
         n.offen_ = 5 * spalt / (kreuzrand - spalt) + 1e-10 * g;
         std::sort(n.folge_.begin(), n.folge_.end());
-        n.uebrige_ = std::move(uebrige);
-        const std::vector<std::int32_t>& r = n.uebrige_;
-        std::vector<Kasten> kaesten(r.size());
-        for (std::size_t k = 0; k < r.size(); ++k)
-            kaesten[k] = linienkasten(r[k]);
-        n.gitter_ = Kastengitter::fuerelemente(kaesten);
-        n.gitter_.fuellen(
-            std::int32_t(r.size()),
-            [&](std::int32_t k, auto&& eintrag) {
-                eintrag(linie(r[std::size_t(k)]), linienspiel(r[std::size_t(k)]));
-            },
-            [] { return false; });
+        n.buendeln(p, h, gesamt, le, uebrige);
         return n;
     }
 
     bool hat(std::int32_t i) const { return winkel_[std::size_t(i)] != keiner; }
+    bool schmal(std::int32_t i) const { return bogen_[std::size_t(i)].first != keiner; }
 
-    // The lines above line i (one of the point's) that its row pairs with.
+    // The lines above line i (one of the point's, or one kept by its arc)
+    // that its row pairs with.
     const std::vector<std::int32_t>& partner(std::int32_t i)
     {
         liste_.clear();
-        const double w = winkel_[std::size_t(i)];
+        auto dazu = [&](std::int32_t j) {
+            if (j > i)
+                liste_.push_back(j);
+        };
+        double von, bis;
+        if (hat(i)) {
+            const double w = winkel_[std::size_t(i)];
+            von = w - offen_, bis = w + offen_;
+            eimer(w, w, dazu);
+        } else {
+            std::tie(von, bis) = bogen_[std::size_t(i)];
+            eimer(von, bis, dazu);
+        }
         for (double um : {-2 * std::numbers::pi, 0.0, 2 * std::numbers::pi}) {
             const auto b = std::lower_bound(folge_.begin(), folge_.end(),
-                                            std::pair{w + um - offen_, std::int32_t(-1)});
-            for (auto f = b; f != folge_.end() && f->first <= w + um + offen_; ++f)
-                if (f->second > i)
-                    liste_.push_back(f->second);
+                                            std::pair{von + um, std::int32_t(-1)});
+            for (auto f = b; f != folge_.end() && f->first <= bis + um; ++f)
+                dazu(f->second);
         }
-        gitter_.suche(linie(i), linienspiel(i), 0, std::int32_t(uebrige_.size()),
+        gitter_.suche(linie(i), linienspiel(i), 0, std::int32_t(breite_.size()),
                       [&](std::int32_t k) {
-                          if (uebrige_[std::size_t(k)] > i)
-                              liste_.push_back(uebrige_[std::size_t(k)]);
+                          dazu(breite_[std::size_t(k)]);
                           return false;
                       });
         std::sort(liste_.begin(), liste_.end());
@@ -412,11 +425,114 @@ public:
 
 private:
     static constexpr double keiner = 100;  // no direction: not one of the point's lines
+    static constexpr std::int64_t meisteeimer = 64;  // per line; wider arcs go to the grid
+
+    // The other lines: far ones into the buckets by their arc, the rest
+    // into the grid.
+    void buendeln(Punkt p, double h, double gesamt, const std::vector<Enden>& le,
+                  const std::vector<std::int32_t>& uebrige)
+    {
+        bogen_.assign(winkel_.size(), {keiner, keiner});
+        const double tp = 1.01e-10 * gesamt, rand = h + tp + 1e-15 * gesamt;
+        std::vector<std::int32_t> schmale;
+        for (std::int32_t j : uebrige) {
+            const Enden& e = le[std::size_t(j)];
+            if (!(std::isfinite(e.a.x) && std::isfinite(e.a.y) && std::isfinite(e.b.x) &&
+                  std::isfinite(e.b.y))) {
+                breite_.push_back(j);
+                continue;
+            }
+            const double r = abstand(p, e) * (1 - 1e-9) - 1e-15 * gesamt - tp;
+            if (!(r > 100 * rand)) {
+                breite_.push_back(j);
+                continue;
+            }
+            const double w1 = std::atan2(e.a.y - p.y, e.a.x - p.x);
+            double d = std::atan2(e.b.y - p.y, e.b.x - p.x) - w1;
+            if (d > std::numbers::pi)
+                d -= 2 * std::numbers::pi;
+            else if (d < -std::numbers::pi)
+                d += 2 * std::numbers::pi;
+            const double weit = 2 * rand / r + 1e-14;
+            const double von = (d >= 0 ? w1 : w1 + d) - weit;
+            bogen_[std::size_t(j)] = {von, von + std::fabs(d) + 2 * weit};
+            schmale.push_back(j);
+        }
+        // Buckets about as many as the lines they hold.
+        eimerzahl_ = std::max<std::int64_t>(1024, 2 * std::int64_t(schmale.size()));
+        eimerbreite_ = 2 * std::numbers::pi / double(eimerzahl_);
+        eimeranfang_.assign(std::size_t(eimerzahl_) + 1, 0);
+        std::vector<std::int32_t> passend;
+        for (std::int32_t j : schmale) {
+            const auto [von, bis] = bogen_[std::size_t(j)];
+            if (eimernummer(bis) - eimernummer(von) >= meisteeimer) {
+                bogen_[std::size_t(j)] = {keiner, keiner};
+                breite_.push_back(j);
+                continue;
+            }
+            passend.push_back(j);
+            eimerlauf(von, bis, [&](std::size_t b) { ++eimeranfang_[b + 1]; });
+        }
+        for (std::size_t b = 0; b < std::size_t(eimerzahl_); ++b)
+            eimeranfang_[b + 1] += eimeranfang_[b];
+        eimerinhalt_.resize(std::size_t(eimeranfang_.back()));
+        std::vector<std::int32_t> stelle(eimeranfang_.begin(), eimeranfang_.end() - 1);
+        for (std::int32_t j : passend) {
+            const auto [von, bis] = bogen_[std::size_t(j)];
+            eimerlauf(von, bis, [&](std::size_t b) { eimerinhalt_[std::size_t(stelle[b]++)] = j; });
+        }
+        std::sort(breite_.begin(), breite_.end());
+        std::vector<Kasten> kaesten(breite_.size());
+        for (std::size_t k = 0; k < breite_.size(); ++k)
+            kaesten[k] = linienkasten(breite_[k]);
+        gitter_ = Kastengitter::fuerelemente(kaesten);
+        gitter_.fuellen(
+            std::int32_t(breite_.size()),
+            [&](std::int32_t k, auto&& eintrag) {
+                eintrag(linie(breite_[std::size_t(k)]), linienspiel(breite_[std::size_t(k)]));
+            },
+            [] { return false; });
+    }
+
+    // The distance of p from the segment.
+    static double abstand(Punkt p, const Enden& e)
+    {
+        const double dx = e.b.x - e.a.x, dy = e.b.y - e.a.y, l2 = dx * dx + dy * dy;
+        const double qx = p.x - e.a.x, qy = p.y - e.a.y;
+        const double t = l2 > 0 ? std::clamp((qx * dx + qy * dy) / l2, 0.0, 1.0) : 0.0;
+        return std::hypot(qx - t * dx, qy - t * dy);
+    }
+    // Directions count round from -pi; a bucket's number is taken modulo
+    // their count.
+    std::int64_t eimernummer(double w) const
+    {
+        return std::int64_t(std::floor((w + std::numbers::pi) / eimerbreite_));
+    }
+    template <class F>
+    void eimerlauf(double von, double bis, F&& f) const
+    {
+        for (std::int64_t b = eimernummer(von), e = eimernummer(bis); b <= e; ++b)
+            f(std::size_t(((b % eimerzahl_) + eimerzahl_) % eimerzahl_));
+    }
+    template <class F>
+    void eimer(double von, double bis, F&& f) const
+    {
+        eimerlauf(von, bis, [&](std::size_t b) {
+            for (std::int32_t k = eimeranfang_[b]; k < eimeranfang_[b + 1]; ++k)
+                f(eimerinhalt_[std::size_t(k)]);
+        });
+    }
+
     std::vector<double> winkel_;           // line i's direction out of the point
     std::vector<std::pair<double, std::int32_t>> folge_;  // the point's lines by direction
     double offen_ = 0;                     // the angle a pair can lie apart
-    std::vector<std::int32_t> uebrige_;    // the other lines, rising
-    Kastengitter gitter_;                  // uebrige_[k] as k
+    // Line i's arc of directions from the point, widened; keiner: not kept by it.
+    std::vector<std::pair<double, double>> bogen_;
+    std::int64_t eimerzahl_ = 1;
+    double eimerbreite_ = 1;
+    std::vector<std::int32_t> eimeranfang_, eimerinhalt_;  // the lines of bucket b, rising
+    std::vector<std::int32_t> breite_;     // the other lines, rising
+    Kastengitter gitter_;                  // breite_[k] as k
     std::vector<std::int32_t> liste_;
 };
 
@@ -450,7 +566,7 @@ Teilung paare(const Lauf& lauf, Teilgitter& t, Kreuzungen& k)
         const Enden ei = le[std::size_t(i)];
         const std::vector<std::int32_t>& partner =
             kopien                  ? kopien->partner(i)
-            : nabe && nabe->hat(i) ? nabe->partner(i)
+            : nabe && (nabe->hat(i) || nabe->schmal(i)) ? nabe->partner(i)
                                     : t.linienbeilinie(i, i + 1, nl);
         if (!gesucht && partner.size() > vielepartner) {
             gesucht = true;

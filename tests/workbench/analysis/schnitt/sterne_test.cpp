@@ -153,7 +153,8 @@ TEST_F(Sterne, GeteilteEndenWieDieVolleSuche)
 // beside it, some drawn towards it, neighbours a hair apart in direction:
 // the far ends split their neighbours between the calls at the shared point,
 // and lines that nearly share their end cross again far from it. A few lines
-// and an arc pass by the point.
+// and an arc pass by the point; short chords cross the fan away from it, some
+// along a fan line, some ending on one.
 TEST_F(Sterne, FaecherMitEndenNebenDerNabe)
 {
     const struct {
@@ -179,6 +180,14 @@ TEST_F(Sterne, FaecherMitEndenNebenDerNabe)
             const double y = k % 3 == 0 ? f.y : f.y + neben(zufall);
             const double xe = x + l * std::cos(w), ye = y + l * std::sin(w);
             z.linien.push_back(k % 4 == 2 ? Linie{xe, ye, x, y} : Linie{x, y, xe, ye});
+        }
+        std::uniform_real_distribution<double> eins(0, 1);
+        for (int k = 0; k < 150; ++k) {
+            const double w = 2 * halbdrehung * eins(zufall), r = 0.2 + 1.4 * eins(zufall);
+            const double q = k % 3 == 0 ? 0 : halbdrehung / 2 * (1 - 0.2 * eins(zufall));
+            const double l = 0.005 + 0.05 * eins(zufall), x = f.x + r * std::cos(w),
+                         y = f.y + r * std::sin(w);
+            z.linien.push_back({x, y, x + l * std::cos(w + q), y + l * std::sin(w + q)});
         }
         z.linien.push_back({f.x - 2, f.y + 0.3, f.x + 2, f.y - 0.2});
         z.linien.push_back({f.x + 0.5, f.y - 2, f.x + 0.5, f.y + 2});
