@@ -15,9 +15,10 @@ constexpr double lagerand = 3e-4;
 
 }  // namespace
 
-Endpunktsuche::Endpunktsuche(const std::function<bool()>& pause, Kastengitter linien,
+Endpunktsuche::Endpunktsuche(const std::function<bool()>& pause, std::vector<double> x,
+                             std::vector<double> y, bool genau, Kastengitter linien,
                              Kastengitter boegen)
-    : naehe_(pause),
+    : naehe_(pause, std::move(x), std::move(y), genau),
       neuelinien_(std::move(linien)),
       neueboegen_(std::move(boegen)),
       ursprung_(std::size_t(anzlinien))

@@ -22,9 +22,11 @@
 
 class Endpunktsuche {
 public:
-    // Over the tables now; `linien` and `boegen` are empty grids with the
-    // cells of the pass's grids, for the changed elements.
-    Endpunktsuche(const std::function<bool()>& pause, Kastengitter linien, Kastengitter boegen);
+    // Over the tables now, for queries at the points (x, y) (see
+    // Punktnaehe); `linien` and `boegen` are empty grids with the cells of
+    // the pass's grids, for the changed elements.
+    Endpunktsuche(const std::function<bool()>& pause, std::vector<double> x,
+                  std::vector<double> y, bool genau, Kastengitter linien, Kastengitter boegen);
     bool brauchbar() const { return naehe_.brauchbar(); }
 
     // As the pass's grid is told: element i / j has changed (it was `alt`),

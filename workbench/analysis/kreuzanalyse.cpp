@@ -643,6 +643,15 @@ void kreuzanalyse(const Lauf& lauf)
         return;
     Kreuzungen k;
     Teilung e = paare(lauf, t, k);
+    // Many crossings to split at: the elements near each, found at once.
+    if (e == Teilung::fertig && k.punkte.size() >= 1024) {
+        std::vector<double> x, y;
+        for (const Punkt& q : k.punkte)
+            x.push_back(q.x), y.push_back(q.y);
+        t.punktsuche(std::move(x), std::move(y), true);
+        if (lauf.gestoppt())
+            return;
+    }
     // The tables grow from here on; the pairs above saw them as they were.
     for (std::size_t n = 0; e == Teilung::fertig && n < k.punkte.size(); ++n)
         if (e = teileelemente(t, k.punkte[n].x, k.punkte[n].y); lauf.gestoppt())

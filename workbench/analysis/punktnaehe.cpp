@@ -115,14 +115,11 @@ private:
     std::uint64_t tests_ = 0, zellen_ = 0, paare_ = 0;
 };
 
-namespace {
-
-// The end points of the tables' elements within nahbereich.
-void endpunkte(std::vector<double>& x, std::vector<double>& y)
+void Punktnaehe::endpunkte(std::vector<double>& x, std::vector<double>& y)
 {
+    x.reserve(2 * std::size_t(anzlinien + anzboegen)), y.reserve(x.capacity());
     auto dazu = [&](double px, double py) {
-        if (nah(px) && nah(py))
-            x.push_back(px), y.push_back(py);
+        x.push_back(px), y.push_back(py);
     };
     for (std::int32_t i = 0; i < anzlinien; ++i) {
         dazu(linx1[i], liny1[i]);
@@ -134,8 +131,6 @@ void endpunkte(std::vector<double>& x, std::vector<double>& y)
         dazu(bogcx[j] + bogr[j] * std::cos(a2), bogcy[j] + bogr[j] * std::sin(a2));
     }
 }
-
-}  // namespace
 
 // By a quarter at a time.
 void Punktnaehe::Ids::wachsen()
@@ -159,11 +154,16 @@ void Punktnaehe::listen(std::size_t punkte,
     std::partial_sum(l.anfang.begin(), l.anfang.end(), l.anfang.begin());
 }
 
-Punktnaehe::Punktnaehe(const std::function<bool()>& pause)
+Punktnaehe::Punktnaehe(const std::function<bool()>& pause, std::vector<double> x,
+                       std::vector<double> y, bool genau)
+    : genau_(genau)
 {
-    std::vector<double> x, y;
-    x.reserve(2 * std::size_t(anzlinien + anzboegen)), y.reserve(x.capacity());
-    endpunkte(x, y);
+    // Only points within nahbereich.
+    std::size_t bleibt = 0;
+    for (std::size_t k = 0; k < x.size(); ++k)
+        if (nah(x[k]) && nah(y[k]))
+            x[bleibt] = x[k], y[bleibt] = y[k], ++bleibt;
+    x.resize(bleibt), y.resize(bleibt);
     if (x.empty() || x.size() >= std::size_t(1) << 31 || pause())
         return;
     const auto [xa, xb] = std::minmax_element(x.begin(), x.end());
@@ -387,7 +387,8 @@ std::int32_t Punktnaehe::punkt(double x, double y) const
         for (std::uint32_t p = zellanfang_[std::size_t(z * w_ + c0)],
                            e = zellanfang_[std::size_t(z * w_ + c1) + 1];
              p < e; ++p)
-            if (std::fabs(px_[p] - x) < r && std::fabs(py_[p] - y) < r)
+            if (genau_ ? px_[p] == x && py_[p] == y
+                       : std::fabs(px_[p] - x) < r && std::fabs(py_[p] - y) < r)
                 return std::int32_t(p);
     return -1;
 }

@@ -32,14 +32,20 @@ public:
     static constexpr double punktweite = 0.001;
     static constexpr double nahbereich = 1e6;
 
-    // Over the end points, lines and arcs of the tables now. pause() is asked
-    // now and then; when it returns true the build ends and the index stays
-    // unusable, as it does when the points crowd so that walking the grid
-    // would cost more than a bounded share of the work per element.
-    explicit Punktnaehe(const std::function<bool()>& pause);
+    // Over the points (x, y) and the lines and arcs of the tables now.
+    // pause() is asked now and then; when it returns true the build ends and
+    // the index stays unusable, as it does when the points crowd so that
+    // walking the grid would cost more than a bounded share of the work per
+    // element. `genau`: only the points themselves are asked about, so a
+    // query finds its own point only.
+    Punktnaehe(const std::function<bool()>& pause, std::vector<double> x, std::vector<double> y,
+               bool genau);
+    // The end points of the tables' elements.
+    static void endpunkte(std::vector<double>& x, std::vector<double>& y);
 
     bool brauchbar() const { return brauchbar_; }
-    // An indexed point closer than punktweite to (x, y) in x and in y, or -1.
+    // An indexed point closer than punktweite to (x, y) in x and in y (with
+    // `genau` the point (x, y) itself), or -1.
     std::int32_t punkt(double x, double y) const;
     // The lines / arcs within linienweite / bogenweite of indexed point p.
     std::span<const std::int32_t> linien(std::int32_t p) const { return teil(linien_, p); }
@@ -87,7 +93,7 @@ private:
     class Gang;
     bool linienlauf(Gang& gang, const std::function<bool()>& pause);
 
-    bool brauchbar_ = false;
+    bool brauchbar_ = false, genau_ = false;
     // The grid: w_ x h_ cells of size zelle_ from (x0_, y0_); the points
     // cell by cell, row by row, so the cells of a row between two columns
     // hold one stretch of points.

@@ -2,6 +2,7 @@
 #include "workbench/analysis/schnittanalyse.h"
 
 #include "common/zahltext.h"
+#include "workbench/analysis/punktnaehe.h"
 #include "workbench/analysis/teilen.h"
 #include "workbench/model/konstanten.h"
 #include "workbench/model/lauf.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -139,7 +141,9 @@ void schnittanalyse(const Lauf& lauf, std::int16_t& flag)
     Teilgitter t(lauf);
     if (lauf.gestoppt())
         return;
-    t.endpunktsuche();
+    std::vector<double> x, y;
+    Punktnaehe::endpunkte(x, y);
+    t.punktsuche(std::move(x), std::move(y), false);
     if (lauf.gestoppt())
         return;
     Erledigt erledigt(t);

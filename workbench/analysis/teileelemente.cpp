@@ -56,7 +56,7 @@ Teilung linien(Teilgitter& t, double px, double py)
     const std::int32_t n = anzlinien;
     const Kasten k{px - linienrand, py - linienrand, px + linienrand, py + linienrand};
     std::vector<std::int32_t> treffer;
-    for (std::int32_t i : t.linien(k, n)) {
+    for (std::int32_t i : t.linienampunkt(px, py, k, n)) {
         if (t.takt())
             return Teilung::stop;
         if (linieteilbar(i, px, py))
@@ -82,7 +82,7 @@ Teilung boegen(Teilgitter& t, double px, double py)
 {
     const std::int32_t n = anzboegen;
     const Kasten k{px - endrand, py - endrand, px + endrand, py + endrand};
-    std::vector<std::int32_t> kand = t.boegen(k, n);
+    std::vector<std::int32_t> kand = t.boegenampunkt(px, py, k, n);
     std::sort(kand.begin(), kand.end());
     std::vector<std::int32_t> offen;
     offen.reserve(kand.size() + t.ausserhalb.size());

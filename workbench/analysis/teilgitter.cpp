@@ -64,9 +64,10 @@ Teilgitter::Teilgitter(const Lauf& lauf) : lauf_(&lauf)
 
 Teilgitter::~Teilgitter() = default;
 
-void Teilgitter::endpunktsuche()
+void Teilgitter::punktsuche(std::vector<double> x, std::vector<double> y, bool genau)
 {
-    endpunkte_ = std::make_unique<Endpunktsuche>([this] { return ereignisse(); }, linien_.leer(),
+    endpunkte_ = std::make_unique<Endpunktsuche>([this] { return ereignisse(); }, std::move(x),
+                                                 std::move(y), genau, linien_.leer(),
                                                  boegen_.leer());
     if (!endpunkte_->brauchbar())
         endpunkte_.reset();

@@ -36,10 +36,12 @@ public:
     explicit Teilgitter(const Lauf& lauf);
     ~Teilgitter();
 
-    // For the touching pass, which asks at end points only: from now on
+    // For passes that ask at known points only (the touching pass at the
+    // end points, the crossing pass at its crossings): from now on
     // linienampunkt and boegenampunkt answer from an index of the elements
-    // near the end points (see Endpunktsuche) where it can.
-    void endpunktsuche();
+    // near the points (x, y) (see Endpunktsuche) where it can. `genau`: the
+    // queries come at these points only.
+    void punktsuche(std::vector<double> x, std::vector<double> y, bool genau);
 
     // A new element at the end of its table.
     void linieneu(std::int32_t i);
@@ -53,7 +55,8 @@ public:
     // order. The list lives until the next query.
     const std::vector<std::int32_t>& linien(Kasten k, std::int32_t grenze);
     const std::vector<std::int32_t>& boegen(Kasten k, std::int32_t grenze);
-    // The same for a box around an end point P (or a point a hair from one).
+    // The same for a box around one of the points P given to punktsuche (or,
+    // unless `genau`, a point a hair from one).
     const std::vector<std::int32_t>& linienampunkt(double px, double py, Kasten k,
                                                    std::int32_t grenze);
     const std::vector<std::int32_t>& boegenampunkt(double px, double py, Kasten k,

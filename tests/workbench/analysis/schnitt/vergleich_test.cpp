@@ -161,7 +161,8 @@ TEST_F(Vergleich, LangeLinienMitVielenEndenWieDieVolleSuche)
     int geteilt = 0;
     for (std::uint64_t saat = 401; saat <= 440; ++saat) {
         const Zeichnung z = langelinien(saat, 150 + int(saat % 4) * 100);
-        vergleiche(z, Pass::schnitt, "seed " + std::to_string(saat));
+        // Both passes on some: thousands of crossings to split at.
+        vergleiche(z, saat % 4 == 0 ? Pass::beide : Pass::schnitt, "seed " + std::to_string(saat));
         geteilt += anzlinien + anzboegen > int(z.linien.size() + z.boegen.size()) + 20;
     }
     EXPECT_GT(geteilt, 30);
