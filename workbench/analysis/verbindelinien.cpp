@@ -16,6 +16,7 @@
 #include "workbench/analysis/konturanalyse.h"
 #include "workbench/analysis/loeschliste.h"
 #include "workbench/model/drelkin.h"
+#include "workbench/model/gitter/punktgitter.h"
 #include "workbench/model/helfer.h"
 #include "workbench/model/konstanten.h"
 #include "workbench/model/lauf.h"
@@ -28,6 +29,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -211,36 +213,42 @@ void einsortieren(const std::vector<std::int32_t>& nummer, std::int32_t zahl,
             liste[std::size_t(frei[std::size_t(nummer[e])]++)] = std::int32_t(e);
 }
 
-// The lines grouped by their coordinates, bit for bit. The pair test sees a
+// Lines grouped by their coordinates, bit for bit. The pair test sees a
 // later line only through its coordinates, and a later line keeps them until
 // the scan reaches it: every member of a group gives the same answer.
 class Gleiche {
 public:
-    explicit Gleiche(std::int32_t n)
+    // The groups among the lines of `linien` (rising).
+    explicit Gleiche(const std::vector<std::int32_t>& linien)
     {
-        Nummern<4> nummern{std::size_t(n)};
-        std::vector<std::int32_t> gruppe(static_cast<std::size_t>(n));
-        for (std::int32_t i = 0; i < n; ++i) {
+        Nummern<4> nummern{linien.size()};
+        std::vector<std::int32_t> gruppe(linien.size());
+        for (std::size_t m = 0; m < linien.size(); ++m) {
+            const std::int32_t i = linien[m];
             const Linie l{linx1[i], liny1[i], linx2[i], liny2[i]};
             const std::int32_t g = nummern.eintragen(
                 {std::bit_cast<std::uint64_t>(l.x1), std::bit_cast<std::uint64_t>(l.y1),
                  std::bit_cast<std::uint64_t>(l.x2), std::bit_cast<std::uint64_t>(l.y2)});
             if (g == std::int32_t(linie_.size()))
                 linie_.push_back(l);
-            gruppe[std::size_t(i)] = g;
+            gruppe[m] = g;
         }
         einsortieren(gruppe, nummern.zahl(), anfang_, mitglied_);
+        for (std::int32_t& i : mitglied_)
+            i = linien[std::size_t(i)];
         zeiger_.assign(anfang_.begin(), anfang_.end() - 1);
     }
     std::int32_t zahl() const { return std::int32_t(linie_.size()); }
     const Linie& linie(std::int32_t g) const { return linie_[std::size_t(g)]; }
+    std::int32_t erstes(std::int32_t g) const { return mitglied_[std::size_t(anfang_[std::size_t(g)])]; }
     // The first member after k that is not deleted, -1 when none. k only
     // grows and deletions stay, so the members passed over stay passed.
     std::int32_t vertreter(std::int32_t g, std::int32_t k, const std::vector<std::uint8_t>& tot)
     {
         std::int32_t& z = zeiger_[std::size_t(g)];
         const std::int32_t ende = anfang_[std::size_t(g) + 1];
-        while (z < ende && (mitglied_[std::size_t(z)] <= k || tot[std::size_t(mitglied_[std::size_t(z)])]))
+        while (z < ende &&
+               (mitglied_[std::size_t(z)] <= k || tot[std::size_t(mitglied_[std::size_t(z)])]))
             ++z;
         return z < ende ? mitglied_[std::size_t(z)] : -1;
     }
@@ -250,83 +258,125 @@ private:
     std::vector<std::int32_t> anfang_, mitglied_, zeiger_;
 };
 
-// The finite ends of the groups (end e of group g is 2 g + e) in square cells
-// of 1/128: wider than a query box, so a box meets at most 2 x 2 cells, and a
-// power of two, so a cell number is exact (clamped far out, which keeps it
-// rising). Ends that are not finite touch nothing and are left out.
-//
-// A cell with many ends keeps them by the direction in which their line
-// leaves the end. Of two lines that are not short, the pair test joins only
-// those whose directions (p arriving at the touching end, q leaving it) lie
-// within richtungsgrenze, so a line k arriving in direction w asks only the
-// ends within that of w (widened beyond any rounding of winkeldiff) and those
-// of short lines or without a direction.
-class Endenraster {
+// The finite line ends (end e of line i is 2 i + e) for the queries around
+// the ends of line k. Ends that are not finite touch nothing and are left
+// out. Most ends sit in a point grid, asked as it is; the ends in crowded
+// square cells of 1/128 (wider than a query box, so a box meets at most
+// 2 x 2 cells, and a power of two, so a cell number is exact; clamped far
+// out, which keeps it rising) are kept apart, once per group of equal lines,
+// by the direction in which their line leaves the end. Of two lines that
+// are not short the pair test joins only those whose directions (p arriving
+// at the touching end, q leaving it) lie within richtungsgrenze, so a line
+// arriving in direction w asks there only the ends within that of w
+// (widened beyond any rounding of winkeldiff) and those of short lines or
+// without a direction.
+class Linienenden {
 public:
-    explicit Endenraster(const Gleiche& gleiche)
-        : gleiche_(gleiche), zellen_(2 * std::size_t(gleiche.zahl()))
+    explicit Linienenden(std::int32_t n)
     {
-        std::vector<std::int32_t> zelle(2 * std::size_t(gleiche.zahl()), -1);
-        for (std::int32_t e = 0; e < 2 * gleiche.zahl(); ++e) {
+        for (std::int32_t e = 0; e < 2 * n; ++e) {
             double x, y;
             punkt(e, x, y);
             if (std::isfinite(x) && std::isfinite(y))
-                zelle[std::size_t(e)] = zellen_.eintragen(schluessel(x, y));
+                frei_.push_back(e);
         }
-        einsortieren(zelle, zellen_.zahl(), anfang_, enden_);
-        nabe_.assign(std::size_t(zellen_.zahl()), -1);
-        for (std::int32_t c = 0; c < zellen_.zahl(); ++c)
-            if (anfang_[std::size_t(c) + 1] - anfang_[std::size_t(c)] > viele) {
-                nabe_[std::size_t(c)] = std::int32_t(naben_.size());
-                naben_.push_back(nabe(c));
+        rasterbauen();
+        // Only cells of the grid holding many ends can be part of a crowded
+        // cell: counting the others is not needed.
+        std::vector<std::int32_t> dicht;
+        for (std::int32_t e : frei_) {
+            double x, y;
+            punkt(e, x, y);
+            if (raster_.dichte(x, y) > viele)
+                dicht.push_back(e);
+        }
+        if (dicht.empty())
+            return;
+        Nummern<2> zellen{dicht.size()};
+        std::vector<std::int32_t> zelle(dicht.size());
+        for (std::size_t m = 0; m < dicht.size(); ++m)
+            zelle[m] = zellen.eintragen(schluessel(dicht[m]));
+        std::vector<std::int32_t> anfang, liste;
+        einsortieren(zelle, zellen.zahl(), anfang, liste);
+        std::vector<std::uint8_t> gedraengt(2 * std::size_t(n), 0);
+        std::vector<std::int32_t> linien;
+        for (std::int32_t c = 0; c < zellen.zahl(); ++c)
+            if (anfang[std::size_t(c) + 1] - anfang[std::size_t(c)] > viele)
+                for (std::int32_t m = anfang[std::size_t(c)]; m < anfang[std::size_t(c) + 1]; ++m) {
+                    const std::int32_t e = dicht[std::size_t(liste[std::size_t(m)])];
+                    gedraengt[std::size_t(e)] = 1;
+                    linien.push_back(e / 2);
+                }
+        if (linien.empty())
+            return;
+        std::sort(linien.begin(), linien.end());
+        linien.erase(std::unique(linien.begin(), linien.end()), linien.end());
+        gleiche_.emplace(linien);
+        naben_.emplace(std::size_t(zellen.zahl()));
+        std::vector<std::int32_t> nabe;
+        for (std::int32_t g = 0; g < gleiche_->zahl(); ++g)
+            for (std::int32_t e = 2 * g; e < 2 * g + 2; ++e) {
+                // Equal lines have equal ends: the first stands for all.
+                const std::int32_t ende = 2 * gleiche_->erstes(g) + e % 2;
+                if (!gedraengt[std::size_t(ende)])
+                    continue;
+                const std::int32_t b = naben_->eintragen(schluessel(ende));
+                if (b == std::int32_t(nabe_.size()))
+                    nabe_.emplace_back();
+                einordnen(nabe_[std::size_t(b)], e);
             }
+        for (Nabe& nb : nabe_)
+            std::sort(nb.gerichtet.begin(), nb.gerichtet.end(),
+                      [](const Gerichtet& a, const Gerichtet& b) { return a.w < b.w; });
+        std::erase_if(frei_, [&](std::int32_t e) { return gedraengt[std::size_t(e)] != 0; });
+        rasterbauen();
     }
 
-    // Appends the representatives (vertreter(g), when not -1) of the groups
-    // with an end in the box (x, y) +- rand that the pair test could join to
-    // a line arriving at (x, y) in direction richtung() (NaN: any direction).
-    template <class R, class V>
-    void suche(double x, double y, R&& richtung, V&& vertreter, std::vector<std::int32_t>& aus)
+    // Appends the alive lines after k with an end in the box (x, y) +- rand
+    // that the pair test could join to k arriving at (x, y) in direction
+    // richtung() (NaN: any direction); in crowded cells only the first of
+    // equal lines.
+    template <class R>
+    void suche(double x, double y, std::int32_t k, const std::vector<std::uint8_t>& tot,
+               R&& richtung, std::vector<std::int32_t>& aus)
     {
         if (!std::isfinite(x) || !std::isfinite(y))
             return;
         const double xa = x - rand, ya = y - rand, xb = x + rand, yb = y + rand;
+        raster_.suche(xa, ya, xb, yb, [&](std::int32_t id) {
+            const std::int32_t j = frei_[std::size_t(id)] / 2;
+            if (j > k && !tot[std::size_t(j)])
+                aus.push_back(j);
+            return false;
+        });
+        if (!naben_)
+            return;
         const auto nimm = [&](std::int32_t e) {
-            const std::int32_t j = vertreter(e / 2);
-            double ex, ey;
-            punkt(e, ex, ey);
+            const std::int32_t j = gleiche_->vertreter(e / 2, k, tot);
+            const Linie& l = gleiche_->linie(e / 2);
+            const double ex = e % 2 ? l.x2 : l.x1, ey = e % 2 ? l.y2 : l.y1;
             if (j >= 0 && ex >= xa && ex <= xb && ey >= ya && ey <= yb)
                 aus.push_back(j);
             return j >= 0;
         };
         bool gerichtet = false;
         double w = 0;
-        for (std::int64_t r = stufe(ya); r <= stufe(yb); ++r)
-            for (std::int64_t s = stufe(xa); s <= stufe(xb); ++s) {
-                const std::int32_t c = zellen_.finden({std::uint64_t(s), std::uint64_t(r)});
-                if (c < 0)
+        for (std::uint64_t r = stufe(ya); r != stufe(yb) + 1; ++r)
+            for (std::uint64_t s = stufe(xa); s != stufe(xb) + 1; ++s) {
+                const std::int32_t b = naben_->finden({s, r});
+                if (b < 0)
                     continue;
-                const std::int32_t n = nabe_[std::size_t(c)];
-                if (n < 0) {
-                    for (std::int32_t k = anfang_[std::size_t(c)]; k < anfang_[std::size_t(c) + 1]; ++k)
-                        nimm(enden_[std::size_t(k)]);
-                    continue;
-                }
                 if (!gerichtet) {
                     w = richtung();
                     gerichtet = true;
                 }
-                Nabe& nb = naben_[std::size_t(n)];
-                // Lists read whole drop the groups that are out of play.
-                const auto lesen = [&](auto& liste, auto ende) {
-                    std::erase_if(liste, [&](const auto& eintrag) { return !nimm(ende(eintrag)); });
-                };
-                lesen(nb.immer, [](std::int32_t e) { return e; });
+                Nabe& nb = nabe_[std::size_t(b)];
+                // Lists read whole drop the groups out of play.
+                std::erase_if(nb.immer, [&](std::int32_t e) { return !nimm(e); });
                 if (!std::isfinite(w)) {
-                    lesen(nb.gerichtet, [](const Gerichtet& g) { return g.ende; });
+                    std::erase_if(nb.gerichtet, [&](const Gerichtet& g) { return !nimm(g.ende); });
                     continue;
                 }
-                // Entries read in a window stay, those out of play too.
                 const auto bereich = [&](double von, double bis) {
                     auto it = std::lower_bound(nb.gerichtet.begin(), nb.gerichtet.end(), von,
                                                [](const Gerichtet& a, double v) { return a.w < v; });
@@ -344,60 +394,62 @@ public:
 
 private:
     static constexpr double rand = 2 * 0.001;  // touching ends are closer than 0.001
-    static constexpr std::int32_t viele = 64;   // ends in a cell read by direction
+    static constexpr std::int32_t viele = 64;   // ends in a cell kept by direction
 
     struct Gerichtet {
         double w;
         std::int32_t ende;
     };
     struct Nabe {
-        std::vector<std::int32_t> immer;    // short lines, no direction
+        std::vector<std::int32_t> immer;   // short lines, no direction
         std::vector<Gerichtet> gerichtet;  // by direction
     };
 
-    static std::int64_t stufe(double v)
+    static void punkt(std::int32_t e, double& x, double& y)
     {
-        return std::int64_t(std::clamp(std::floor(v * 128), -0x1p62, 0x1p62));
+        x = e % 2 ? linx2[e / 2] : linx1[e / 2];
+        y = e % 2 ? liny2[e / 2] : liny1[e / 2];
     }
-    static Nummern<2>::Schluessel schluessel(double x, double y)
+    // Two's complement: a wrapped sum steps on from the clamped numbers too.
+    static std::uint64_t stufe(double v)
     {
-        return {std::uint64_t(stufe(x)), std::uint64_t(stufe(y))};
+        return std::uint64_t(std::int64_t(std::clamp(std::floor(v * 128), -0x1p62, 0x1p62)));
     }
-    void punkt(std::int32_t e, double& x, double& y) const
+    static Nummern<2>::Schluessel schluessel(std::int32_t e)
     {
-        const Linie& l = gleiche_.linie(e / 2);
-        x = e % 2 ? l.x2 : l.x1;
-        y = e % 2 ? l.y2 : l.y1;
+        double x, y;
+        punkt(e, x, y);
+        return {stufe(x), stufe(y)};
     }
-    // The ends of cell c with the direction of their line leaving them, as
-    // the pair test computes it for the later line.
-    Nabe nabe(std::int32_t c) const
+    void rasterbauen()
     {
-        Nabe nb;
-        for (std::int32_t k = anfang_[std::size_t(c)]; k < anfang_[std::size_t(c) + 1]; ++k) {
-            const std::int32_t e = enden_[std::size_t(k)];
-            Linie q = gleiche_.linie(e / 2);
-            if (e % 2) {
-                tausche(q.x1, q.x2);
-                tausche(q.y1, q.y2);
-            }
-            double sq;
-            abstand2(q.x1, q.y1, q.x2, q.y2, sq);
-            const double w = sq >= kurz ? richtung(q) : 0;
-            if (sq >= kurz && std::isfinite(w))
-                nb.gerichtet.push_back({w, e});
-            else
-                nb.immer.push_back(e);
+        raster_.bauen(std::int32_t(frei_.size()), [this](std::int32_t id, double& x, double& y) {
+            punkt(frei_[std::size_t(id)], x, y);
+        });
+    }
+    // End e of a group with the direction of its line leaving it, as the pair
+    // test computes it for the later line.
+    void einordnen(Nabe& nb, std::int32_t e) const
+    {
+        Linie q = gleiche_->linie(e / 2);
+        if (e % 2) {
+            tausche(q.x1, q.x2);
+            tausche(q.y1, q.y2);
         }
-        std::sort(nb.gerichtet.begin(), nb.gerichtet.end(),
-                  [](const Gerichtet& a, const Gerichtet& b) { return a.w < b.w; });
-        return nb;
+        double sq;
+        abstand2(q.x1, q.y1, q.x2, q.y2, sq);
+        const double w = sq >= kurz ? richtung(q) : 0;
+        if (sq >= kurz && std::isfinite(w))
+            nb.gerichtet.push_back({w, e});
+        else
+            nb.immer.push_back(e);
     }
 
-    const Gleiche& gleiche_;
-    Nummern<2> zellen_;
-    std::vector<std::int32_t> anfang_, enden_, nabe_;
-    std::vector<Nabe> naben_;
+    std::vector<std::int32_t> frei_;  // the ends in the grid
+    Punktgitter raster_;
+    std::optional<Gleiche> gleiche_;
+    std::optional<Nummern<2>> naben_;  // the crowded cells
+    std::vector<Nabe> nabe_;
 };
 
 }  // namespace
@@ -434,8 +486,7 @@ void linienverbinden(const Lauf& lauf)
     const std::int32_t n0 = anzlinien;
     // Only lines after k are candidates, and those keep their coordinates
     // until k reaches them.
-    Gleiche gleiche(n0);
-    Endenraster raster(gleiche);
+    Linienenden enden(n0);
     std::vector<std::uint8_t> tot(std::size_t(n0), 0);
     std::vector<std::int32_t> weg, kandidaten;
     Richtungen richtungen(n0);
@@ -460,7 +511,6 @@ void linienverbinden(const Lauf& lauf)
         const Kasten b{std::min(p.x1, p.x2) - kastenrand, std::min(p.y1, p.y2) - kastenrand,
                        std::max(p.x1, p.x2) + kastenrand, std::max(p.y1, p.y2) + kastenrand};
         kandidaten.clear();
-        const auto vertreter = [&](std::int32_t g) { return gleiche.vertreter(g, k, tot); };
         // The direction in which k arrives at an end, as the pair test takes it.
         const auto ankunft = [&](bool umgekehrt) {
             if (!(sk >= kurz))
@@ -468,8 +518,8 @@ void linienverbinden(const Lauf& lauf)
             return umgekehrt ? richtungen.von(k, true, {p.x2, p.y2, p.x1, p.y1})
                              : richtungen.von(k, false, p);
         };
-        raster.suche(p.x1, p.y1, [&] { return ankunft(true); }, vertreter, kandidaten);
-        raster.suche(p.x2, p.y2, [&] { return ankunft(false); }, vertreter, kandidaten);
+        enden.suche(p.x1, p.y1, k, tot, [&] { return ankunft(true); }, kandidaten);
+        enden.suche(p.x2, p.y2, k, tot, [&] { return ankunft(false); }, kandidaten);
         std::sort(kandidaten.begin(), kandidaten.end());
         kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
         for (std::int32_t j : kandidaten) {
