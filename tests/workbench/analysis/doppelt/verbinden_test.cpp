@@ -366,3 +366,79 @@ TEST_F(Doppelt, HaltVorDemVerbinden)
     EXPECT_EQ(anzlinien, 3);
     EXPECT_EQ(fake.text(16, 20), "Vergleiche Linien.... 0");
 }
+
+// Hubs far more crowded than a cell of the scan holds: lines of length 0,
+// copies either way with a line continuing them, fans with partners straight
+// on through the hub or off it by about the direction bound, short lines and
+// ends a hair beside the hub, the hub on a cell border or inside a cell.
+// Every join as the plain pass makes it.
+TEST_F(Doppelt, LinienAnDichtenNaben)
+{
+    const double pi = 3.141592653589793;
+    const std::vector<double> abweichung{0, 0, 1.7e-6, -1.7e-6, 3.4e-6, -3.4e-6, 3.6e-6, -3.6e-6};
+    const std::vector<double> kurze{0.005, 0.0099, 1e-5, 0};
+    const std::vector<double> haare{1e-4, 9.99e-4, 1e-3, 0.0015};
+    for (std::uint64_t saat = 1; saat <= 6; ++saat)
+        for (int n : {300, 2000}) {
+            SCOPED_TRACE(testing::Message() << "Saat " << saat << ", " << n << " Linien");
+            const double hx = saat % 2 ? 5 : 0.3, hy = saat % 2 ? 5 : -2.7;
+            const auto zeichnen = [&] {
+                std::mt19937_64 z(saat);
+                const auto richtung = [&] { return 2 * pi * double(z() % 90) / 90; };
+                std::vector<std::array<double, 4>> l;
+                for (int m = 0; m < n; ++m) {
+                    const double w = richtung(), a = 1 + double(z() % 5);
+                    std::array<double, 4> e;
+                    switch (z() % 7) {
+                    case 0:
+                        e = {hx, hy, hx, hy};
+                        break;
+                    case 1:
+                        e = {hx, hy, hx + 30, hy + 15};
+                        break;
+                    case 2:
+                        e = {hx + 30, hy + 15, hx + 60, hy + 30};
+                        break;
+                    case 3: {
+                        const double v = w + pi + zufall::eins(z, abweichung);
+                        e = {hx, hy, hx + a * std::cos(v), hy + a * std::sin(v)};
+                        break;
+                    }
+                    case 4: {
+                        const double s = zufall::eins(z, kurze);
+                        e = {hx, hy, hx + s * std::cos(w), hy + s * std::sin(w)};
+                        break;
+                    }
+                    case 5: {
+                        const double d = zufall::eins(z, haare), u = richtung();
+                        const double x = hx + d * std::cos(u), y = hy + d * std::sin(u);
+                        e = {x, y, x + a * std::cos(w), y + a * std::sin(w)};
+                        break;
+                    }
+                    default:
+                        e = {hx, hy, hx + a * std::cos(w), hy + a * std::sin(w)};
+                    }
+                    if (zufall::wurf(z, 0.5))
+                        e = {e[2], e[3], e[0], e[1]};
+                    l.push_back(e);
+                }
+                gemischtladen(l, saat);
+            };
+            leeren();
+            zeichnen();
+            const std::int32_t n0 = anzlinien, m0 = anzboegen;
+            fake.labels.clear();
+            woertlichumordnen();
+            woertlichlinienverbinden(hauptlauf());
+            const Stand soll = Stand::jetzt(n0, m0, n0 + m0);
+            const auto solltexte = labeltexte();
+            EXPECT_LT(anzlinien, n0);
+            leeren();
+            zeichnen();
+            fake.labels.clear();
+            linienumordnen();
+            linienverbinden(hauptlauf());
+            erwartegleich(Stand::jetzt(n0, m0, n0 + m0), soll);
+            EXPECT_EQ(labeltexte(), solltexte);
+        }
+}
