@@ -170,66 +170,70 @@ void Endpunktsuche::bogenneu(std::int32_t j)
     neueboegen_.einfuegen(j, bogenlage(j), bogenspiel(j));
 }
 
-bool Endpunktsuche::linien(double x, double y, const Kasten& k, std::int32_t grenze,
-                           std::vector<std::int32_t>& liste)
+template <class A>
+bool Endpunktsuche::sammle(double x, double y, const Kasten& k, std::int32_t grenze,
+                           const Kastengitter& neue, std::vector<std::int32_t>& liste, A&& alte)
 {
     const std::int32_t p = naehe_.punkt(x, y);
     if (p < 0)
         return false;
     liste.clear();
-    auto dazu = [&](std::int32_t i) {
-        if (i < grenze)
-            liste.push_back(i);
-    };
-    for (std::int32_t w : naehe_.linien(p))
-        switch (zustand_[std::size_t(w)]) {
-        case Zustand::ganz:
-            dazu(w);
-            break;
-        case Zustand::geteilt: {
-            // The piece reaching into the window from before it, and those
-            // starting in it.
-            const double t = lage(w, x, y);
-            auto s = stuecke_.lower_bound({w, t - lagerand, std::numeric_limits<std::int32_t>::min()});
-            if (s != stuecke_.begin() && std::get<0>(*std::prev(s)) == w)
-                dazu(std::get<2>(*std::prev(s)));
-            for (; s != stuecke_.end() && std::get<0>(*s) == w && std::get<1>(*s) <= t + lagerand;
-                 ++s)
-                dazu(std::get<2>(*s));
-            break;
-        }
-        case Zustand::fern:
-        case Zustand::eigen:
-            break;
-        }
-    for (std::int32_t w : naehe_.fernlinien())
-        if (zustand_[std::size_t(w)] == Zustand::fern)
-            dazu(w);
-    neuelinien_.suche(k, 0, grenze, [&](std::int32_t i) {
+    alte(p);
+    neue.suche(k, 0, grenze, [&](std::int32_t i) {
         liste.push_back(i);
         return false;
     });
     return true;
 }
 
+bool Endpunktsuche::linien(double x, double y, const Kasten& k, std::int32_t grenze,
+                           std::vector<std::int32_t>& liste)
+{
+    auto dazu = [&](std::int32_t i) {
+        if (i < grenze)
+            liste.push_back(i);
+    };
+    return sammle(x, y, k, grenze, neuelinien_, liste, [&](std::int32_t p) {
+        for (std::int32_t w : naehe_.linien(p))
+            switch (zustand_[std::size_t(w)]) {
+            case Zustand::ganz:
+                dazu(w);
+                break;
+            case Zustand::geteilt: {
+                // The piece reaching into the window from before it, and those
+                // starting in it.
+                const double t = lage(w, x, y);
+                auto s = stuecke_.lower_bound(
+                    {w, t - lagerand, std::numeric_limits<std::int32_t>::min()});
+                if (s != stuecke_.begin() && std::get<0>(*std::prev(s)) == w)
+                    dazu(std::get<2>(*std::prev(s)));
+                for (; s != stuecke_.end() && std::get<0>(*s) == w &&
+                       std::get<1>(*s) <= t + lagerand;
+                     ++s)
+                    dazu(std::get<2>(*s));
+                break;
+            }
+            case Zustand::fern:
+            case Zustand::eigen:
+                break;
+            }
+        for (std::int32_t w : naehe_.fernlinien())
+            if (zustand_[std::size_t(w)] == Zustand::fern)
+                dazu(w);
+    });
+}
+
 bool Endpunktsuche::boegen(double x, double y, const Kasten& k, std::int32_t grenze,
                            std::vector<std::int32_t>& liste)
 {
-    const std::int32_t p = naehe_.punkt(x, y);
-    if (p < 0)
-        return false;
-    liste.clear();
     auto dazu = [&](std::int32_t j) {
         if (j < grenze && !bogengeaendert_[std::size_t(j)])
             liste.push_back(j);
     };
-    for (std::int32_t j : naehe_.boegen(p))
-        dazu(j);
-    for (std::int32_t j : naehe_.fernboegen())
-        dazu(j);
-    neueboegen_.suche(k, 0, grenze, [&](std::int32_t j) {
-        liste.push_back(j);
-        return false;
+    return sammle(x, y, k, grenze, neueboegen_, liste, [&](std::int32_t p) {
+        for (std::int32_t j : naehe_.boegen(p))
+            dazu(j);
+        for (std::int32_t j : naehe_.fernboegen())
+            dazu(j);
     });
-    return true;
 }

@@ -61,6 +61,11 @@ private:
     // Line `wurzel` leaves the ordered set: its pieces into the grid.
     void eigen(std::int32_t wurzel);
     void ingitter(std::int32_t i, const Strecke* alt);
+    // The elements alte(p) lists for the indexed point p near (x, y), then
+    // those of `neue` near k; false when there is no such point.
+    template <class A>
+    bool sammle(double x, double y, const Kasten& k, std::int32_t grenze, const Kastengitter& neue,
+                std::vector<std::int32_t>& liste, A&& alte);
 
     Punktnaehe naehe_;
     Kastengitter neuelinien_, neueboegen_;

@@ -67,6 +67,32 @@ void erwartegleich(const Stand& ist, const Stand& soll)
     EXPECT_EQ(ist.anzboegen, soll.anzboegen);
 }
 
+// Joining the lines of a drawing: the same tables and progress texts as the
+// plain pass, and joins to make.
+class Verbinden : public Doppelt {
+protected:
+    template <class Z>
+    void wiewoertlich(Z&& zeichnen)
+    {
+        leeren();
+        zeichnen();
+        const std::int32_t n0 = anzlinien, m0 = anzboegen;
+        fake.labels.clear();
+        woertlichumordnen();
+        woertlichlinienverbinden(hauptlauf());
+        const Stand soll = Stand::jetzt(n0, m0, n0 + m0);
+        const auto solltexte = labeltexte();
+        EXPECT_LT(anzlinien, n0);  // the drawing has joins to make
+        leeren();
+        zeichnen();
+        fake.labels.clear();
+        linienumordnen();
+        linienverbinden(hauptlauf());
+        erwartegleich(Stand::jetzt(n0, m0, n0 + m0), soll);
+        EXPECT_EQ(labeltexte(), solltexte);
+    }
+};
+
 }  // namespace
 
 TEST_F(Doppelt, LinienAnDenGrenzenDesVerbindens)
@@ -198,7 +224,7 @@ TEST_F(Doppelt, LinienWieDerWoertlichePass)
 // either way, some a hair off straight on either side of the bound): every
 // join as the plain pass makes it, though each line compares with all the
 // others there.
-TEST_F(Doppelt, LinienAnEinerNabe)
+TEST_F(Verbinden, LinienAnEinerNabe)
 {
     for (int n : {6, 60, 600}) {
         SCOPED_TRACE(n);
@@ -219,22 +245,7 @@ TEST_F(Doppelt, LinienAnEinerNabe)
             }
             gemischtladen(l, std::uint64_t(n));
         };
-        leeren();
-        nabe();
-        const std::int32_t n0 = anzlinien, m0 = anzboegen;
-        fake.labels.clear();
-        woertlichumordnen();
-        woertlichlinienverbinden(hauptlauf());
-        const Stand soll = Stand::jetzt(n0, m0, n0 + m0);
-        const auto solltexte = labeltexte();
-        EXPECT_LT(anzlinien, n0);  // the drawing has joins to make
-        leeren();
-        nabe();
-        fake.labels.clear();
-        linienumordnen();
-        linienverbinden(hauptlauf());
-        erwartegleich(Stand::jetzt(n0, m0, n0 + m0), soll);
-        EXPECT_EQ(labeltexte(), solltexte);
+        wiewoertlich(nabe);
     }
 }
 
@@ -372,7 +383,7 @@ TEST_F(Doppelt, HaltVorDemVerbinden)
 // on through the hub or off it by about the direction bound, short lines and
 // ends a hair beside the hub, the hub on a cell border or inside a cell.
 // Every join as the plain pass makes it.
-TEST_F(Doppelt, LinienAnDichtenNaben)
+TEST_F(Verbinden, LinienAnDichtenNaben)
 {
     const double pi = 3.141592653589793;
     const std::vector<double> abweichung{0, 0, 1.7e-6, -1.7e-6, 3.4e-6, -3.4e-6, 3.6e-6, -3.6e-6};
@@ -424,21 +435,6 @@ TEST_F(Doppelt, LinienAnDichtenNaben)
                 }
                 gemischtladen(l, saat);
             };
-            leeren();
-            zeichnen();
-            const std::int32_t n0 = anzlinien, m0 = anzboegen;
-            fake.labels.clear();
-            woertlichumordnen();
-            woertlichlinienverbinden(hauptlauf());
-            const Stand soll = Stand::jetzt(n0, m0, n0 + m0);
-            const auto solltexte = labeltexte();
-            EXPECT_LT(anzlinien, n0);
-            leeren();
-            zeichnen();
-            fake.labels.clear();
-            linienumordnen();
-            linienverbinden(hauptlauf());
-            erwartegleich(Stand::jetzt(n0, m0, n0 + m0), soll);
-            EXPECT_EQ(labeltexte(), solltexte);
+            wiewoertlich(zeichnen);
         }
 }
