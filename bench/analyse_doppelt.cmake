@@ -4,15 +4,9 @@ kv_bench(bench_analyse_doppelt
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/analyse_doppelt.cpp
           ${CMAKE_SOURCE_DIR}/tests/workbench/analysis/doppelt/woertlich.cpp
   LIBS kvanalyse kvgrosszeichnung)
-if(TARGET drelkin)
-  add_dependencies(bench_analyse_doppelt drelkin)
-endif()
 
 # Every grid-building pass on the large drawing with and without far-out
 # entries (flat arcs whose centres lie far off, stray lines).
 kv_bench(bench_analyse_ausreisser
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/analyse_ausreisser.cpp
   LIBS kvanalyse kvoperationen kvgrosszeichnung)
-if(TARGET drelkin)
-  add_dependencies(bench_analyse_ausreisser drelkin)
-endif()

@@ -4,6 +4,3 @@ kv_bench(bench_analyse_ecken
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/analyse_ecken.cpp
           ${CMAKE_SOURCE_DIR}/tests/workbench/analysis/ecken/woertlich.cpp
   LIBS kvanalyse kvgrosszeichnung)
-if(TARGET drelkin)
-  add_dependencies(bench_analyse_ecken drelkin)
-endif()

@@ -4,15 +4,8 @@ kv_bench(bench_analyse_schnitt
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/analyse_schnitt.cpp
           ${CMAKE_SOURCE_DIR}/tests/workbench/analysis/schnitt/literal.cpp
   LIBS kvanalyse kvgrosszeichnung)
-if(TARGET tosvar AND TARGET drelkin)
-  add_dependencies(bench_analyse_schnitt tosvar drelkin)
-endif()
 # "Polylinien zu Bögen" with "Schnittpunkte sperren" on drawings tiled from
 # real parts and of random long lines, beside dxflib's parse of their DXF.
-find_library(DXFLIB_STATISCH_SCHNITT NAMES libdxflib.a REQUIRED)
 kv_bench(bench_analyse_schnitt_stapel
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/analyse_schnitt_stapel.cpp
-  LIBS kvoperationen ${DXFLIB_STATISCH_SCHNITT})
-if(TARGET tosvar AND TARGET drelkin)
-  add_dependencies(bench_analyse_schnitt_stapel tosvar drelkin)
-endif()
+  LIBS kvoperationen ${DXFLIB_STATISCH})
