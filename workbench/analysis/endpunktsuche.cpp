@@ -58,12 +58,8 @@ double Endpunktsuche::lage(std::int32_t wurzel, double px, double py) const
 
 bool Endpunktsuche::abseits(std::int32_t wurzel, double px, double py) const
 {
-    const Strecke& s = ur_[std::size_t(urplatz_[std::size_t(wurzel)])];
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
-    const double qx = px - s.x1, qy = py - s.y1;
-    const double t = l2 > 0 ? std::clamp((qx * dx + qy * dy) / l2, 0.0, 1.0) : 0.0;
-    const double ex = qx - t * dx, ey = qy - t * dy;
-    return !(ex * ex + ey * ey <= abweichung * abweichung);
+    return !(streckenabstand(px, py, ur_[std::size_t(urplatz_[std::size_t(wurzel)])]) <=
+             abweichung);
 }
 
 void Endpunktsuche::ingitter(std::int32_t i, const Strecke* alt)

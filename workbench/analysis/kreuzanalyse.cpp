@@ -442,7 +442,8 @@ private:
                 breite_.push_back(j);
                 continue;
             }
-            const double r = abstand(p, e) * (1 - 1e-9) - 1e-15 * gesamt - tp;
+            const double r = streckenabstand(p.x, p.y, {e.a.x, e.a.y, e.b.x, e.b.y}) * (1 - 1e-9) -
+                             1e-15 * gesamt - tp;
             if (!(r > 100 * rand)) {
                 breite_.push_back(j);
                 continue;
@@ -494,14 +495,6 @@ private:
             [] { return false; });
     }
 
-    // The distance of p from the segment.
-    static double abstand(Punkt p, const Enden& e)
-    {
-        const double dx = e.b.x - e.a.x, dy = e.b.y - e.a.y, l2 = dx * dx + dy * dy;
-        const double qx = p.x - e.a.x, qy = p.y - e.a.y;
-        const double t = l2 > 0 ? std::clamp((qx * dx + qy * dy) / l2, 0.0, 1.0) : 0.0;
-        return std::hypot(qx - t * dx, qy - t * dy);
-    }
     // Directions count round from -pi; a bucket's number is taken modulo
     // their count.
     std::int64_t eimernummer(double w) const

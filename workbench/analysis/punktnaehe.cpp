@@ -191,6 +191,8 @@ Punktnaehe::Punktnaehe(const std::function<bool()>& pause, std::vector<double> x
         const std::int64_t r = std::min(h_ - 1, std::int64_t((y[k] - y0_) / zelle_));
         return std::size_t(r * w_ + c);
     };
+    if (pause())
+        return;
     const std::size_t zellen = std::size_t(w_ * h_);
     zellanfang_.assign(zellen + 1, 0);
     for (std::size_t k = 0; k < x.size(); ++k)
@@ -205,6 +207,8 @@ Punktnaehe::Punktnaehe(const std::function<bool()>& pause, std::vector<double> x
     px_.reserve(x.size()), py_.reserve(x.size());
     std::uint32_t gelesen = 0;
     for (std::size_t z = 0; z < zellen; ++z) {
+        if ((z & 0x3FFFF) == 0x3FFFF && pause())
+            return;
         const auto a = folge.begin() + zellanfang_[z], e = folge.begin() + zellanfang_[z + 1];
         std::sort(a, e, [&](std::uint32_t p, std::uint32_t q) {
             return x[p] < x[q] || (x[p] == x[q] && y[p] < y[q]);

@@ -45,3 +45,11 @@ Kasten bogenkasten(const Kreisbogen& b)
     }
     return k;
 }
+
+double streckenabstand(double px, double py, const Strecke& s)
+{
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
+    const double qx = px - s.x1, qy = py - s.y1;
+    const double t = l2 > 0 ? std::clamp((qx * dx + qy * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(qx - t * dx, qy - t * dy);
+}

@@ -18,3 +18,6 @@ struct Kreisbogen {
 // A box holding every point of the arc, its end points and, for angles
 // outside 0 … 360, a negative or zero radius or equal angles, its whole circle.
 Kasten bogenkasten(const Kreisbogen& b);
+
+// The distance of (px, py) from the segment; a segment of length 0 is its point.
+double streckenabstand(double px, double py, const Strecke& s);
